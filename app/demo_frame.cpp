@@ -1,0 +1,14 @@
+// The demo frame's four calls.
+#include "app/demo_frame.h"
+
+#include "assets/girl_at_desk.h"
+#include "fonts/fonts.h"
+#include "renderer/low_level_renderer.h"
+
+// Neither call clears a pixel, so the picture never erases the text.
+void compose_demo_frame(LowLevelRenderer& renderer, const char* command_line) {
+    renderer.set_font(font_SUPERDIG);
+    renderer.draw_string_scaled(10, 270, command_line, 1, 1);
+    renderer.set_text_color(true);
+    renderer.draw_bitmap(girl_at_desk, 0, 0, kGirlAtDeskWidth, kGirlAtDeskHeight, true);
+}

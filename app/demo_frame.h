@@ -1,0 +1,8 @@
+// The demo frame: the typed command line at the foot, the picture over all.
+#pragma once
+
+class LowLevelRenderer;
+
+// Draws into a raster that the caller has zeroed: the command line in
+// font_SUPERDIG at (10, 270), then the picture's ink as 1 bits.
+void compose_demo_frame(LowLevelRenderer& renderer, const char* command_line);
