@@ -1,0 +1,81 @@
+#include "tests/support/font_facts.h"
+
+#include <algorithm>
+#include <cstring>
+
+Glyph glyph_of(const FontTable& font, int code) {
+    Glyph g;
+    std::memcpy(g.data(), font[code - 32], 6);
+    return g;
+}
+
+bool is_blank(const FontTable& font, int code) { return glyph_of(font, code) == Glyph{}; }
+
+InkBox ink_box(const FontTable& font, int code) {
+    InkBox box;
+    const Glyph g = glyph_of(font, code);
+    for (int c = 0; c < 6; ++c)
+        for (int r = 0; r < 8; ++r)
+            if ((g[c] >> r) & 1) {
+                box.empty = false;
+                box.min_col = std::min(box.min_col, c);
+                box.max_col = std::max(box.max_col, c);
+                box.min_row = std::min(box.min_row, r);
+                box.max_row = std::max(box.max_row, r);
+            }
+    return box;
+}
+
+unsigned ink_columns(const FontTable& font) {
+    unsigned bits = 0;
+    for (int code = 32; code < 128; ++code)
+        for (int c = 0; c < 6; ++c)
+            if (font[code - 32][c]) bits |= 1u << c;
+    return bits;
+}
+
+unsigned ink_rows(const FontTable& font) {
+    unsigned bits = 0;
+    for (int code = 32; code < 128; ++code)
+        for (int c = 0; c < 6; ++c) bits |= font[code - 32][c];
+    return bits;
+}
+
+std::set<int> codes_inking_column(const FontTable& font, int c) {
+    std::set<int> codes;
+    for (int code = 32; code < 128; ++code)
+        if (font[code - 32][c]) codes.insert(code);
+    return codes;
+}
+
+std::set<int> codes_inking_row(const FontTable& font, int r) {
+    std::set<int> codes;
+    for (int code = 32; code < 128; ++code)
+        for (int c = 0; c < 6; ++c)
+            if ((font[code - 32][c] >> r) & 1) codes.insert(code);
+    return codes;
+}
+
+std::set<int> blank_codes(const FontTable& font) {
+    std::set<int> codes;
+    for (int code = 32; code < 128; ++code)
+        if (is_blank(font, code)) codes.insert(code);
+    return codes;
+}
+
+std::size_t distinct_glyph_count(const FontTable& font) {
+    std::set<Glyph> glyphs;
+    for (int code = 32; code < 128; ++code)
+        if (!is_blank(font, code)) glyphs.insert(glyph_of(font, code));
+    return glyphs.size();
+}
+
+std::string glyph_art_of(const FontTable& font, int code) {
+    const Glyph g = glyph_of(font, code);
+    std::string out;
+    for (int r = 0; r < 8; ++r) {
+        for (int c = 0; c < 6; ++c) out += ((g[c] >> r) & 1) ? '#' : '.';
+        out += '\n';
+    }
+    return out;
+}

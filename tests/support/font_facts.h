@@ -1,0 +1,31 @@
+// Test support: measurements of column fonts, for the fonts' fact tests.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <set>
+#include <string>
+
+using FontTable = uint8_t[96][6];
+using Glyph = std::array<uint8_t, 6>;
+
+struct InkBox {  // the inked columns and rows of a glyph; empty when blank
+    bool empty = true;
+    int min_col = 6, max_col = -1, min_row = 8, max_row = -1;
+};
+
+Glyph glyph_of(const FontTable& font, int code);
+bool is_blank(const FontTable& font, int code);
+InkBox ink_box(const FontTable& font, int code);
+
+// Bit c (0..5) set when some glyph of the font inks column c; likewise rows 0..7.
+unsigned ink_columns(const FontTable& font);
+unsigned ink_rows(const FontTable& font);
+// The codes whose glyphs ink column c (or row r).
+std::set<int> codes_inking_column(const FontTable& font, int c);
+std::set<int> codes_inking_row(const FontTable& font, int r);
+std::set<int> blank_codes(const FontTable& font);
+// How many different glyphs the non-blank codes have.
+std::size_t distinct_glyph_count(const FontTable& font);
+// A glyph as 8 rows of '#'/'.', for failure messages.
+std::string glyph_art_of(const FontTable& font, int code);
