@@ -1,0 +1,81 @@
+// The emulator's window and main loop.
+#include "app/emulator.h"
+
+#include <SFML/Graphics.hpp>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/display_check.h"
+#include "app/keyboard.h"
+#include "app/panel.h"
+#include "app/refresh.h"
+#include "app/terminal.h"
+#include "renderer/low_level_renderer.h"
+
+namespace {
+
+constexpr sf::Int32 kRefreshPeriodMs = 500;
+constexpr long kKeyboardWaitUs = 10000;  // the loop's only pacing
+
+}  // namespace
+
+int run_emulator(const EmulatorOptions& /*options*/, const FrameFunction& frame) {
+    TerminalMode terminal(0);
+    if (!display_can_be_opened()) {
+        report_missing_display();
+        terminal.restore();
+        return 1;
+    }
+
+    sf::RenderWindow window(sf::VideoMode(kPanelWidth, kPanelHeight, 32), "Quorrel", sf::Style::Default,
+                            sf::ContextSettings());
+    std::vector<uint8_t> pixels(kPanelRgbaBytes);
+    sf::Texture texture;
+    texture.create(kPanelWidth, kPanelHeight);
+    texture.setSmooth(false);
+    sf::Sprite sprite(texture);
+    sprite.setScale(1.f, 1.f);
+    LowLevelRenderer renderer(bit_buffer, kPanelWidth, kPanelHeight);
+
+    // Until the first refresh the window shows a cleared normal frame (black),
+    // not whatever a fresh texture happens to hold.
+    std::memset(bit_buffer, 0, kPanelRasterBytes);
+    convert_raster_to_rgba(bit_buffer, pixels.data());
+    texture.update(pixels.data());
+
+    InversionSchedule schedule;
+    KeyboardInput keyboard(0);
+    sf::Clock clock;
+    while (window.isOpen()) {
+        sf::Event event;
+        while (window.pollEvent(event)) {
+            if (event.type == sf::Event::Closed) {
+                window.close();
+            }
+        }
+
+        const int byte = keyboard.wait_for_byte(kKeyboardWaitUs);
+        if (byte >= 0) {
+            edit_command_line(byte, stdout);
+        }
+
+        if (clock.getElapsedTime().asMilliseconds() >= kRefreshPeriodMs) {
+            // Restarted first, so composing counts toward the next period.
+            clock.restart();
+            schedule.count_refresh();
+            const FrameInfo info{command_buffer, schedule.cycle_count, schedule.invert_display};
+            compose_refresh(renderer, bit_buffer, frame, info, pixels.data());
+            texture.update(pixels.data());
+        }
+
+        window.clear(sf::Color(0, 0, 0, 255));
+        window.draw(sprite, sf::RenderStates::Default);
+        window.display();
+    }
+
+    terminal.restore();
+    return 0;
+}
