@@ -71,12 +71,12 @@ inline std::string describe(const std::vector<Vertex>& points) {
 struct GuardedRaster {
     static constexpr std::size_t guard = 64;
     static constexpr uint8_t canary = 0xA5;
-    GuardedRaster(int32_t w, int32_t h)
+    GuardedRaster(int32_t w, int32_t h, uint8_t fill = 0x00)
         : width(w),
           height(h),
           block(guard + (static_cast<std::size_t>(w) * static_cast<std::size_t>(h) + 7) / 8 + guard, canary),
           r(block.data() + guard, w, h) {
-        std::fill(block.begin() + guard, block.end() - guard, uint8_t{0});
+        std::fill(block.begin() + guard, block.end() - guard, fill);
     }
     GuardedRaster(const GuardedRaster&) = delete;
     GuardedRaster& operator=(const GuardedRaster&) = delete;
@@ -90,11 +90,12 @@ struct GuardedRaster {
         const int64_t i = int64_t{y} * width + x;
         return (block[guard + static_cast<std::size_t>(i >> 3)] >> (7 - (i & 7))) & 1;
     }
-    int64_t count_on() const {
-        int64_t n = 0;
+    std::vector<Pixel> pixels_equal_to(bool value) const {  // row-major order
+        std::vector<Pixel> out;
         for (int32_t y = 0; y < height; ++y)
-            for (int32_t x = 0; x < width; ++x) n += get(x, y);
-        return n;
+            for (int32_t x = 0; x < width; ++x)
+                if (get(x, y) == value) out.emplace_back(x, y);
+        return out;
     }
 
     int32_t width;
