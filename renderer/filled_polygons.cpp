@@ -9,8 +9,9 @@ namespace {
 __extension__ typedef __int128 int128;
 
 // The inverse slope of an edge: both differences converted to single
-// precision, then divided in single precision. A zero row difference (only
-// possible when a caller breaks a flat fill's expectation) gives no slope.
+// precision, then divided in single precision. A zero row difference (a
+// one-row triangle, whose slopes are never used, or a flat fill called
+// against its expectations) gives 0 rather than an infinite cursor.
 float edge_step(int64_t dx, int64_t dy) {
     if (dy == 0) return 0.0f;
     return static_cast<float>(dx) / static_cast<float>(dy);

@@ -46,6 +46,7 @@ void LowLevelRenderer::draw_filled_rectangle(int32_t x, int32_t y, int32_t w, in
     for (int64_t i = 0; i < h; ++i) line(x, y + i, xe, y + i, color);
 }
 
+// Edges p0-p1, p1-p2, p2-p0 in that order; each vertex is written twice.
 void LowLevelRenderer::draw_triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                                      bool color) {
     line(x0, y0, x1, y1, color);
