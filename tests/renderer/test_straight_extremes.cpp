@@ -29,7 +29,9 @@ struct ExtremeCase {
 };
 
 std::vector<Pixel> sorted(std::vector<Pixel> p) {
-    std::sort(p.begin(), p.end(), [](Pixel a, Pixel b) { return std::pair{a.second, a.first} < std::pair{b.second, b.first}; });
+    std::sort(p.begin(), p.end(), [](Pixel a, Pixel b) {
+        return std::pair{a.second, a.first} < std::pair{b.second, b.first};
+    });
     return p;
 }
 
@@ -69,9 +71,12 @@ TEST(StraightExtremes, LinesAndRectanglesNearTheLimits) {
          [](auto& r, bool c) { r.draw_triangle(kMax, kMax, kMax - 4, kMax - 2, kMax - 1, kMax - 5, c); },
          {}},
         {"polygon at the near corner",
-         [](auto& r, bool c) { r.draw_polygon({{kMin, kMin}, {kMin + 3, kMin}, {kMin, kMin + 2}, {kMin + 1, kMin}}, c); },
+         [](auto& r, bool c) {
+             r.draw_polygon({{kMin, kMin}, {kMin + 3, kMin}, {kMin, kMin + 2}, {kMin + 1, kMin}}, c);
+         },
          {}},
-        {"visible rectangle beside them", [](auto& r, bool c) { r.draw_rectangle(14, 6, 4, 4, c); },
+        {"visible rectangle beside them",
+         [](auto& r, bool c) { r.draw_rectangle(14, 6, 4, 4, c); },
          {{14, 6}, {15, 6}, {14, 7}}},
     });
 }
@@ -97,10 +102,14 @@ TEST(StraightExtremes, FilledTrianglesNearTheLimits) {
          [](auto& r, bool c) { r.draw_filled_triangle(kMin, 0, 0, 1, kMax, 2, c); },
          {{0, 1}}},
         {"filled polygon far right",
-         [](auto& r, bool c) { r.draw_filled_polygon({{kMax, 2}, {kMax - 3, 0}, {kMax - 6, 4}, {kMax - 1, 6}}, c); },
+         [](auto& r, bool c) {
+             r.draw_filled_polygon({{kMax, 2}, {kMax - 3, 0}, {kMax - 6, 4}, {kMax - 1, 6}}, c);
+         },
          {}},
         {"filled polygon at the far corner",
-         [](auto& r, bool c) { r.draw_filled_polygon({{kMax, kMax}, {kMax - 2, kMax - 2}, {kMax, kMax - 4}}, c); },
+         [](auto& r, bool c) {
+             r.draw_filled_polygon({{kMax, kMax}, {kMax - 2, kMax - 2}, {kMax, kMax - 4}}, c);
+         },
          {}},
     });
 }
@@ -110,21 +119,23 @@ TEST(StraightExtremes, FilledTrianglesNearTheLimits) {
 // becomes a column), and a row range that runs backwards draws nothing.
 TEST(StraightExtremes, FlatFillsWithBrokenExpectations) {
     check({
-        {"bottom fill, lower row above apex", [](auto& r, bool c) { r.fill_bottom_flat_triangle(0, 5, 3, 2, 6, 2, c); }, {}},
-        {"bottom fill, y2 on the apex row",
-         [](auto& r, bool c) { r.fill_bottom_flat_triangle(0, 0, 4, 4, 8, 0, c); },
+        {"bottom fill, lower row above apex",
+         [](auto& r, bool c) { r.fill_bottom_flat_triangle(0, 5, 3, 2, 6, 2, c); },
+         {}},
+        {"bottom fill, y2 on the apex row", [](auto& r, bool c) { r.fill_bottom_flat_triangle(0, 0, 4, 4, 8, 0, c); },
          art_pixels(0, 0, {"#....", "##...", "###..", "####.", "#####"})},
         {"bottom fill, y2 far away",
          [](auto& r, bool c) { r.fill_bottom_flat_triangle(0, kMax - 2, 3, kMax, 1, kMin, c); },
          {}},
         {"top fill, apex above the top", [](auto& r, bool c) { r.fill_top_flat_triangle(0, 5, 3, 5, 2, 0, c); }, {}},
-        {"top fill, y1 on the apex row",
-         [](auto& r, bool c) { r.fill_top_flat_triangle(0, 0, 5, 3, 2, 3, c); },
+        {"top fill, y1 on the apex row", [](auto& r, bool c) { r.fill_top_flat_triangle(0, 0, 5, 3, 2, 3, c); },
          art_pixels(0, 1, {"###", ".##", "..#"})},
         {"top fill, y1 far away",
          [](auto& r, bool c) { r.fill_top_flat_triangle(5, kMax - 3, kMax, kMin, 0, kMax, c); },
          {}},
-        {"top fill, all on one point", [](auto& r, bool c) { r.fill_top_flat_triangle(kMin, kMin, kMin, kMin, kMin, kMin, c); }, {}},
+        {"top fill, all on one point",
+         [](auto& r, bool c) { r.fill_top_flat_triangle(kMin, kMin, kMin, kMin, kMin, kMin, c); },
+         {}},
         {"bottom fill, all on one point",
          [](auto& r, bool c) { r.fill_bottom_flat_triangle(kMax, kMax, kMax, kMax, kMax, kMax, c); },
          {}},
