@@ -1,0 +1,120 @@
+// The benchmark suite: every workload through the fast renderer and through
+// the straightforward reference, then a table of their ratios from this run.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "app/demo_frame.h"
+#include "app/refresh.h"
+#include "bench/ratio_table.h"
+#include "bench/shape_benchmarks.h"
+#include "tests/reference/reference_renderer.h"
+
+namespace {
+
+template <class R>
+void run_shape(benchmark::State& state, void (*draw)(R&)) {
+    std::vector<uint8_t> raster(15000, 0);
+    R r(raster.data(), 400, 300);
+    for (auto _ : state) {
+        draw(r);
+        benchmark::DoNotOptimize(raster.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+struct Workload {
+    const char* name;
+    void (*fast)(LowLevelRenderer&);
+    void (*reference)(ReferenceRenderer&);
+};
+
+#define WORKLOAD(fn) Workload{#fn, &fn<LowLevelRenderer>, &fn<ReferenceRenderer>}
+
+const Workload kWorkloads[] = {
+    WORKLOAD(full_screen_fill),          WORKLOAD(random_lines),
+    WORKLOAD(filled_circles),            WORKLOAD(circle_outlines),
+    WORKLOAD(filled_triangles),          WORKLOAD(filled_ellipses),
+    WORKLOAD(ellipse_outlines),          WORKLOAD(filled_polygons),
+    WORKLOAD(rounded_rectangles),        WORKLOAD(arcs),
+    WORKLOAD(bitmap_line_art_aligned),   WORKLOAD(bitmap_line_art_unaligned),
+    WORKLOAD(bitmap_dithered_aligned),   WORKLOAD(bitmap_dithered_unaligned),
+    WORKLOAD(text_scale_1),              WORKLOAD(text_scale_3),
+    WORKLOAD(clipped_fills),
+};
+
+void memset_raster(benchmark::State& state) {
+    std::vector<uint8_t> raster(15000, 0);
+    for (auto _ : state) {
+        std::memset(raster.data(), 0xFF, raster.size());
+        benchmark::DoNotOptimize(raster.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+// Shapes far larger than the screen that cover it: they must cost what the
+// visible part costs, so they are measured against the fast full-screen fill.
+void huge_disc(benchmark::State& state) {
+    std::vector<uint8_t> raster(15000, 0);
+    LowLevelRenderer r(raster.data(), 400, 300);
+    for (auto _ : state) {
+        r.draw_filled_circle(200, 150, 1000000, true);
+        benchmark::DoNotOptimize(raster.data());
+    }
+}
+
+void huge_rectangle(benchmark::State& state) {
+    std::vector<uint8_t> raster(15000, 0);
+    LowLevelRenderer r(raster.data(), 400, 300);
+    for (auto _ : state) {
+        r.draw_filled_rectangle(-500000000, -500000000, 1000000000, 1000000000, true);
+        benchmark::DoNotOptimize(raster.data());
+    }
+}
+
+// One whole host refresh: zero, compose the demo frame, invert, convert.
+void host_refresh(benchmark::State& state) {
+    std::vector<uint8_t> raster(15000, 0);
+    std::vector<uint8_t> rgba(480000, 0);
+    LowLevelRenderer r(raster.data(), 400, 300);
+    const FrameFunction frame = [](LowLevelRenderer& renderer, const FrameInfo& info) {
+        compose_demo_frame(renderer, info.command_line);
+    };
+    FrameInfo info{};
+    info.command_line = "Hello, panel!";
+    info.inverted = true;
+    for (auto _ : state) {
+        compose_refresh(r, raster.data(), frame, info, rgba.data());
+        benchmark::DoNotOptimize(rgba.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<RatioRow> rows;
+    for (const auto& w : kWorkloads) {
+        const std::string fast = std::string("fast/") + w.name;
+        const std::string reference = std::string("reference/") + w.name;
+        benchmark::RegisterBenchmark(fast.c_str(), [f = w.fast](benchmark::State& s) { run_shape(s, f); });
+        benchmark::RegisterBenchmark(reference.c_str(),
+                                     [f = w.reference](benchmark::State& s) { run_shape(s, f); });
+        rows.push_back({fast, reference});
+    }
+    benchmark::RegisterBenchmark("memset/raster", memset_raster);
+    benchmark::RegisterBenchmark("fast/huge_disc", huge_disc);
+    benchmark::RegisterBenchmark("fast/huge_rectangle", huge_rectangle);
+    benchmark::RegisterBenchmark("fast/host_refresh", host_refresh);
+    rows.push_back({"fast/full_screen_fill", "memset/raster"});
+    rows.push_back({"fast/huge_disc", "fast/full_screen_fill"});
+    rows.push_back({"fast/huge_rectangle", "fast/full_screen_fill"});
+
+    benchmark::Initialize(&argc, argv);
+    RatioTable table;
+    benchmark::RunSpecifiedBenchmarks(&table);
+    table.print_table(rows);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,40 @@
+#include "bench/workloads.h"
+
+#include <cmath>
+
+Workloads::Workloads() {
+    std::mt19937 rng(20261230);
+    auto in = [&](int32_t lo, int32_t hi) { return std::uniform_int_distribution<int32_t>(lo, hi)(rng); };
+    for (int i = 0; i < 1000; ++i) lines.push_back({in(0, 399), in(0, 299), in(0, 399), in(0, 299)});
+    for (int i = 0; i < 100; ++i) discs.push_back({in(0, 399), in(0, 299), 40});
+    for (int i = 0; i < 100; ++i)
+        triangles.push_back({in(0, 399), in(0, 299), in(0, 399), in(0, 299), in(0, 399), in(0, 299)});
+    for (int i = 0; i < 100; ++i) ovals.push_back({in(0, 399), in(0, 299), in(5, 80), in(5, 60)});
+    for (int i = 0; i < 50; ++i) {
+        const int32_t cx = in(60, 340), cy = in(60, 240);
+        std::vector<Vertex> poly;
+        for (int k = 0; k < 8; ++k) {  // a star-ish convex-by-angle octagon
+            const double a = k * 3.14159265358979 / 4;
+            const int32_t rad = in(20, 60);
+            poly.emplace_back(cx + static_cast<int32_t>(rad * std::cos(a)), cy + static_cast<int32_t>(rad * std::sin(a)));
+        }
+        polygons.push_back(poly);
+    }
+    for (int i = 0; i < 100; ++i) boxes.push_back({in(0, 300), in(0, 220), in(10, 100), in(10, 80), in(0, 20)});
+    for (int i = 0; i < 100; ++i) arcs.push_back({in(0, 399), in(0, 299), in(5, 60), in(-360, 360), in(-360, 360)});
+
+    // Line art: a picture of strokes drawn with the renderer itself.
+    line_art.assign(15000, 0);
+    LowLevelRenderer art(line_art.data(), 400, 300);
+    for (int i = 0; i < 40; ++i) art.draw_circle(in(0, 399), in(0, 299), in(5, 60), true);
+    for (int i = 0; i < 60; ++i) art.draw_line(in(0, 399), in(0, 299), in(0, 399), in(0, 299), true);
+    dithered.assign(15000, 0);
+    for (std::size_t i = 0; i < dithered.size(); ++i) dithered[i] = ((i / 50) % 2) ? 0xAA : 0x55;
+
+    for (int i = 0; i < 1000; ++i) text += static_cast<char>(in(33, 126));
+}
+
+const Workloads& workloads() {
+    static const Workloads w;
+    return w;
+}
