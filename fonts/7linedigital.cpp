@@ -1,7 +1,7 @@
 // font_7linedigital: a seven-segment display face, 4 x 7, built from seven
-// two-pixel bars; the unbroken right side of 3, 7, J and the closing marks and
-// the full-width dashes break the bar grid on purpose. Lower case is the
-// capitals except for a, b, g, h, l, y; g repeats the 9 and | the I.
+// two-pixel bars. The unbroken right side of 3, 7 and J (which the closing
+// brackets repeat) and the full-width dashes break the bar grid on purpose.
+// Lower case is the capitals except a, b, g, h, l, y; g repeats the 9, l the I.
 #include "fonts/fonts.h"
 #include "fonts/glyph_art.h"
 
@@ -93,8 +93,8 @@ constinit const uint8_t font_7linedigital[96][6] = {
           "...#.."
           "...#.."
           "...#.."
-          "...#.."
-          "...#.."
+          "#..#.."
+          "#..#.."
           ".##..."
           "......"),
     // 42 '*'
@@ -282,8 +282,8 @@ constinit const uint8_t font_7linedigital[96][6] = {
           "...#.."
           "...#.."
           "...#.."
-          "...#.."
-          "...#.."
+          "#..#.."
+          "#..#.."
           ".##..."
           "......"),
     // 63 '?'
@@ -386,7 +386,7 @@ constinit const uint8_t font_7linedigital[96][6] = {
           "......"
           "......"),
     // 74 'J'
-    GLYPH("......"
+    GLYPH(".##..."
           "...#.."
           "...#.."
           "...#.."
@@ -395,7 +395,7 @@ constinit const uint8_t font_7linedigital[96][6] = {
           ".##..."
           "......"),
     // 75 'K'
-    GLYPH("......"
+    GLYPH(".##..."
           "#....."
           "#....."
           ".##..."
@@ -561,8 +561,8 @@ constinit const uint8_t font_7linedigital[96][6] = {
           "...#.."
           "...#.."
           "...#.."
-          "...#.."
-          "...#.."
+          "#..#.."
+          "#..#.."
           ".##..."
           "......"),
     // 94 '^'
@@ -674,7 +674,7 @@ constinit const uint8_t font_7linedigital[96][6] = {
           "......"
           "......"),
     // 106 'j'
-    GLYPH("......"
+    GLYPH(".##..."
           "...#.."
           "...#.."
           "...#.."
@@ -683,7 +683,7 @@ constinit const uint8_t font_7linedigital[96][6] = {
           ".##..."
           "......"),
     // 107 'k'
-    GLYPH("......"
+    GLYPH(".##..."
           "#....."
           "#....."
           ".##..."
@@ -849,8 +849,8 @@ constinit const uint8_t font_7linedigital[96][6] = {
           "...#.."
           "...#.."
           "...#.."
-          "...#.."
-          "...#.."
+          "#..#.."
+          "#..#.."
           ".##..."
           "......"),
     // 126 '~'

@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
 
     int32_t y = kMargin;
     for (const auto* f : chosen) {
-        r.set_font(font_BMplain);  // labels in a plain face, whatever state the font is in
+        r.set_font(font_zxpix);  // labels in a face whose glyphs are all distinct
         r.draw_string(kMargin, y, "font_" + std::string(f->name), 1);
         r.set_font(f->table);
         for (int code = 32; code < 127; ++code) {
