@@ -1,0 +1,76 @@
+// The facts of the built-in picture that the demo frame relies on: its size
+// and form, its amount and place of ink, and the command line's band.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "assets/girl_at_desk.h"
+
+namespace {
+
+constexpr int32_t kBandTop = 270, kBandBottom = 277;  // rows of the command line's cells
+
+// Ink is a 0 bit.
+bool ink(int32_t x, int32_t y) {
+    const int32_t i = y * kGirlAtDeskWidth + x;
+    return !((girl_at_desk[i / 8] >> (7 - i % 8)) & 1);
+}
+
+TEST(GirlAtDesk, IsA400By300PackedRaster) {
+    EXPECT_EQ(kGirlAtDeskWidth, 400);
+    EXPECT_EQ(kGirlAtDeskHeight, 300);
+    EXPECT_EQ(sizeof girl_at_desk, std::size_t{400 * 300 / 8});
+}
+
+TEST(GirlAtDesk, InksAboutOnePixelInSix) {
+    int32_t count = 0;
+    for (int32_t y = 0; y < kGirlAtDeskHeight; ++y)
+        for (int32_t x = 0; x < kGirlAtDeskWidth; ++x) count += ink(x, y);
+    EXPECT_GE(count, 18000);  // 15 %
+    EXPECT_LE(count, 24000);  // 20 %
+}
+
+// Columns 143..388 and rows 90..294, touched on every side.
+TEST(GirlAtDesk, InkFillsTheLowerRightAndNothingElse) {
+    int32_t left = kGirlAtDeskWidth, right = -1, top = kGirlAtDeskHeight, bottom = -1;
+    for (int32_t y = 0; y < kGirlAtDeskHeight; ++y)
+        for (int32_t x = 0; x < kGirlAtDeskWidth; ++x)
+            if (ink(x, y)) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    EXPECT_EQ(left, 143);
+    EXPECT_EQ(right, 388);
+    EXPECT_EQ(top, 90);
+    EXPECT_EQ(bottom, 294);
+}
+
+TEST(GirlAtDesk, CommandLineBandIsPaperUpToColumn146) {
+    for (int32_t y = kBandTop; y <= kBandBottom; ++y) {
+        int32_t first = -1;
+        for (int32_t x = 0; x < kGirlAtDeskWidth && first < 0; ++x)
+            if (ink(x, y)) first = x;
+        EXPECT_GE(first, 147) << "row " << y;
+    }
+    bool ink_at_147 = false;
+    for (int32_t y = kBandTop; y <= kBandBottom; ++y) ink_at_147 = ink_at_147 || ink(147, y);
+    EXPECT_TRUE(ink_at_147) << "the cup's edge begins the ink at column 147";
+}
+
+// Character k of the command line covers columns 10 + 7k .. 15 + 7k of the
+// band; those on solid ink (the cup, the arm and the sweater) are hidden.
+TEST(GirlAtDesk, ExactlyTheCharactersOnSolidInkAreHidden) {
+    std::vector<int32_t> hidden;
+    for (int32_t k = 0; 10 + 7 * k < kGirlAtDeskWidth; ++k) {
+        bool solid = true;
+        for (int32_t y = kBandTop; y <= kBandBottom; ++y)
+            for (int32_t x = 10 + 7 * k; x <= 15 + 7 * k; ++x)
+                solid = solid && x < kGirlAtDeskWidth && ink(x, y);
+        if (solid) hidden.push_back(k);
+    }
+    EXPECT_EQ(hidden, (std::vector<int32_t>{22, 23, 24, 39, 40, 41, 43, 44, 45, 46, 47, 48}));
+}
+
+}  // namespace

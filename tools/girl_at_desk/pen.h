@@ -1,0 +1,34 @@
+// Pen helpers for drawing line art with LowLevelRenderer: smooth paths,
+// filled outlines and thick strokes, all ending in the renderer's own calls.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "renderer/low_level_renderer.h"
+
+struct Point {
+    double x;
+    double y;
+};
+using Path = std::vector<Point>;
+
+// Appends b to a, for outlines built from several curves.
+Path operator+(Path a, const Path& b);
+
+// A Catmull-Rom curve through every control point, sampled densely enough
+// that neighbouring samples are at most about a pixel apart.
+Path smooth(std::initializer_list<Point> controls, bool closed);
+
+// Every pixel whose centre lies inside the closed outline (even-odd rule),
+// drawn as one horizontal line per row, so concave outlines fill correctly.
+void fill(LowLevelRenderer& r, const Path& outline, bool color);
+
+// The path drawn `width` pixels wide: one line per offset of a small disc,
+// each joining the same pair of samples.
+void stroke(LowLevelRenderer& r, const Path& path, int32_t width, bool color, bool closed = false);
+
+// A ring of the given thickness: a disc with its inside cleared or filled back.
+void ring(LowLevelRenderer& r, int32_t cx, int32_t cy, int32_t radius, int32_t thickness, bool color,
+          bool inside);
