@@ -5,6 +5,9 @@
 // whatever lies behind, then outlined in ink. Parts are drawn back to front.
 #include "tools/girl_at_desk/girl_at_desk_drawing.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "renderer/low_level_renderer.h"
 #include "tools/girl_at_desk/pen.h"
 
@@ -20,7 +23,7 @@ void paper_shape(LowLevelRenderer& r, const Path& outline, int32_t line) {
 
 void torso(LowLevelRenderer& r) {
     fill(r,
-         smooth({{250, 230}, {262, 214}, {284, 203}, {324, 205}, {356, 206}, {378, 213}, {388, 230}, {390, 290},
+         smooth({{248, 228}, {262, 211}, {284, 201}, {324, 203}, {356, 204}, {380, 211}, {389, 228}, {390, 290},
                  {292, 290}, {276, 262}},
                 true),
          kInk);
@@ -28,7 +31,7 @@ void torso(LowLevelRenderer& r) {
 
 void far_arm(LowLevelRenderer& r) {
     fill(r,
-         smooth({{256, 230}, {284, 236}, {300, 256}, {306, 276}, {300, 290}, {278, 284}, {268, 270}, {250, 250}},
+         smooth({{254, 228}, {284, 232}, {302, 254}, {308, 276}, {302, 291}, {278, 286}, {266, 272}, {248, 250}},
                 true),
          kInk);
     stroke(r, smooth({{288, 238}, {302, 258}, {306, 276}, {304, 290}}, false), 2, kPaper);
@@ -41,52 +44,73 @@ void neck(LowLevelRenderer& r) {
     stroke(r, smooth({{280, 219}, {302, 227}, {328, 219}}, false), 1, kPaper);
 }
 
+// The head leans a little towards the hand that holds her cheek: every part
+// of it is turned about the neck before it is drawn.
+constexpr double kTilt = 7 * std::numbers::pi / 180;
+constexpr Point kNeck = {296, 196};
+constexpr double kLift = 5;
+
+Path tilt(const Path& p) {
+    Path out;
+    for (const auto& q : p) {
+        const double dx = q.x - kNeck.x, dy = q.y - kNeck.y;
+        out.push_back({kNeck.x + dx * std::cos(kTilt) - dy * std::sin(kTilt),
+                       kNeck.y + dx * std::sin(kTilt) + dy * std::cos(kTilt) - kLift});
+    }
+    return out;
+}
+
+void lens(LowLevelRenderer& r, double cx, double cy, double rx, double ry) {
+    fill(r, tilt(ellipse(cx, cy, rx, ry)), kInk);
+    fill(r, tilt(ellipse(cx, cy, rx - 2, ry - 2)), kPaper);
+}
+
 void face(LowLevelRenderer& r) {
     paper_shape(r,
-                smooth({{268, 120}, {260, 136}, {258, 152}, {259, 166}, {266, 181}, {280, 193}, {298, 196},
+                tilt(smooth({{268, 120}, {260, 136}, {258, 152}, {259, 166}, {266, 181}, {280, 193}, {298, 196},
                         {318, 190}, {334, 174}, {340, 150}, {334, 122}, {304, 108}},
-                       true),
+                       true)),
                 2);
 }
 
 void hair(LowLevelRenderer& r) {
-    // Bun first, so the head's outline passes in front of its lower edge.
-    r.draw_filled_circle(331, 105, 15, kInk);
-    stroke(r, smooth({{323, 101}, {331, 96}, {339, 102}, {333, 110}}, false), 1, kPaper);
-    const Path crown = smooth({{256, 152}, {256, 126}, {270, 107}, {296, 97}, {326, 101}, {350, 114}, {360, 140},
-                               {360, 170}, {350, 196}},
-                              false);
-    const Path behind_ear = smooth({{350, 196}, {340, 182}, {342, 158}, {338, 140}}, false);
-    const Path fringe = smooth({{338, 140}, {324, 128}, {306, 124}, {298, 132}}, false) +
-                        smooth({{298, 132}, {290, 126}, {274, 132}, {262, 148}}, false);
+    // Bun first, with its swirl; a band ties it where it meets the head.
+    fill(r, tilt(ellipse(331, 106.5, 16.5, 16.5)), kInk);
+    stroke(r, tilt(smooth({{323, 102}, {331, 96}, {340, 102}, {334, 111}}, false)), 1, kPaper);
+    const Path crown = tilt(smooth({{256, 152}, {255, 126}, {268, 106}, {296, 96}, {328, 99}, {352, 112}, {363, 138},
+                               {363, 170}, {352, 197}},
+                              false));
+    const Path behind_ear = tilt(smooth({{352, 197}, {341, 182}, {342, 158}, {338, 140}}, false));
+    const Path fringe = tilt(smooth({{338, 140}, {324, 128}, {306, 124}, {298, 132}}, false)) +
+                        tilt(smooth({{298, 132}, {290, 126}, {274, 132}, {262, 148}}, false));
     fill(r, crown + behind_ear + fringe, kInk);
-    // Strands combed from the parting towards the bun and over the brow.
-    stroke(r, smooth({{316, 106}, {294, 108}, {274, 118}, {264, 134}}, false), 1, kPaper);
-    stroke(r, smooth({{322, 107}, {342, 115}, {354, 134}}, false), 1, kPaper);
-    stroke(r, smooth({{353, 146}, {352, 168}, {345, 188}}, false), 1, kPaper);
+    stroke(r, tilt(smooth({{316, 114}, {331, 120}, {347, 116}}, false)), 2, kPaper);
+    // Strands combed back from the face towards the bun.
+    stroke(r, tilt(smooth({{261, 140}, {270, 120}, {290, 109}, {314, 110}}, false)), 1, kPaper);
+    stroke(r, tilt(smooth({{300, 123}, {310, 117}, {318, 117}}, false)), 1, kPaper);
+    stroke(r, tilt(smooth({{350, 188}, {357, 162}, {355, 136}, {346, 122}}, false)), 1, kPaper);
 }
 
 void ear(LowLevelRenderer& r) {
-    paper_shape(r, smooth({{337, 148}, {344, 146}, {346, 156}, {340, 166}, {335, 162}}, true), 2);
+    paper_shape(r, tilt(smooth({{337, 148}, {344, 146}, {346, 156}, {340, 166}, {335, 162}}, true)), 2);
 }
 
 void glasses(LowLevelRenderer& r) {
-    ring(r, 307, 153, 14, 2, kInk, kPaper);
-    r.draw_filled_ellipse(274, 152, 12, 13, kInk);
-    r.draw_filled_ellipse(274, 152, 10, 11, kPaper);
-    stroke(r, smooth({{286, 150}, {289, 147}, {293, 150}}, false), 2, kInk);
-    stroke(r, smooth({{321, 151}, {338, 152}}, false), 2, kInk);
+    lens(r, 307.5, 153.5, 14.5, 14.5);
+    lens(r, 274.5, 152.5, 12, 13.5);
+    stroke(r, tilt(smooth({{286, 150}, {289, 147}, {293, 150}}, false)), 2, kInk);
+    stroke(r, tilt(smooth({{321, 151}, {338, 152}}, false)), 2, kInk);
 }
 
 void features(LowLevelRenderer& r) {
     // Eyes glancing down at the screen, under relaxed lids.
-    r.draw_filled_ellipse(302, 157, 2, 3, kInk);
-    r.draw_filled_ellipse(270, 156, 2, 3, kInk);
-    stroke(r, smooth({{296, 154}, {302, 151}, {309, 153}}, false), 2, kInk);
-    stroke(r, smooth({{265, 153}, {270, 150}, {276, 152}}, false), 2, kInk);
-    stroke(r, smooth({{288, 160}, {283, 170}, {288, 172}}, false), 1, kInk);
-    stroke(r, smooth({{281, 181}, {287, 183}, {293, 181}}, false), 2, kInk);
-    for (int32_t i = 0; i < 3; ++i) r.draw_line(311 + 4 * i, 175, 314 + 4 * i, 171, kInk);
+    fill(r, tilt(ellipse(302.5, 157.5, 2.2, 3)), kInk);
+    fill(r, tilt(ellipse(270.5, 156.5, 2.2, 3)), kInk);
+    stroke(r, tilt(smooth({{296, 154}, {302, 151}, {309, 153}}, false)), 2, kInk);
+    stroke(r, tilt(smooth({{265, 153}, {270, 150}, {276, 152}}, false)), 2, kInk);
+    stroke(r, tilt(smooth({{288, 160}, {283, 170}, {288, 172}}, false)), 1, kInk);
+    stroke(r, tilt(smooth({{281, 181}, {287, 183}, {293, 181}}, false)), 2, kInk);
+    for (double i = 0; i < 3; ++i) stroke(r, tilt({{311 + 4 * i, 175}, {314 + 4 * i, 171}}), 1, kInk);
 }
 
 void near_arm(LowLevelRenderer& r) {
@@ -102,38 +126,41 @@ void near_arm(LowLevelRenderer& r) {
 }
 
 void propping_hand(LowLevelRenderer& r) {
-    // A loose fist under the cheek: knuckles against the face, then the wrist.
-    const Path knuckles = smooth({{318, 196}, {316, 188}, {321, 184}}, false) +
-                          smooth({{321, 184}, {320, 176}, {327, 173}}, false) +
-                          smooth({{327, 173}, {328, 166}, {337, 165}}, false);
-    const Path back = smooth({{337, 165}, {350, 170}, {356, 186}, {354, 202}, {334, 212}, {322, 204}}, false);
-    paper_shape(r, knuckles + back, 2);
-    stroke(r, {{321, 185}, {330, 187}}, 1, kInk);
-    stroke(r, {{327, 174}, {335, 177}}, 1, kInk);
-    stroke(r, smooth({{322, 196}, {330, 197}, {336, 194}}, false), 1, kInk);
+    // A loose fist under the cheek: three curled fingers against the face,
+    // the back of the hand, then the wrist.
+    const Path fingers = smooth({{318, 199}, {315, 192}, {320, 188}}, false) +
+                         smooth({{320, 188}, {318, 181}, {324, 178}}, false) +
+                         smooth({{324, 178}, {324, 171}, {332, 169}}, false);
+    const Path back = smooth({{332, 169}, {345, 169}, {354, 180}, {356, 196}, {346, 208}, {332, 212}, {322, 205}},
+                             false);
+    paper_shape(r, fingers + back, 2);
+    stroke(r, smooth({{320, 189}, {326, 191}, {331, 190}}, false), 1, kInk);
+    stroke(r, smooth({{324, 179}, {330, 181}, {335, 180}}, false), 1, kInk);
 }
 
 void laptop(LowLevelRenderer& r) {
     // The back of the lid, its rim turned towards her, and the keyboard deck.
-    paper_shape(r, {{192, 280}, {180, 192}, {250, 186}, {264, 274}}, 3);
-    fill(r, {{250, 186}, {257, 189}, {271, 273}, {264, 274}}, kInk);
+    paper_shape(r, {{193, 277}, {180, 192}, {250, 186}, {263, 269}}, 3);
+    fill(r, {{250, 186}, {257, 189}, {270, 268}, {263, 269}}, kInk);
     // A small heart sticker on the lid.
-    r.draw_filled_circle(214, 226, 4, kInk);
-    r.draw_filled_circle(222, 225, 4, kInk);
-    r.draw_filled_triangle(210, 228, 226, 227, 219, 238, kInk);
-    paper_shape(r, {{186, 280}, {270, 272}, {298, 276}, {204, 286}}, 2);
-    fill(r, {{204, 285}, {298, 275}, {299, 279}, {205, 289}}, kInk);
+    fill(r, ellipse(214.5, 226.5, 4.5, 4.5), kInk);
+    fill(r, ellipse(222.5, 225.5, 4.5, 4.5), kInk);
+    fill(r, {{210, 228}, {227, 227}, {220, 238}}, kInk);
+    // The deck runs in under her hand; its end hides in the sleeve.
+    paper_shape(r, {{188, 278}, {266, 268}, {282, 271}, {206, 284}}, 2);
+    fill(r, {{206, 284}, {282, 271}, {282, 275}, {207, 288}}, kInk);
 }
 
 void typing_hand(LowLevelRenderer& r) {
-    // Seen from the side: the back of the hand, fingers curled onto the keys.
-    paper_shape(r,
-                smooth({{281, 260}, {268, 256}, {256, 258}, {248, 265}, {247, 272}, {254, 275}, {268, 276},
-                        {281, 277}},
-                       true),
-                2);
-    stroke(r, smooth({{258, 262}, {254, 267}, {255, 272}}, false), 1, kInk);
-    stroke(r, smooth({{266, 262}, {262, 268}, {263, 273}}, false), 1, kInk);
+    // Seen from the side: the back of the hand, fingertips resting on the keys.
+    const Path back = smooth({{281, 258}, {270, 255}, {258, 257}, {250, 262}, {247, 267}}, false);
+    const Path tips = smooth({{247, 267}, {246, 271}, {250, 272}}, false) +
+                      smooth({{250, 272}, {251, 276}, {256, 275}}, false) +
+                      smooth({{256, 275}, {259, 278}, {264, 276}}, false);
+    const Path palm = smooth({{264, 276}, {272, 277}, {281, 277}}, false);
+    paper_shape(r, back + tips + palm, 2);
+    stroke(r, smooth({{258, 262}, {255, 267}, {250, 271}}, false), 1, kInk);
+    stroke(r, smooth({{264, 264}, {260, 270}, {256, 274}}, false), 1, kInk);
 }
 
 void cup(LowLevelRenderer& r) {

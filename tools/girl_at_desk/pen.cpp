@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -85,8 +86,18 @@ void stroke(LowLevelRenderer& r, const Path& path, int32_t width, bool color, bo
         }
 }
 
-void ring(LowLevelRenderer& r, int32_t cx, int32_t cy, int32_t radius, int32_t thickness, bool color,
+Path ellipse(double cx, double cy, double rx, double ry) {
+    const int steps = std::max(8, static_cast<int>(6.3 * std::max(rx, ry)));
+    Path out;
+    for (int s = 0; s < steps; ++s) {
+        const double a = 2 * std::numbers::pi * s / steps;
+        out.push_back({cx + rx * std::cos(a), cy + ry * std::sin(a)});
+    }
+    return out;
+}
+
+void ring(LowLevelRenderer& r, double cx, double cy, double rx, double ry, double thickness, bool color,
           bool inside) {
-    r.draw_filled_circle(cx, cy, radius, color);
-    r.draw_filled_circle(cx, cy, radius - thickness, inside);
+    fill(r, ellipse(cx, cy, rx, ry), color);
+    fill(r, ellipse(cx, cy, rx - thickness, ry - thickness), inside);
 }

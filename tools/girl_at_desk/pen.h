@@ -29,6 +29,10 @@ void fill(LowLevelRenderer& r, const Path& outline, bool color);
 // each joining the same pair of samples.
 void stroke(LowLevelRenderer& r, const Path& path, int32_t width, bool color, bool closed = false);
 
-// A ring of the given thickness: a disc with its inside cleared or filled back.
-void ring(LowLevelRenderer& r, int32_t cx, int32_t cy, int32_t radius, int32_t thickness, bool color,
+// The outline of an ellipse, sampled about a pixel apart. Filled, it is
+// rounder at its extremes than a disc made of whole-pixel radii.
+Path ellipse(double cx, double cy, double rx, double ry);
+
+// An elliptic ring `thickness` pixels wide whose inside is set to `inside`.
+void ring(LowLevelRenderer& r, double cx, double cy, double rx, double ry, double thickness, bool color,
           bool inside);
