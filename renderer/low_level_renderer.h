@@ -82,11 +82,13 @@ public:
     // ---- Lines and outlines ------------------------------------------------
     // Bresenham walk over all octants, both end points included; the minor
     // coordinate rounds to nearest and a tie goes to the pixel nearer (x1, y1),
-    // so a line and its reverse may differ. Any int32 end points are exact.
+    // so a line and its reverse may differ. Any int32 end points are walked
+    // exactly (64-bit working values); the cost is max(|dx|, |dy|) + 1 points
+    // however little is visible.
     void draw_line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, bool color);
     // Four lines: top, bottom, left, right, with xe = x + w - 1, ye = y + h - 1.
     // Sizes are not tested: w = 0 draws columns x - 1 and x, a negative w
-    // reaches left of x (likewise h).
+    // reaches left of x (likewise h). The far corner is exact past 32 bits.
     void draw_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, bool color);
     // One line per row i < h, from (x, y + i) to (x + w - 1, y + i). h <= 0
     // draws nothing; w is not tested (w = 0 draws columns x - 1 and x).
@@ -103,7 +105,10 @@ public:
     // single-precision cursors truncated toward zero, so rounding accumulates
     // exactly as float arithmetic gives. A flat-topped triangle lacks its top
     // row; all three vertices on one row draw only the first vertex given.
-    // Exact for |x| up to 2^24 (floats); beyond that the cursors lose digits.
+    // Exact for |x| up to 2^24 (floats); beyond that the cursors round to the
+    // float spacing. Even in range a span may reach one column past the
+    // bounding box, as the float cursors give. Differences, the split product
+    // and the row counter are exact for any int32 vertices.
     void draw_filled_triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                               bool color);
     // A fan of filled triangles around points[0]; fewer than 3 draw nothing.
@@ -113,6 +118,8 @@ public:
         draw_filled_polygon(VertexList(points.begin(), points.size()), color);
     }
     // Rows y0..y1 of the triangle with apex p0 over the flat edge p1-p2 (y1 == y2).
+    // Called with other rows, rows that run backwards draw nothing and a slope
+    // over zero rows counts as 0.
     void fill_bottom_flat_triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                                    bool color);
     // Rows y2 up to y0 + 1 of the triangle with flat top p0-p1 (y0 == y1), apex p2.
