@@ -1,0 +1,356 @@
+// Decoding one drawing call from fuzzer input.
+//
+// A call must cost bounded work or the fuzzer stalls, so each argument is
+// drawn either from the whole int32 range (it moves the shape or picks a
+// case, and costs nothing) or from a small range (the work grows with it):
+//
+//   set_clip_rect          x, y, w, h: all full range
+//   is_point_in_clip_rect  x, y: full range
+//   set_pixel              x, y: full range
+//   draw_line              the first end anywhere; the second within kReach
+//                          of it (the cost is the distance, not the place)
+//   draw_rectangle         x, y anywhere; w, h within kReach (lines of |w|, |h|)
+//   draw_filled_rectangle  x, y anywhere; w within kFill; h within kFill or
+//                          any value <= 0 (no rows)
+//   draw_triangle,         every vertex within kReach of one base point that
+//   draw_polygon           lies anywhere; 0 to kVertices vertices
+//   draw_filled_triangle,  as above within kFill (the cost is the area)
+//   draw_filled_polygon
+//   fill_bottom_flat_ /    within kFlat of a base point anywhere: with broken
+//   fill_top_flat_triangle expectations a cursor drifts a whole edge per row,
+//                          so the cost grows as the cube of the extent
+//   draw_circle,           centre anywhere; r within kRadius, or any r < 0;
+//   draw_corner_arc        quadrant full range
+//   draw_filled_circle     centre anywhere; r within kFillRadius, or any r < 0
+//   draw_rounded_rectangle x, y, r anywhere (r is clamped to min(w, h) / 2);
+//                          w, h within kReach, or any value <= 0 (no side)
+//   draw_arc               centre and both angles anywhere; r as draw_circle
+//   draw_ellipse           centre anywhere; rx, ry within kRadius
+//   draw_filled_ellipse    centre anywhere; rx within kFillRadius; ry within
+//                          kFillRadius or any value < 0 (the centre row only)
+//   draw_bitmap            x, y anywhere; w, h within kBitmap or any <= 0
+//   draw_char_vcol         x, y anywhere; every byte value
+//   draw_string            x, y, spacing anywhere; up to kText bytes of any
+//                          value, NUL included, with no terminator after them
+//   draw_char_scaled       x, y anywhere; scale within kScale or any <= 0
+//   draw_string_scaled     x, y, spacing anywhere; scale as draw_char_scaled;
+//                          up to kText bytes, NUL-terminated
+//   the rest               no arguments, or a colour or a font
+#include "tests/fuzz/renderer_calls.h"
+
+#include <algorithm>
+#include <new>
+
+#include "fonts/fonts.h"
+
+namespace {
+
+constexpr int32_t kReach = 64;
+constexpr int32_t kFill = 40;
+constexpr int32_t kFlat = 12;
+constexpr int32_t kRadius = 64;
+constexpr int32_t kFillRadius = 32;
+constexpr int32_t kBitmap = 40;
+constexpr int32_t kScale = 6;
+constexpr int32_t kText = 40;
+constexpr int32_t kVertices = 40;
+
+int32_t radius(FuzzInput& in, int32_t reach) {
+    return in.byte() % 4 == 0 ? std::min(in.non_positive(), -1) : in.in(0, reach);
+}
+
+// Vertices near one base point that may sit anywhere, in a fenced block.
+void read_vertices(FuzzInput& in, Call& c, int32_t reach) {
+    c.count = static_cast<std::size_t>(in.in(0, kVertices));
+    c.block = std::make_unique<GuardedBlock>(c.count * sizeof(Vertex));
+    const int32_t bx = in.any(), by = in.any();
+    auto* v = reinterpret_cast<Vertex*>(c.block->data());
+    for (std::size_t i = 0; i < c.count; ++i) new (&v[i]) Vertex(in.near(bx, reach), in.near(by, reach));
+}
+
+void read_triangle(FuzzInput& in, Call& c, int32_t reach) {
+    const int32_t bx = in.any(), by = in.any();
+    for (int i = 0; i < 6; i += 2) {
+        c.a[i] = in.near(bx, reach);
+        c.a[i + 1] = in.near(by, reach);
+    }
+}
+
+// Half of the flat fills meet their expectations (a flat edge below or above
+// the apex), half are arbitrary triangles handed to them directly.
+void read_flat_triangle(FuzzInput& in, Call& c, bool bottom) {
+    read_triangle(in, c, kFlat);
+    if (!in.flag()) return;
+    if (bottom) {
+        c.a[3] = in.near(c.a[1], kFlat);
+        c.a[5] = c.a[3];
+    } else {
+        c.a[3] = c.a[1];
+    }
+}
+
+void read_bytes(FuzzInput& in, Call& c, bool terminated) {
+    c.count = static_cast<std::size_t>(in.in(0, kText));
+    c.block = std::make_unique<GuardedBlock>(c.count + (terminated ? 1 : 0));
+    uint8_t* bytes = c.block->data();
+    for (std::size_t i = 0; i < c.count; ++i) bytes[i] = in.byte();
+    if (terminated) bytes[c.count] = 0;
+}
+
+int32_t scale(FuzzInput& in) { return in.byte() % 4 == 0 ? in.non_positive() : in.in(1, kScale); }
+
+}  // namespace
+
+Call decode_call(FuzzInput& in) {
+    Call c;
+    c.op = static_cast<Op>(in.byte() % static_cast<uint8_t>(Op::count));
+    c.color = in.flag();
+    int32_t* a = c.a;
+    switch (c.op) {
+        case Op::set_font: {
+            const auto fonts = builtin_fonts();
+            c.font = &fonts[in.byte() % fonts.size()].table;
+            break;
+        }
+        case Op::set_clip_rect:
+            for (int i = 0; i < 4; ++i) a[i] = in.any();
+            break;
+        case Op::is_point_in_clip_rect:
+        case Op::set_pixel:
+            a[0] = in.any();
+            a[1] = in.any();
+            break;
+        case Op::draw_line:
+            a[0] = in.any();
+            a[1] = in.any();
+            a[2] = in.near(a[0], kReach);
+            a[3] = in.near(a[1], kReach);
+            break;
+        case Op::draw_rectangle:
+            a[0] = in.any();
+            a[1] = in.any();
+            a[2] = in.small(kReach);
+            a[3] = in.small(kReach);
+            break;
+        case Op::draw_filled_rectangle:
+            a[0] = in.any();
+            a[1] = in.any();
+            a[2] = in.small(kFill);
+            a[3] = in.size_or_negative(kFill);
+            break;
+        case Op::draw_triangle: read_triangle(in, c, kReach); break;
+        case Op::draw_filled_triangle: read_triangle(in, c, kFill); break;
+        case Op::draw_polygon: read_vertices(in, c, kReach); break;
+        case Op::draw_filled_polygon: read_vertices(in, c, kFill); break;
+        case Op::fill_bottom_flat_triangle: read_flat_triangle(in, c, true); break;
+        case Op::fill_top_flat_triangle: read_flat_triangle(in, c, false); break;
+        case Op::draw_circle:
+        case Op::draw_filled_circle:
+        case Op::draw_corner_arc:
+        case Op::draw_arc:
+            a[0] = in.any();
+            a[1] = in.any();
+            a[2] = radius(in, c.op == Op::draw_filled_circle ? kFillRadius : kRadius);
+            a[3] = in.any();  // quadrant, or the start angle
+            a[4] = in.any();  // the end angle
+            break;
+        case Op::draw_rounded_rectangle:
+            a[0] = in.any();
+            a[1] = in.any();
+            a[2] = in.size_or_negative(kReach);
+            a[3] = in.size_or_negative(kReach);
+            a[4] = in.any();
+            break;
+        case Op::draw_ellipse:
+            a[0] = in.any();
+            a[1] = in.any();
+            a[2] = in.small(kRadius);
+            a[3] = in.small(kRadius);
+            break;
+        case Op::draw_filled_ellipse:
+            a[0] = in.any();
+            a[1] = in.any();
+            a[2] = in.small(kFillRadius);
+            a[3] = in.byte() % 4 == 0 ? std::min(in.non_positive(), -1) : in.small(kFillRadius);
+            break;
+        case Op::draw_bitmap: {
+            a[0] = in.any();
+            a[1] = in.any();
+            a[2] = in.byte() % 8 == 0 ? in.non_positive() : in.in(1, kBitmap);
+            a[3] = in.byte() % 8 == 0 ? in.non_positive() : in.in(1, kBitmap);
+            const std::size_t bits = a[2] > 0 && a[3] > 0 ? std::size_t(a[2]) * std::size_t(a[3]) : 0;
+            c.block = std::make_unique<GuardedBlock>((bits + 7) / 8);
+            for (std::size_t i = 0; i < c.block->size(); ++i) c.block->data()[i] = in.byte();
+            break;
+        }
+        case Op::draw_char_vcol:
+            a[0] = in.any();
+            a[1] = in.any();
+            a[2] = in.byte();
+            break;
+        case Op::draw_char_scaled:
+            a[0] = in.any();
+            a[1] = in.any();
+            a[2] = in.byte();
+            a[3] = scale(in);
+            break;
+        case Op::draw_string:
+            a[0] = in.any();
+            a[1] = in.any();
+            a[2] = in.any();
+            read_bytes(in, c, false);
+            break;
+        case Op::draw_string_scaled:
+            a[0] = in.any();
+            a[1] = in.any();
+            a[2] = scale(in);
+            a[3] = in.any();
+            read_bytes(in, c, true);
+            break;
+        default: break;
+    }
+    return c;
+}
+
+Writes writes_of(Op op) {
+    switch (op) {
+        case Op::set_font:
+        case Op::set_text_color:
+        case Op::set_clip_rect:
+        case Op::reset_clip_rect:
+        case Op::is_point_in_clip_rect:
+        case Op::count: return Writes::nothing;
+        case Op::clear_buffer:
+        case Op::invert_buffer: return Writes::whole_raster;
+        case Op::draw_bitmap:
+        case Op::draw_char_vcol:
+        case Op::draw_string:
+        case Op::draw_char_scaled:
+        case Op::draw_string_scaled: return Writes::text_color;
+        default: return Writes::shape_color;
+    }
+}
+
+const char* name_of(Op op) {
+    static constexpr const char* kNames[] = {
+        "set_font",
+        "set_text_color",
+        "set_clip_rect",
+        "reset_clip_rect",
+        "is_point_in_clip_rect",
+        "clear_buffer",
+        "invert_buffer",
+        "set_pixel",
+        "draw_line",
+        "draw_rectangle",
+        "draw_filled_rectangle",
+        "draw_triangle",
+        "draw_polygon",
+        "draw_filled_triangle",
+        "draw_filled_polygon",
+        "fill_bottom_flat_triangle",
+        "fill_top_flat_triangle",
+        "draw_circle",
+        "draw_filled_circle",
+        "draw_corner_arc",
+        "draw_rounded_rectangle",
+        "draw_arc",
+        "draw_ellipse",
+        "draw_filled_ellipse",
+        "draw_bitmap",
+        "draw_char_vcol",
+        "draw_string",
+        "draw_char_scaled",
+        "draw_string_scaled",
+    };
+    static_assert(std::size(kNames) == static_cast<std::size_t>(Op::count));
+    return kNames[static_cast<std::size_t>(op)];
+}
+
+namespace {
+
+void print_ints(std::FILE* out, const int32_t* a, int n) {
+    for (int i = 0; i < n; ++i) std::fprintf(out, "%s%d", i ? ", " : "", a[i]);
+}
+
+void print_bytes(std::FILE* out, std::string_view bytes) {
+    std::fprintf(out, "\"");
+    for (const char b : bytes) std::fprintf(out, "\\x%02x", static_cast<uint8_t>(b));
+    std::fprintf(out, "\"");
+}
+
+// How many of a[] each call passes before its colour, in the order of the
+// drawing interface.
+int plain_arguments(Op op) {
+    switch (op) {
+        case Op::set_clip_rect:
+        case Op::draw_line:
+        case Op::draw_rectangle:
+        case Op::draw_filled_rectangle:
+        case Op::draw_corner_arc:
+        case Op::draw_ellipse:
+        case Op::draw_filled_ellipse:
+        case Op::draw_char_scaled: return 4;
+        case Op::is_point_in_clip_rect:
+        case Op::set_pixel: return 2;
+        case Op::draw_triangle:
+        case Op::draw_filled_triangle:
+        case Op::fill_bottom_flat_triangle:
+        case Op::fill_top_flat_triangle: return 6;
+        case Op::draw_circle:
+        case Op::draw_filled_circle:
+        case Op::draw_char_vcol: return 3;
+        case Op::draw_rounded_rectangle:
+        case Op::draw_arc: return 5;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+// The call as C++ source, ready to paste into a regression test.
+void describe(const Call& c, std::FILE* out) {
+    std::fprintf(out, "%s(", name_of(c.op));
+    const char* colour = c.color ? "true" : "false";
+    switch (c.op) {
+        case Op::set_font:
+            for (const auto& f : builtin_fonts())
+                if (&f.table == c.font) std::fprintf(out, "font_%.*s", int(f.name.size()), f.name.data());
+            break;
+        case Op::set_text_color: std::fprintf(out, "%s", colour); break;
+        case Op::draw_polygon:
+        case Op::draw_filled_polygon:
+            std::fprintf(out, "std::vector<Vertex>{");
+            for (std::size_t i = 0; i < c.count; ++i)
+                std::fprintf(out, "%s{%d, %d}", i ? ", " : "", c.points()[i].first, c.points()[i].second);
+            std::fprintf(out, "}, %s", colour);
+            break;
+        case Op::draw_bitmap:
+            std::fprintf(out, "bitmap{");
+            for (std::size_t i = 0; i < c.block->size(); ++i)
+                std::fprintf(out, "%s0x%02x", i ? ", " : "", c.block->data()[i]);
+            std::fprintf(out, "}, ");
+            print_ints(out, c.a, 4);
+            std::fprintf(out, ", %s", colour);
+            break;
+        case Op::draw_string:
+            print_ints(out, c.a, 2);
+            std::fprintf(out, ", std::string_view(");
+            print_bytes(out, c.text());
+            std::fprintf(out, ", %zu), %d", c.count, c.a[2]);
+            break;
+        case Op::draw_string_scaled:
+            print_ints(out, c.a, 2);
+            std::fprintf(out, ", ");
+            print_bytes(out, c.text());
+            std::fprintf(out, ", %d, %d", c.a[2], c.a[3]);
+            break;
+        default: {
+            const int n = plain_arguments(c.op);
+            print_ints(out, c.a, n);
+            if (writes_of(c.op) == Writes::shape_color) std::fprintf(out, "%s%s", n ? ", " : "", colour);
+            break;
+        }
+    }
+    std::fprintf(out, ")\n");
+}
