@@ -31,9 +31,10 @@ void torso(LowLevelRenderer& r) {
 
 void far_arm(LowLevelRenderer& r) {
     fill(r,
-         smooth({{254, 228}, {284, 232}, {302, 254}, {308, 276}, {302, 291}, {278, 286}, {266, 272}, {248, 250}},
-                true),
+         smooth({{254, 228}, {284, 232}, {302, 254}, {308, 276}, {302, 291}, {278, 286}, {266, 272}, {248, 250}}, true),
          kInk);
+    // The back of the arm against the torso; in the command line's band it
+    // passes through character 42, between the sleeve and the sweater.
     stroke(r, smooth({{288, 238}, {302, 258}, {306, 276}, {304, 290}}, false), 2, kPaper);
 }
 
@@ -66,20 +67,19 @@ void lens(LowLevelRenderer& r, double cx, double cy, double rx, double ry) {
 }
 
 void face(LowLevelRenderer& r) {
-    paper_shape(r,
-                tilt(smooth({{268, 120}, {260, 136}, {258, 152}, {259, 166}, {266, 181}, {280, 193}, {298, 196},
-                        {318, 190}, {334, 174}, {340, 150}, {334, 122}, {304, 108}},
-                       true)),
-                2);
+    const Path outline = smooth({{268, 120}, {260, 136}, {258, 152}, {259, 166}, {266, 181}, {280, 193}, {298, 196},
+                                 {318, 190}, {334, 174}, {340, 150}, {334, 122}, {304, 108}},
+                                true);
+    paper_shape(r, tilt(outline), 2);
 }
 
 void hair(LowLevelRenderer& r) {
     // Bun first, with its swirl; a band ties it where it meets the head.
     fill(r, tilt(ellipse(331, 106.5, 16.5, 16.5)), kInk);
     stroke(r, tilt(smooth({{323, 102}, {331, 96}, {340, 102}, {334, 111}}, false)), 1, kPaper);
-    const Path crown = tilt(smooth({{256, 152}, {255, 126}, {268, 106}, {296, 96}, {328, 99}, {352, 112}, {363, 138},
-                               {363, 170}, {352, 197}},
-                              false));
+    const Path crown = tilt(smooth(
+        {{256, 152}, {255, 126}, {268, 106}, {296, 96}, {328, 99}, {352, 112}, {363, 138}, {363, 170}, {352, 197}},
+        false));
     const Path behind_ear = tilt(smooth({{352, 197}, {341, 182}, {342, 158}, {338, 140}}, false));
     const Path fringe = tilt(smooth({{338, 140}, {324, 128}, {306, 124}, {298, 132}}, false)) +
                         tilt(smooth({{298, 132}, {290, 126}, {274, 132}, {262, 148}}, false));
@@ -118,7 +118,8 @@ void near_arm(LowLevelRenderer& r) {
     // The forearm's two edges, meeting the upper arm at the elbow.
     stroke(r, smooth({{328, 214}, {344, 250}, {356, 276}, {360, 290}}, false), 2, kPaper);
     stroke(r, smooth({{357, 214}, {368, 238}, {378, 262}, {382, 284}}, false), 2, kPaper);
-    // Ribbed cuff, and the folds of the sleeve bunched at the elbow.
+    // Ribbed cuff, and the folds of the sleeve bunched at the elbow. The edges
+    // and folds leave paper in each command-line cell right of the torso.
     stroke(r, {{329, 220}, {355, 209}}, 1, kPaper);
     stroke(r, {{331, 225}, {357, 214}}, 1, kPaper);
     stroke(r, {{360, 258}, {367, 270}, {364, 278}, {362, 284}}, 1, kPaper);
@@ -131,8 +132,8 @@ void propping_hand(LowLevelRenderer& r) {
     const Path fingers = smooth({{318, 199}, {315, 192}, {320, 188}}, false) +
                          smooth({{320, 188}, {318, 181}, {324, 178}}, false) +
                          smooth({{324, 178}, {324, 171}, {332, 169}}, false);
-    const Path back = smooth({{332, 169}, {345, 169}, {354, 180}, {356, 196}, {346, 208}, {332, 212}, {322, 205}},
-                             false);
+    const Path back =
+        smooth({{332, 169}, {345, 169}, {354, 180}, {356, 196}, {346, 208}, {332, 212}, {322, 205}}, false);
     paper_shape(r, fingers + back, 2);
     stroke(r, smooth({{320, 189}, {326, 191}, {331, 190}}, false), 1, kInk);
     stroke(r, smooth({{324, 179}, {330, 181}, {335, 180}}, false), 1, kInk);
@@ -163,6 +164,9 @@ void typing_hand(LowLevelRenderer& r) {
     stroke(r, smooth({{264, 264}, {260, 270}, {256, 274}}, false), 1, kInk);
 }
 
+// A tall tumbler with a domed lid and a straw. Its left edge starts the ink
+// of the command line's band at column 147, and the highlight falls on the
+// band's characters 20 and 21, so only 22 to 24 vanish wholly in the cup.
 void cup(LowLevelRenderer& r) {
     stroke(r, smooth({{171, 198}, {174, 180}, {187, 163}}, false), 4, kInk);
     r.draw_filled_ellipse(167, 204, 24, 9, kInk);

@@ -96,8 +96,7 @@ Path ellipse(double cx, double cy, double rx, double ry) {
     return out;
 }
 
-void ring(LowLevelRenderer& r, double cx, double cy, double rx, double ry, double thickness, bool color,
-          bool inside) {
+void ring(LowLevelRenderer& r, double cx, double cy, double rx, double ry, double thickness, bool color, bool inside) {
     fill(r, ellipse(cx, cy, rx, ry), color);
     fill(r, ellipse(cx, cy, rx - thickness, ry - thickness), inside);
 }

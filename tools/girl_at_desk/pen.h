@@ -34,5 +34,4 @@ void stroke(LowLevelRenderer& r, const Path& path, int32_t width, bool color, bo
 Path ellipse(double cx, double cy, double rx, double ry);
 
 // An elliptic ring `thickness` pixels wide whose inside is set to `inside`.
-void ring(LowLevelRenderer& r, double cx, double cy, double rx, double ry, double thickness, bool color,
-          bool inside);
+void ring(LowLevelRenderer& r, double cx, double cy, double rx, double ry, double thickness, bool color, bool inside);
