@@ -22,7 +22,7 @@ constexpr long kKeyboardWaitUs = 10000;  // the loop's only pacing
 
 }  // namespace
 
-int run_emulator(const EmulatorOptions& /*options*/, const FrameFunction& frame) {
+int run_emulator(const EmulatorOptions& options, const FrameFunction& frame) {
     TerminalMode terminal(0);
     if (!display_can_be_opened()) {
         report_missing_display();
@@ -30,24 +30,28 @@ int run_emulator(const EmulatorOptions& /*options*/, const FrameFunction& frame)
         return 1;
     }
 
-    sf::RenderWindow window(sf::VideoMode(kPanelWidth, kPanelHeight, 32), "Quorrel", sf::Style::Default,
-                            sf::ContextSettings());
-    std::vector<uint8_t> pixels(kPanelRgbaBytes);
+    const ScreenLook& look = options.look;
+    const auto width = static_cast<unsigned>(look.width());
+    const auto height = static_cast<unsigned>(look.height());
+    sf::RenderWindow window(sf::VideoMode(width, height, 32), "Quorrel", sf::Style::Default, sf::ContextSettings());
+    // Zoom and grid are drawn into the staging pixels, so the sprite stays at 1:1.
+    std::vector<uint8_t> pixels(look.rgba_bytes());
     sf::Texture texture;
-    texture.create(kPanelWidth, kPanelHeight);
+    texture.create(width, height);
     texture.setSmooth(false);
     sf::Sprite sprite(texture);
     sprite.setScale(1.f, 1.f);
     LowLevelRenderer renderer(bit_buffer, kPanelWidth, kPanelHeight);
 
-    // Until the first refresh the window shows a cleared normal frame (black),
-    // not whatever a fresh texture happens to hold.
+    // Until the first refresh the window shows a cleared normal frame (all
+    // paper), not whatever a fresh texture happens to hold.
     std::memset(bit_buffer, 0, kPanelRasterBytes);
-    convert_raster_to_rgba(bit_buffer, pixels.data());
+    convert_raster_to_screen(bit_buffer, look, pixels.data());
     texture.update(pixels.data());
 
     InversionSchedule schedule;
     KeyboardInput keyboard(0);
+    std::size_t script_position = 0;
     sf::Clock clock;
     while (window.isOpen()) {
         sf::Event event;
@@ -57,7 +61,9 @@ int run_emulator(const EmulatorOptions& /*options*/, const FrameFunction& frame)
             }
         }
 
-        const int byte = keyboard.wait_for_byte(kKeyboardWaitUs);
+        const int byte = script_position < options.scripted_input.size()
+                             ? static_cast<unsigned char>(options.scripted_input[script_position++])
+                             : keyboard.wait_for_byte(kKeyboardWaitUs);
         if (byte >= 0) {
             edit_command_line(byte, stdout);
         }
@@ -67,7 +73,7 @@ int run_emulator(const EmulatorOptions& /*options*/, const FrameFunction& frame)
             clock.restart();
             schedule.count_refresh();
             const FrameInfo info{command_buffer, schedule.cycle_count, schedule.invert_display};
-            compose_refresh(renderer, bit_buffer, frame, info, pixels.data());
+            compose_refresh(renderer, bit_buffer, frame, info, look, pixels.data());
             texture.update(pixels.data());
         }
 

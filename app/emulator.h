@@ -2,11 +2,19 @@
 // slow panel's pace, with a command line typed in the terminal.
 #pragma once
 
+#include <string>
+
 #include "app/frame_info.h"
+#include "app/screen_look.h"
 
 // Settings of the emulator. Every default gives the plain host: one screen
 // pixel per panel pixel, white ink on black, no grid, keys from the terminal.
-struct EmulatorOptions {};
+struct EmulatorOptions {
+    ScreenLook look;  // zoom, ink and paper colours, pixel grid
+    // Bytes applied to the command line as if typed, one per pass and without
+    // the keyboard wait, before the terminal is read.
+    std::string scripted_input;
+};
 
 // Runs until the window is closed, then returns 0; returns 1 when no display
 // can be opened. Every 500 ms (a refresh) the raster is zeroed, `frame` draws

@@ -1,4 +1,4 @@
-// The refresh cycle and the raster-to-RGBA conversion.
+// The refresh cycle and the steps of one refresh.
 #include "app/refresh.h"
 
 #include <cstring>
@@ -13,24 +13,17 @@ void InversionSchedule::count_refresh() {
     }
 }
 
-void convert_raster_to_rgba(const uint8_t* raster, uint8_t* rgba) {
-    for (std::size_t j = 0; j < kPanelPixels; ++j) {
-        const bool on = (raster[j / 8] >> (7 - j % 8)) & 1;
-        const uint8_t v = on ? 255 : 0;
-        rgba[4 * j] = v;
-        rgba[4 * j + 1] = v;
-        rgba[4 * j + 2] = v;
-        rgba[4 * j + 3] = 255;
-    }
-}
-
-void compose_refresh(LowLevelRenderer& renderer, uint8_t* raster, const FrameFunction& frame,
-                     const FrameInfo& info, uint8_t* rgba) {
+void draw_refresh(LowLevelRenderer& renderer, uint8_t* raster, const FrameFunction& frame, const FrameInfo& info) {
     // The host zeroes the fixed 15000 bytes itself rather than asking the renderer.
     std::memset(raster, 0, kPanelRasterBytes);
     frame(renderer, info);
     if (info.inverted) {
         renderer.invert_buffer();
     }
-    convert_raster_to_rgba(raster, rgba);
+}
+
+void compose_refresh(LowLevelRenderer& renderer, uint8_t* raster, const FrameFunction& frame,
+                     const FrameInfo& info, const ScreenLook& look, uint8_t* rgba) {
+    draw_refresh(renderer, raster, frame, info);
+    convert_raster_to_screen(raster, look, rgba);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/frame_info.h"
+#include "app/screen_look.h"
 
 class LowLevelRenderer;
 
@@ -20,10 +21,16 @@ struct InversionSchedule {
 
 // Converts a packed 400 x 300 raster (15000 bytes) to 480000 RGBA bytes:
 // a 1 bit becomes opaque white, a 0 bit opaque black.
-void convert_raster_to_rgba(const uint8_t* raster, uint8_t* rgba);
+inline void convert_raster_to_rgba(const uint8_t* raster, uint8_t* rgba) {
+    convert_raster_to_screen(raster, ScreenLook{}, rgba);
+}
 
-// Everything of one refresh after it has been counted: zero the raster
+// The drawing of one refresh after it has been counted: zero the raster
 // (15000 bytes), let `frame` draw through `renderer` (which must be bound to
-// `raster`), invert it if `info.inverted`, and convert it into `rgba`.
+// `raster`), and invert it if `info.inverted`.
+void draw_refresh(LowLevelRenderer& renderer, uint8_t* raster, const FrameFunction& frame, const FrameInfo& info);
+
+// A whole refresh after it has been counted: draw_refresh, then convert the
+// raster into `rgba` (look.rgba_bytes() bytes).
 void compose_refresh(LowLevelRenderer& renderer, uint8_t* raster, const FrameFunction& frame,
-                     const FrameInfo& info, uint8_t* rgba);
+                     const FrameInfo& info, const ScreenLook& look, uint8_t* rgba);

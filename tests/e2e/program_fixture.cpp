@@ -37,10 +37,10 @@ std::vector<uint8_t> expected_window(const char* command_line, bool inverted) {
 }
 
 ::testing::AssertionResult WindowShows(XDisplay* display, XWindow window, const std::vector<uint8_t>& expected,
-                                       Millis timeout) {
+                                       Millis timeout, int width, int height) {
     std::vector<uint8_t> last;
     const bool shown = wait_until([&] {
-        last = capture_window(display, window, kWindowWidth, kWindowHeight);
+        last = capture_window(display, window, width, height);
         return last == expected;
     }, timeout, 50ms);
     if (shown) return ::testing::AssertionSuccess();
@@ -52,8 +52,8 @@ std::vector<uint8_t> expected_window(const char* command_line, bool inverted) {
             if (differing++ == 0) first = j;
         }
     }
-    return ::testing::AssertionFailure() << differing << " pixels differ; the first at (" << first % kWindowWidth
-                                         << ", " << first / kWindowWidth << ") is " << int{last[4 * first]} << ","
+    return ::testing::AssertionFailure() << differing << " pixels differ; the first at (" << first % static_cast<size_t>(width)
+                                         << ", " << first / static_cast<size_t>(width) << ") is " << int{last[4 * first]} << ","
                                          << int{last[4 * first + 1]} << "," << int{last[4 * first + 2]}
                                          << " instead of " << int{expected[4 * first]};
 }

@@ -35,10 +35,10 @@ protected:
 // white and 0 as black. RGBA, 400 x 300.
 std::vector<uint8_t> expected_window(const char* command_line, bool inverted);
 
-// Polls the window until it shows `expected`; on failure says how far off
-// the last capture was.
+// Polls the window until its top-left width x height pixels show `expected`;
+// on failure says how far off the last capture was.
 ::testing::AssertionResult WindowShows(XDisplay* display, XWindow window, const std::vector<uint8_t>& expected,
-                                       Millis timeout);
+                                       Millis timeout, int width = kWindowWidth, int height = kWindowHeight);
 
 // Two terminal settings are the same in every mode and control character.
 ::testing::AssertionResult SameSettings(const termios& expected, const termios& actual);

@@ -52,7 +52,9 @@ bool VirtualDisplay::start(int number) {
         dup2(quiet, 2);
         dup2(ready[1], 3);
         close_range(4, ~0U, 0);
-        execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp", "-noreset",
+        // Windows are read back only while wholly on the screen, and new ones
+        // open below its centre: room for a window zoomed twice.
+        execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1600x1200x24", "-nolisten", "tcp", "-noreset",
                "-displayfd", "3", static_cast<char*>(nullptr));
         _exit(127);
     }
