@@ -31,12 +31,12 @@ public:
     }
     int32_t small(int32_t reach) { return in(-reach, reach); }
 
-    // Any int32, biased toward the values that break careless arithmetic:
-    // the ends of the range, the float and square-root thresholds, and the
-    // neighbourhood of a small raster.
+    // Any int32, biased toward the values that break careless arithmetic
+    // (the ends of the range, the float and square-root thresholds) and
+    // toward a small raster and its surroundings, where pixels show.
     int32_t any() {
         switch (byte() % 4) {
-            case 0: return small(80);
+            case 0: return in(-16, 88);
             case 1: return edge();
             case 2: return near(edge(), 80);
             default: return static_cast<int32_t>(u32());

@@ -28,6 +28,24 @@
 namespace {
 
 constexpr int kMaxCalls = 128;
+
+// Extra coverage for libFuzzer: per method, how many pixels a call changed
+// (0, 1, 2-3, 4-7, ... 64 and more), with clipping off and on. Code coverage
+// cannot tell a shape drawn on the raster from one drawn beside it, and only
+// the first can show a wrong pixel.
+constexpr int kBuckets = 8;
+__attribute__((used, section("__libfuzzer_extra_counters"))) uint8_t
+    pixel_counters[static_cast<int>(Op::count)][2][kBuckets];
+
+void count_pixels(Op op, bool clipping, int changed) {
+    int bucket = 0;
+    while (changed > 0 && bucket < kBuckets - 1) {
+        ++bucket;
+        changed >>= 1;
+    }
+    uint8_t& counter = pixel_counters[static_cast<int>(op)][clipping ? 1 : 0][bucket];
+    if (counter < 255) ++counter;
+}
 constexpr int32_t kMaxSide = 72;
 
 struct Size {
@@ -157,6 +175,7 @@ private:
             }
         }
         if (c.op == Op::set_pixel && changed > 1) fail("set_pixel changed more than one pixel");
+        count_pixels(c.op, model.clipping, changed);
     }
 
     [[noreturn]] void fail(const char* what) {
