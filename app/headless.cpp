@@ -40,10 +40,8 @@ PackedRaster render_frame(const FrameFunction& frame, int32_t refresh_number, co
     PackedRaster raster(kPanelWidth, kPanelHeight);
     LowLevelRenderer renderer(raster.bits.data(), kPanelWidth, kPanelHeight);
     const FrameInfo info{command_line, refresh_number, is_inverted_refresh(refresh_number)};
-    // The host's refresh step, so that zeroing, drawing and inversion match it;
-    // its screen pixels are not needed here.
-    std::vector<uint8_t> screen(ScreenLook{}.rgba_bytes());
-    compose_refresh(renderer, raster.bits.data(), frame, info, ScreenLook{}, screen.data());
+    // The host's own refresh step, so that zeroing, drawing and inversion match it.
+    draw_refresh(renderer, raster.bits.data(), frame, info);
     return raster;
 }
 
