@@ -17,6 +17,8 @@ if(QUORREL_BUILD_TESTS)
     function(quorrel_link_headless_tests)
         if(TARGET app_tests)
             target_link_libraries(app_tests PRIVATE quorrel_headless)
+            # The gallery test reads the committed pictures from the source tree.
+            target_compile_definitions(app_tests PRIVATE QUORREL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
         endif()
     endfunction()
     cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL quorrel_link_headless_tests)
