@@ -38,8 +38,13 @@ void LowLevelRenderer::fill_bottom_flat(int64_t x0, int64_t y0, int64_t x1, int6
     const float step_b = edge_step(x2 - x0, y2 - y0);
     float cursor_a = static_cast<float>(x0);
     float cursor_b = cursor_a;
-    for (int64_t y = y0; y <= y1; ++y) {
-        line(to_column(cursor_a), y, to_column(cursor_b), y, color);
+    // The cursors are still stepped row by row from the apex, so they round
+    // exactly as before; rows are written as clipped spans, and the walk
+    // ends at the last writable row since no later row can be seen.
+    const Window v = window();
+    const int64_t last = std::min(y1, v.y1 - 1);
+    for (int64_t y = y0; y <= last; ++y) {
+        if (y >= v.y0) span(y, to_column(cursor_a), to_column(cursor_b), color);
         cursor_a += step_a;
         cursor_b += step_b;
     }
@@ -53,8 +58,12 @@ void LowLevelRenderer::fill_top_flat(int64_t x0, int64_t y0, int64_t x1, int64_t
     const float step_b = edge_step(x2 - x1, y2 - y1);
     float cursor_a = static_cast<float>(x2);
     float cursor_b = cursor_a;
-    for (int64_t y = y2; y > y0; --y) {
-        line(to_column(cursor_a), y, to_column(cursor_b), y, color);
+    // Stepped from the apex as before; clipped spans, and the walk ends above
+    // the first writable row.
+    const Window v = window();
+    const int64_t last = std::max(y0, v.y0 - 1);
+    for (int64_t y = y2; y > last; --y) {
+        if (y < v.y1) span(y, to_column(cursor_a), to_column(cursor_b), color);
         cursor_a -= step_a;
         cursor_b -= step_b;
     }

@@ -1,11 +1,68 @@
 // Lines, rectangle outlines and fills, triangle and polygon outlines.
+#include <algorithm>
+
 #include "renderer/low_level_renderer.h"
+#include "renderer/spans.h"
+
+namespace {
+
+// The same walk on bit indices: an x step moves one bit, a y step one row of
+// `width` bits. Only called when every point lies in the writable area.
+template <bool Color>
+void walk_unchecked(uint8_t* buffer, int64_t width, int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
+    const int64_t dx = x1 > x0 ? x1 - x0 : x0 - x1;
+    const int64_t dy = -(y1 > y0 ? y1 - y0 : y0 - y1);
+    const int64_t sx = x0 < x1 ? 1 : -1;
+    const int64_t sy = y0 < y1 ? width : -width;
+    int64_t i = y0 * width + x0;
+    const int64_t last = y1 * width + x1;
+    int64_t err = dx + dy;
+    for (;;) {
+        quorrel_detail::put_bit(buffer, i, Color);
+        if (i == last) return;
+        const int64_t e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            i += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            i += sy;
+        }
+    }
+}
+
+}  // namespace
 
 // Bresenham's error-term walk for all octants: one point per unit of the major
 // axis, both ends included; where the ideal line passes exactly between two
 // pixels the one nearer (x1, y1) is taken. Every working value is 64-bit, so
 // any pair of 32-bit end points is walked exactly.
 void LowLevelRenderer::line(int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool color) {
+    // A row or a column: the walk visits every point between the ends, so it
+    // is exactly the clipped run.
+    if (y0 == y1) {
+        span(y0, x0, x1, color);
+        return;
+    }
+    if (x0 == x1) {
+        const Window v = window();
+        if (x0 < v.x0 || x0 >= v.x1) return;
+        const int64_t ya = std::max(std::min(y0, y1), v.y0);
+        const int64_t yb = std::min(std::max(y0, y1), v.y1 - 1);
+        for (int64_t y = ya; y <= yb; ++y) quorrel_detail::put_bit(buffer, y * width + x0, color);
+        return;
+    }
+    // The walk stays in the end points' bounding box; when that box is
+    // writable no point needs a test. The bit index of the last point is
+    // reached exactly when (x1, y1) is.
+    if (box_visible(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1))) {
+        if (color)
+            walk_unchecked<true>(buffer, width, x0, y0, x1, y1);
+        else
+            walk_unchecked<false>(buffer, width, x0, y0, x1, y1);
+        return;
+    }
     const int64_t dx = x1 > x0 ? x1 - x0 : x0 - x1;
     const int64_t dy = -(y1 > y0 ? y1 - y0 : y0 - y1);
     const int64_t sx = x0 < x1 ? 1 : -1;
@@ -40,10 +97,12 @@ void LowLevelRenderer::draw_rectangle(int32_t x, int32_t y, int32_t w, int32_t h
     line(xe, y, xe, ye, color);
 }
 
-// One line per row from the top down; h <= 0 draws nothing, w is not tested.
+// One line per row; h <= 0 draws nothing, w is not tested. Every row is the
+// same run x .. xe, so the rows are one clipped box.
 void LowLevelRenderer::draw_filled_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, bool color) {
+    if (h <= 0) return;
     const int64_t xe = int64_t{x} + w - 1;
-    for (int64_t i = 0; i < h; ++i) line(x, y + i, xe, y + i, color);
+    fill_box(x, y, xe, int64_t{y} + h - 1, color);
 }
 
 // Edges p0-p1, p1-p2, p2-p0 in that order; each vertex is written twice.

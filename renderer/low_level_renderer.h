@@ -196,6 +196,22 @@ private:
     void arc_piece(int32_t cx, int32_t cy, int32_t r, int32_t a, int32_t b, bool color);
     void char_at(int64_t x, int64_t y, char c, int32_t scale);
 
+    // Fast paths. The writable area is the raster cut by the clip rectangle, half-open;
+    // empty when x0 >= x1 or y0 >= y1.
+    struct Window {
+        int64_t x0, y0, x1, y1;
+    };
+    Window window() const;
+    // True when the inclusive box xa..xb, ya..yb (xa <= xb, ya <= yb) lies
+    // wholly in the writable area, so its pixels need no test.
+    bool box_visible(int64_t xa, int64_t ya, int64_t xb, int64_t yb) const;
+    // The pixels of row y from xa to xb (either order), clipped once.
+    void span(int64_t y, int64_t xa, int64_t xb, bool color);
+    // Rows ya..yb (ya <= yb) of columns xa..xb (either order), clipped once.
+    void fill_box(int64_t xa, int64_t ya, int64_t xb, int64_t yb, bool color);
+    // One pixel known to be writable: no test.
+    void put(int64_t x, int64_t y, bool color);
+
     uint8_t* buffer;
     int32_t width;
     int32_t height;

@@ -1,7 +1,11 @@
 // Construction, clip state, whole-raster operations and the one pixel writer.
 #include "renderer/low_level_renderer.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "fonts/fonts.h"
+#include "renderer/spans.h"
 
 LowLevelRenderer::LowLevelRenderer(uint8_t* buffer_, int32_t width_, int32_t height_)
     : buffer(buffer_),
@@ -77,4 +81,51 @@ void LowLevelRenderer::plot(int64_t x, int64_t y, bool color) {
         buffer[i >> 3] |= mask;
     else
         buffer[i >> 3] &= static_cast<uint8_t>(~mask);
+}
+
+// ---- Fast-path helpers ----------------------------------------------------
+
+// The raster, narrowed by the clip rectangle while clipping is on: exactly the
+// points plot() would write.
+LowLevelRenderer::Window LowLevelRenderer::window() const {
+    Window v{0, 0, width, height};
+    if (width <= 0 || height <= 0) return {0, 0, 0, 0};
+    if (clipping_enabled) {
+        v.x0 = std::max<int64_t>(v.x0, clip_x);
+        v.y0 = std::max<int64_t>(v.y0, clip_y);
+        v.x1 = std::min<int64_t>(v.x1, int64_t{clip_x} + clip_w);
+        v.y1 = std::min<int64_t>(v.y1, int64_t{clip_y} + clip_h);
+    }
+    return v;
+}
+
+bool LowLevelRenderer::box_visible(int64_t xa, int64_t ya, int64_t xb, int64_t yb) const {
+    const Window v = window();
+    return xa >= v.x0 && xb < v.x1 && ya >= v.y0 && yb < v.y1;
+}
+
+void LowLevelRenderer::put(int64_t x, int64_t y, bool color) {
+    quorrel_detail::put_bit(buffer, y * width + x, color);
+}
+
+void LowLevelRenderer::span(int64_t y, int64_t xa, int64_t xb, bool color) {
+    fill_box(xa, y, xb, y, color);
+}
+
+// The box's visible rows and columns only, so a rectangle of 10^9 x 10^9
+// costs what its visible part costs. When the visible columns are whole
+// raster rows, consecutive rows are one contiguous bit range.
+void LowLevelRenderer::fill_box(int64_t xa, int64_t ya, int64_t xb, int64_t yb, bool color) {
+    if (xa > xb) std::swap(xa, xb);
+    const Window v = window();
+    xa = std::max(xa, v.x0);
+    xb = std::min(xb, v.x1 - 1);
+    ya = std::max(ya, v.y0);
+    yb = std::min(yb, v.y1 - 1);
+    if (xa > xb || ya > yb) return;
+    if (xa == 0 && xb == int64_t{width} - 1) {
+        quorrel_detail::fill_bits(buffer, ya * width, yb * width + xb, color);
+        return;
+    }
+    for (int64_t y = ya; y <= yb; ++y) quorrel_detail::fill_bits(buffer, y * width + xa, y * width + xb, color);
 }
