@@ -20,23 +20,50 @@ int32_t reduce_degrees(int32_t angle) {
 // when atan2(dy, dx), lifted into [0, 2pi), lies within [lo, hi] inclusive.
 // Offsets convert to double exactly, and a zero offset is +0, so the point
 // straight left is at pi and the point straight right at 0.
+//
+// Candidate k of a step lies in octant [45k, 45(k + 1)] degrees. Off the axes
+// and the diagonal (0 < y < x) its true direction is strictly inside the
+// octant, at least atan(1 / 2^32) (about 2^-32 rad) from either end for any
+// 32-bit radius, while atan2, the lift and the bounds err by about 1e-15. So
+// for those points an octant wholly within [a, b] is drawn and one meeting it
+// at most at an end is skipped with the same result as atan2; only octants
+// with a bound strictly inside, and the axis and diagonal points, ask atan2.
 void LowLevelRenderer::arc_piece(int32_t cx, int32_t cy, int32_t r, int32_t a, int32_t b, bool color) {
     const double lo = static_cast<double>(a) * kPi / 180.0;
     const double hi = static_cast<double>(b) * kPi / 180.0;
+    unsigned drawn = 0;   // octants wholly within [a, b]
+    unsigned tested = 0;  // octants with a bound strictly inside
+    for (int32_t k = 0; k < 8; ++k) {
+        const int32_t first = 45 * k, end = 45 * (k + 1);
+        if (a <= first && end <= b)
+            drawn |= 1u << k;
+        else if (!(end <= a || first >= b))
+            tested |= 1u << k;
+    }
+    // The walk stays within r of the centre; when that square is writable
+    // no point needs the bounds-and-clip test.
+    const bool visible =
+        r >= 0 && box_visible(int64_t{cx} - r, int64_t{cy} - r, int64_t{cx} + r, int64_t{cy} + r);
+    auto write = [&](int64_t dx, int64_t dy) {
+        if (visible)
+            put(cx + dx, cy + dy, color);
+        else
+            plot(cx + dx, cy + dy, color);
+    };
     auto candidate = [&](int64_t dx, int64_t dy) {
         double theta = std::atan2(static_cast<double>(dy), static_cast<double>(dx));
         if (theta < 0) theta += kTwoPi;
-        if (lo <= theta && theta <= hi) plot(cx + dx, cy + dy, color);
+        if (lo <= theta && theta <= hi) write(dx, dy);
     };
     quorrel_detail::midpoint_walk(r, [&](int64_t x, int64_t y) {
-        candidate(x, y);
-        candidate(y, x);
-        candidate(-y, x);
-        candidate(-x, y);
-        candidate(-x, -y);
-        candidate(-y, -x);
-        candidate(y, -x);
-        candidate(x, -y);
+        const int64_t pts[8][2] = {{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}};
+        const bool interior = y != 0 && x != y;
+        for (unsigned k = 0; k < 8; ++k) {
+            if (!interior || (tested >> k) & 1)
+                candidate(pts[k][0], pts[k][1]);
+            else if ((drawn >> k) & 1)
+                write(pts[k][0], pts[k][1]);
+        }
     });
 }
 

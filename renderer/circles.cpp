@@ -1,13 +1,32 @@
 // Circle outlines, discs, corner arcs and rounded rectangles.
 #include <algorithm>
+#include <cmath>
 
 #include "renderer/low_level_renderer.h"
 #include "renderer/midpoint_walk.h"
+#include "renderer/spans.h"
 
 using quorrel_detail::midpoint_walk;
 
 // Eight mirrored points per step; axis and diagonal points are written twice.
 void LowLevelRenderer::draw_circle(int32_t cx, int32_t cy, int32_t r, bool color) {
+    // Every point lies within r of the centre on both axes; when that square
+    // is writable, the eight points are bit offsets from the centre's index.
+    if (r >= 0 && box_visible(int64_t{cx} - r, int64_t{cy} - r, int64_t{cx} + r, int64_t{cy} + r)) {
+        const int64_t c = int64_t{cy} * width + cx;
+        const int64_t w = width;
+        midpoint_walk(r, [&](int64_t x, int64_t y) {
+            quorrel_detail::put_bit(buffer, c + y * w + x, color);
+            quorrel_detail::put_bit(buffer, c + x * w + y, color);
+            quorrel_detail::put_bit(buffer, c + x * w - y, color);
+            quorrel_detail::put_bit(buffer, c + y * w - x, color);
+            quorrel_detail::put_bit(buffer, c - y * w - x, color);
+            quorrel_detail::put_bit(buffer, c - x * w - y, color);
+            quorrel_detail::put_bit(buffer, c - x * w + y, color);
+            quorrel_detail::put_bit(buffer, c - y * w + x, color);
+        });
+        return;
+    }
     midpoint_walk(r, [&](int64_t x, int64_t y) {
         plot(cx + x, cy + y, color);
         plot(cx + y, cy + x, color);
@@ -20,18 +39,42 @@ void LowLevelRenderer::draw_circle(int32_t cx, int32_t cy, int32_t r, bool color
     });
 }
 
-// Every point of the bounding square with dx^2 + dy^2 <= r^2, rows top down.
-// The squares are 64-bit, so the test is exact for every radius.
+// Every point of the bounding square with dx^2 + dy^2 <= r^2. The squares are
+// 64-bit, so the test is exact for every radius. On row dy the points are
+// the run |dx| <= h with h the largest integer with h^2 <= r^2 - dy^2 (never
+// above r), so each writable row is one run and the other rows are skipped.
 void LowLevelRenderer::draw_filled_circle(int32_t cx, int32_t cy, int32_t r, bool color) {
+    if (r < 0) return;
     const int64_t rr = int64_t{r} * r;
-    for (int64_t dy = -int64_t{r}; dy <= r; ++dy)
-        for (int64_t dx = -int64_t{r}; dx <= r; ++dx)
-            if (dx * dx + dy * dy <= rr) plot(cx + dx, cy + dy, color);
+    const Window v = window();
+    const int64_t first = std::max(-int64_t{r}, v.y0 - cy);
+    const int64_t last = std::min(int64_t{r}, v.y1 - 1 - cy);
+    for (int64_t dy = first; dy <= last; ++dy) {
+        const int64_t rest = rr - dy * dy;
+        // The double root is within one of the true root; correct it exactly.
+        auto h = static_cast<int64_t>(std::sqrt(static_cast<double>(rest)));
+        while (h * h > rest) --h;
+        while ((h + 1) * (h + 1) <= rest) ++h;
+        span(cy + dy, cx - h, cx + h, color);
+    }
 }
 
 // Two of draw_circle's eight points per step: 0 bottom-right, 1 top-right,
 // 2 top-left, 3 bottom-left. Any other quadrant walks and writes nothing.
 void LowLevelRenderer::corner_arc(int64_t cx, int64_t cy, int32_t r, int32_t quadrant, bool color) {
+    // The quarter's points lie in the square of side 2r + 1 about the centre;
+    // when it is writable they are bit offsets from the centre's index.
+    if (r >= 0 && quadrant >= 0 && quadrant <= 3 && box_visible(cx - r, cy - r, cx + r, cy + r)) {
+        const int64_t c = cy * width + cx;
+        const int64_t w = width;
+        const int64_t sx = quadrant == 0 || quadrant == 1 ? 1 : -1;
+        const int64_t sy = quadrant == 0 || quadrant == 3 ? w : -w;
+        midpoint_walk(r, [&](int64_t x, int64_t y) {
+            quorrel_detail::put_bit(buffer, c + sx * x + sy * y, color);
+            quorrel_detail::put_bit(buffer, c + sx * y + sy * x, color);
+        });
+        return;
+    }
     midpoint_walk(r, [&](int64_t x, int64_t y) {
         switch (quadrant) {
             case 0:

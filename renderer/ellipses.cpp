@@ -66,7 +66,13 @@ void LowLevelRenderer::draw_filled_ellipse(int32_t cx, int32_t cy, int32_t rx, i
     int64_t x0 = rx;
     int64_t dx = 0;
     line(int64_t{cx} - rx, cy, int64_t{cx} + rx, cy, color);
+    // Rows are written as clipped runs (line() on one row). The search must
+    // still visit every row in order, since each row starts from the last;
+    // but once both rows of the pair lie beyond the writable rows, every
+    // later pair does too, and the walk can stop.
+    const Window v = window();
     for (int64_t y = 1; y <= ry; ++y) {
+        if (cy - y < v.y0 && cy + y >= v.y1) break;
         int64_t x1 = x0 - (dx - 1);
         while (x1 > 0) {
             if (wide{x1} * x1 * hh + wide{y} * y * ww <= hhww) break;
