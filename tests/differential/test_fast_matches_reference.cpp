@@ -4,6 +4,9 @@
 // radii, odd raster sizes, both colours, on rasters of random content.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <climits>
 #include <random>
 #include <string>
 #include <vector>
@@ -40,8 +43,26 @@ public:
         LowLevelRenderer f(fast.data(), size.w, size.h);
         ReferenceRenderer s(slow.data(), size.w, size.h);
         if (coin()) {
-            const int32_t cx = in(-10, size.w + 5), cy = in(-10, size.h + 5), cw = in(-3, size.w + 20),
-                          ch = in(-3, size.h + 20);
+            int32_t cx = in(-10, size.w + 5), cy = in(-10, size.h + 5), cw = in(-3, size.w + 20),
+                    ch = in(-3, size.h + 20);
+            // Now and then a rectangle that is empty, covers the raster, or has
+            // edges at the ends of the 32-bit range.
+            switch (in(0, 7)) {
+                case 0:
+                    cx = INT32_MIN, cy = INT32_MIN, cw = INT32_MAX, ch = INT32_MAX;
+                    break;
+                case 1:
+                    cx = in(-5, 5), cy = in(-5, 5), cw = INT32_MAX, ch = INT32_MAX;
+                    break;
+                case 2:
+                    cw = in(INT32_MIN, 0);
+                    break;
+                case 3:
+                    cx = in(INT32_MIN, -1), cw = in(0, INT32_MAX);
+                    break;
+                default:
+                    break;
+            }
             f.set_clip_rect(cx, cy, cw, ch);
             s.set_clip_rect(cx, cy, cw, ch);
         }
@@ -71,14 +92,15 @@ public:
 
 constexpr int kRounds = 2000;
 
-#define DIFFERENTIAL(name, ...)                                                    \
+#define DIFFERENTIAL_ROUNDS(name, rounds, ...)                                     \
     TEST(FastMatchesReference, name) {                                             \
         Cases cases(std::hash<std::string>{}(#name) & 0xFFFFFFFF);                 \
-        for (int i = 0; i < kRounds; ++i) {                                        \
+        for (int i = 0; i < (rounds); ++i) {                                       \
             auto result = cases.check([](auto& r, Cases& c) { __VA_ARGS__; });         \
             ASSERT_TRUE(result) << "round " << i;                                 \
         }                                                                          \
     }
+#define DIFFERENTIAL(name, ...) DIFFERENTIAL_ROUNDS(name, kRounds, __VA_ARGS__)
 
 DIFFERENTIAL(Lines, r.draw_line(c.x(), c.y(), c.x(), c.y(), c.coin()))
 DIFFERENTIAL(Rectangles, r.draw_rectangle(c.x(), c.y(), c.extent(), c.extent(), c.coin()))
@@ -129,5 +151,132 @@ DIFFERENTIAL(ScaledStrings, {
     for (auto& ch : text) ch = static_cast<char>(c.in(1, 255));
     r.draw_string_scaled(c.x(), c.y(), text.c_str(), c.in(-3, 6), c.in(-14, 4));
 })
+
+
+// Rows and columns (the run writers), lines reaching far off the raster, and
+// lines whose end points lie on the raster's edges.
+DIFFERENTIAL(RowsAndColumns, {
+    const int32_t x0 = c.x(), y0 = c.y(), other = c.coin() ? c.x() : c.y();
+    if (c.coin())
+        r.draw_line(x0, y0, other, y0, c.coin());
+    else
+        r.draw_line(x0, y0, x0, other, c.coin());
+})
+DIFFERENTIAL_ROUNDS(LongLines, 500,
+                    r.draw_line(c.in(-3000, 3000), c.in(-3000, 3000), c.in(-3000, 3000), c.in(-3000, 3000),
+                                c.coin()))
+DIFFERENTIAL(EdgeLines, {
+    const int32_t w = c.size.w, h = c.size.h;
+    const int32_t xs[] = {0, w - 1, w, -1, c.in(0, w - 1)};
+    const int32_t ys[] = {0, h - 1, h, -1, c.in(0, h - 1)};
+    r.draw_line(xs[c.in(0, 4)], ys[c.in(0, 4)], xs[c.in(0, 4)], ys[c.in(0, 4)], c.coin());
+})
+DIFFERENTIAL_ROUNDS(WideFilledRectangles, 300,
+                    r.draw_filled_rectangle(c.in(-3000, 300), c.in(-300, 300), c.in(-4000, 4000), c.in(-5, 700),
+                                            c.coin()))
+DIFFERENTIAL_ROUNDS(LargeFilledTriangles, 100,
+                    r.draw_filled_triangle(c.in(-900, 900), c.in(-900, 900), c.in(-900, 900), c.in(-900, 900),
+                                           c.in(-900, 900), c.in(-900, 900), c.coin()))
+DIFFERENTIAL(FilledTrianglesOnEdges, {
+    // Vertices on and just beyond the raster's edges, rows often shared.
+    const int32_t w = c.size.w, h = c.size.h;
+    auto col = [&] { return std::array<int32_t, 5>{0, w - 1, w, -1, c.in(-3, w + 3)}[c.in(0, 4)]; };
+    auto row = [&] { return std::array<int32_t, 5>{0, h - 1, h, -1, c.in(-3, h + 3)}[c.in(0, 4)]; };
+    const int32_t x0 = col(), y0 = row(), x1 = col(), y1 = c.coin() ? y0 : row(), x2 = col(), y2 = row();
+    r.draw_filled_triangle(x0, y0, x1, y1, x2, y2, c.coin());
+})
+DIFFERENTIAL_ROUNDS(LargeFilledCircles, 300,
+                    r.draw_filled_circle(c.in(-600, 1000), c.in(-600, 900), c.in(-3, 500), c.coin()))
+DIFFERENTIAL_ROUNDS(LargeCircles, 500,
+                    r.draw_circle(c.in(-3000, 3000), c.in(-3000, 3000), c.in(-3, 3000), c.coin()))
+DIFFERENTIAL_ROUNDS(LargeEllipses, 500,
+                    r.draw_ellipse(c.in(-600, 1000), c.in(-600, 900), c.in(-700, 700), c.in(-700, 700), c.coin()))
+DIFFERENTIAL_ROUNDS(LargeFilledEllipses, 300,
+                    r.draw_filled_ellipse(c.in(-600, 1000), c.in(-600, 900), c.in(-700, 700), c.in(-700, 700),
+                                          c.coin()))
+DIFFERENTIAL_ROUNDS(LargeArcs, 500,
+                    r.draw_arc(c.in(-600, 1000), c.in(-600, 900), c.in(-3, 2000), c.in(-800, 800), c.in(-800, 800),
+                               c.coin()))
+// Every pair of bounds on the octant lines and beside them, where the
+// direction test of axis and diagonal points decides alone.
+DIFFERENTIAL(ArcsOnOctantBounds, {
+    auto angle = [&] { return 45 * c.in(-9, 9) + c.in(-1, 1) + 360 * c.in(-1, 1); };
+    r.draw_arc(c.x(), c.y(), c.radius(), angle(), angle(), c.coin());
+})
+DIFFERENTIAL_ROUNDS(LargeRoundedRectangles, 500,
+                    r.draw_rounded_rectangle(c.in(-2000, 400), c.in(-2000, 300), c.in(-10, 3000), c.in(-10, 3000),
+                                             c.in(-5, 1500), c.coin()))
+DIFFERENTIAL(BitmapsOnEdges, {
+    // Whole raster-width bitmaps and bitmaps reaching over every edge.
+    const bool full = c.coin();
+    const int32_t w = full ? c.size.w + c.in(-1, 1) : c.in(1, 90), h = full ? c.size.h + c.in(-1, 1) : c.in(1, 50);
+    std::vector<uint8_t> bits((static_cast<std::size_t>(w) * h + 7) / 8);
+    for (auto& b : bits) b = static_cast<uint8_t>(c.in(0, 255));
+    const int32_t x = full ? c.in(-9, 9) : c.x(), y = full ? c.in(-3, 3) : c.y();
+    r.draw_bitmap(bits.data(), x, y, w, h, c.coin());
+})
+DIFFERENTIAL_ROUNDS(HugeScaledCharacters, 150, {
+    r.draw_char_scaled(c.in(-2000, 400), c.in(-2000, 300), static_cast<char>(c.in(32, 127)), c.in(20, 250));
+})
+
+__extension__ typedef __int128 wide;
+
+// Shapes far larger than the raster, compared with their definitions on the
+// visible pixels only (the straightforward path would take hours).
+template <class Inside>
+::testing::AssertionResult matches_predicate(const LowLevelRenderer& r, const std::vector<uint8_t>& before,
+                                             bool color, Inside&& inside) {
+    const int32_t w = r.get_width(), h = r.get_height();
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) {
+            const int64_t i = int64_t{y} * w + x;
+            const bool was = (before[i >> 3] >> (7 - (i & 7))) & 1;
+            const bool now = (r.get_buffer()[i >> 3] >> (7 - (i & 7))) & 1;
+            const bool want = inside(x, y) && r.is_point_in_clip_rect(x, y) ? color : was;
+            if (now != want) return ::testing::AssertionFailure() << "pixel " << x << ", " << y;
+        }
+    if (w * h % 8 != 0 && r.get_buffer()[before.size() - 1] % (1 << (8 - w * h % 8)) !=
+                              before.back() % (1 << (8 - w * h % 8)))
+        return ::testing::AssertionFailure() << "spare bits written";
+    return ::testing::AssertionSuccess();
+}
+
+TEST(FastMatchesDefinition, HugeShapes) {
+    std::mt19937 rng(77);
+    auto in = [&](int64_t lo, int64_t hi) { return std::uniform_int_distribution<int64_t>(lo, hi)(rng); };
+    for (int round = 0; round < 300; ++round) {
+        const Size size = kSizes[in(0, std::size(kSizes) - 1)];
+        std::vector<uint8_t> before((static_cast<std::size_t>(size.w) * size.h + 7) / 8);
+        for (auto& b : before) b = static_cast<uint8_t>(in(0, 255));
+        std::vector<uint8_t> raster = before;
+        LowLevelRenderer r(raster.data(), size.w, size.h);
+        if (in(0, 1)) r.set_clip_rect(in(-5, size.w), in(-5, size.h), in(-2, size.w + 5), in(-2, size.h + 5));
+        const bool color = in(0, 1);
+        if (in(0, 1)) {
+            // A disc of radius up to 2^31 - 1 whose edge may cross the raster.
+            const int64_t rad = in(0, 1) ? 1000000 : in(100000, INT32_MAX);
+            const int64_t cx = in(-5, size.w + 5) + (in(0, 1) ? 0 : (in(0, 1) ? rad : -rad));
+            const int64_t cy = in(-5, size.h + 5);
+            if (cx < INT32_MIN || cx > INT32_MAX) continue;
+            r.draw_filled_circle(static_cast<int32_t>(cx), static_cast<int32_t>(cy), static_cast<int32_t>(rad),
+                                 color);
+            ASSERT_TRUE(matches_predicate(r, before, color, [&](int64_t x, int64_t y) {
+                const int64_t dx = x - cx, dy = y - cy;
+                return dx >= -rad && dx <= rad && dy >= -rad && dy <= rad &&
+                       static_cast<wide>(dx) * dx + static_cast<wide>(dy) * dy <=
+                           static_cast<wide>(rad) * rad;
+            })) << "disc " << cx << ", " << cy << ", " << rad;
+        } else {
+            const auto x = static_cast<int32_t>(in(INT32_MIN, 50)), y = static_cast<int32_t>(in(INT32_MIN, 50));
+            const auto w = static_cast<int32_t>(in(0, 1) ? 1000000000 : in(INT32_MIN, INT32_MAX));
+            const auto h = static_cast<int32_t>(in(0, 1) ? 1000000000 : in(INT32_MIN, INT32_MAX));
+            r.draw_filled_rectangle(x, y, w, h, color);
+            const int64_t xe = int64_t{x} + w - 1, ye = int64_t{y} + h - 1;
+            ASSERT_TRUE(matches_predicate(r, before, color, [&](int64_t px, int64_t py) {
+                return px >= std::min<int64_t>(x, xe) && px <= std::max<int64_t>(x, xe) && py >= y && py <= ye;
+            })) << "rectangle " << x << ", " << y << ", " << w << ", " << h;
+        }
+    }
+}
 
 }  // namespace
