@@ -30,12 +30,12 @@ int run_emulator(const EmulatorOptions& options, const FrameFunction& frame) {
         return 1;
     }
 
-    const ScreenLook& look = options.look;
-    const auto width = static_cast<unsigned>(look.width());
-    const auto height = static_cast<unsigned>(look.height());
+    const PanelLook& look = options.look;
+    const auto width = static_cast<unsigned>(picture_extent(kPanelWidth, look));
+    const auto height = static_cast<unsigned>(picture_extent(kPanelHeight, look));
     sf::RenderWindow window(sf::VideoMode(width, height, 32), "Quorrel", sf::Style::Default, sf::ContextSettings());
     // Zoom and grid are drawn into the staging pixels, so the sprite stays at 1:1.
-    std::vector<uint8_t> pixels(look.rgba_bytes());
+    std::vector<uint8_t> pixels(rgba_size(kPanelWidth, kPanelHeight, look));
     sf::Texture texture;
     texture.create(width, height);
     texture.setSmooth(false);
@@ -46,7 +46,7 @@ int run_emulator(const EmulatorOptions& options, const FrameFunction& frame) {
     // Until the first refresh the window shows a cleared normal frame (all
     // paper), not whatever a fresh texture happens to hold.
     std::memset(bit_buffer, 0, kPanelRasterBytes);
-    convert_raster_to_screen(bit_buffer, look, pixels.data());
+    to_rgba_into(bit_buffer, kPanelWidth, kPanelHeight, look, pixels.data());
     texture.update(pixels.data());
 
     InversionSchedule schedule;

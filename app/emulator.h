@@ -5,12 +5,12 @@
 #include <string>
 
 #include "app/frame_info.h"
-#include "app/screen_look.h"
+#include "app/panel_look.h"
 
 // Settings of the emulator. Every default gives the plain host: one screen
 // pixel per panel pixel, white ink on black, no grid, keys from the terminal.
 struct EmulatorOptions {
-    ScreenLook look;  // zoom, ink and paper colours, pixel grid
+    PanelLook look;  // zoom, ink and paper colours, pixel grid; as in the headless pictures
     // Bytes applied to the command line as if typed, one per pass and without
     // the keyboard wait, before the terminal is read.
     std::string scripted_input;

@@ -23,7 +23,7 @@ void draw_refresh(LowLevelRenderer& renderer, uint8_t* raster, const FrameFuncti
 }
 
 void compose_refresh(LowLevelRenderer& renderer, uint8_t* raster, const FrameFunction& frame,
-                     const FrameInfo& info, const ScreenLook& look, uint8_t* rgba) {
+                     const FrameInfo& info, const PanelLook& look, uint8_t* rgba) {
     draw_refresh(renderer, raster, frame, info);
-    convert_raster_to_screen(raster, look, rgba);
+    to_rgba_into(raster, kPanelWidth, kPanelHeight, look, rgba);
 }

@@ -5,7 +5,8 @@
 #include <cstdint>
 
 #include "app/frame_info.h"
-#include "app/screen_look.h"
+#include "app/panel.h"
+#include "app/panel_look.h"
 
 class LowLevelRenderer;
 
@@ -22,7 +23,7 @@ struct InversionSchedule {
 // Converts a packed 400 x 300 raster (15000 bytes) to 480000 RGBA bytes:
 // a 1 bit becomes opaque white, a 0 bit opaque black.
 inline void convert_raster_to_rgba(const uint8_t* raster, uint8_t* rgba) {
-    convert_raster_to_screen(raster, ScreenLook{}, rgba);
+    to_rgba_into(raster, kPanelWidth, kPanelHeight, kPlainLook, rgba);
 }
 
 // The drawing of one refresh after it has been counted: zero the raster
@@ -31,6 +32,6 @@ inline void convert_raster_to_rgba(const uint8_t* raster, uint8_t* rgba) {
 void draw_refresh(LowLevelRenderer& renderer, uint8_t* raster, const FrameFunction& frame, const FrameInfo& info);
 
 // A whole refresh after it has been counted: draw_refresh, then convert the
-// raster into `rgba` (look.rgba_bytes() bytes).
+// raster into `rgba` (rgba_size(kPanelWidth, kPanelHeight, look) bytes).
 void compose_refresh(LowLevelRenderer& renderer, uint8_t* raster, const FrameFunction& frame,
-                     const FrameInfo& info, const ScreenLook& look, uint8_t* rgba);
+                     const FrameInfo& info, const PanelLook& look, uint8_t* rgba);

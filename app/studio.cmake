@@ -3,7 +3,6 @@
 find_package(PNG REQUIRED)
 
 add_library(quorrel_headless STATIC
-    ${CMAKE_CURRENT_LIST_DIR}/panel_look.cpp
     ${CMAKE_CURRENT_LIST_DIR}/headless.cpp
     ${CMAKE_CURRENT_LIST_DIR}/golden.cpp
 )

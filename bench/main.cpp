@@ -85,7 +85,7 @@ void host_refresh(benchmark::State& state) {
     info.command_line = "Hello, panel!";
     info.inverted = true;
     for (auto _ : state) {
-        compose_refresh(r, raster.data(), frame, info, rgba.data());
+        compose_refresh(r, raster.data(), frame, info, kPlainLook, rgba.data());
         benchmark::DoNotOptimize(rgba.data());
         benchmark::ClobberMemory();
     }

@@ -20,8 +20,9 @@ struct GalleryCase {
     void (*draw)(LowLevelRenderer&);
 };
 
-// Light ink on dark paper, each panel pixel 7 x 7 with a grid line between.
-inline constexpr PanelLook kGalleryLook{7, 0xF0F0F0FF, 0x202830FF, true, 0x3C4650FF};
+// Light ink on dark paper, each panel pixel an 8 x 8 block whose last column
+// and row are grid.
+inline constexpr PanelLook kGalleryLook{8, 0xF0F0F0FF, 0x202830FF, true, 0x3C4650FF};
 
 namespace gallery_detail {
 using R = LowLevelRenderer;

@@ -117,9 +117,9 @@ struct SizeCase {
 
 TEST(PanelLook, ZoomAndGridGiveTheDocumentedSize) {
     const PackedRaster r = small_raster();  // 10 x 2
-    for (const SizeCase c : {SizeCase{1, false, 10, 2}, SizeCase{3, false, 30, 6}, SizeCase{1, true, 19, 3},
-                             SizeCase{3, true, 39, 7}, SizeCase{0, false, 10, 2}, SizeCase{-5, true, 19, 3},
-                             SizeCase{1000, false, 320, 64}}) {
+    for (const SizeCase c : {SizeCase{1, false, 10, 2}, SizeCase{3, false, 30, 6}, SizeCase{1, true, 10, 2},
+                             SizeCase{3, true, 30, 6}, SizeCase{0, false, 10, 2}, SizeCase{-5, true, 10, 2},
+                             SizeCase{1000, false, 80, 16}, SizeCase{1000, true, 80, 16}}) {
         PanelLook look;
         look.zoom = c.zoom;
         look.grid = c.grid;
@@ -127,15 +127,19 @@ TEST(PanelLook, ZoomAndGridGiveTheDocumentedSize) {
         EXPECT_EQ(image.width, c.width) << "zoom " << c.zoom << " grid " << c.grid;
         EXPECT_EQ(image.height, c.height) << "zoom " << c.zoom << " grid " << c.grid;
         EXPECT_EQ(image.rgba.size(), static_cast<std::size_t>(c.width * c.height * 4));
+        EXPECT_EQ(rgba_size(r.width, r.height, look), image.rgba.size());
     }
     EXPECT_EQ(to_rgba(r.bits.data(), 0, 2).width, 0);
+    EXPECT_EQ(rgba_size(0, 2, PanelLook{}), 0u);
+    EXPECT_EQ(rgba_size(10, -1, PanelLook{}), 0u);
 }
 
-TEST(PanelLook, BlocksAreNearestNeighbourAndGridLinesLieBetweenThem) {
+TEST(PanelLook, BlocksAreNearestNeighbourAndGridLinesCloseEachBlock) {
     const PackedRaster r = small_raster();
-    const PanelLook look{2, 0xAA0000FF, 0x0000BBFF, true, 0x00CC00FF};
+    const PanelLook look{3, 0xAA0000FF, 0x0000BBFF, true, 0x00CC00FF};
     const PanelImage image = to_rgba(r.bits.data(), r.width, r.height, look);
-    // The block of panel pixel (x, y) covers (3x, 3y) .. (3x + 1, 3y + 1).
+    // The block of panel pixel (x, y) covers (3x, 3y) .. (3x + 2, 3y + 2); its
+    // last column and row are grid.
     for (int32_t y = 0; y < image.height; ++y)
         for (int32_t x = 0; x < image.width; ++x) {
             const uint32_t want = (x % 3 == 2 || y % 3 == 2) ? look.grid_color

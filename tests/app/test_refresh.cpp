@@ -78,7 +78,7 @@ struct Refresh {
             seen = i;
             r.set_pixel(3, 0, true);
             r.set_pixel(399, 299, true);
-        }, info, ScreenLook{}, rgba.data());
+        }, info, kPlainLook, rgba.data());
     }
 };
 

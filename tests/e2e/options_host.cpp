@@ -6,10 +6,10 @@
 int main() {
     EmulatorOptions options;
     options.look.zoom = 2;
-    options.look.ink = {255, 176, 0};
-    options.look.paper = {20, 12, 0};
+    options.look.ink = 0xFFB000FF;
+    options.look.paper = 0x140C00FF;
     options.look.grid = true;
-    options.look.grid_color = {60, 60, 60};
+    options.look.grid_color = 0x3C3C3CFF;
     options.scripted_input = "Hi";
     return run_emulator(options, [](LowLevelRenderer& renderer, const FrameInfo& frame) {
         compose_demo_frame(renderer, frame.command_line);
