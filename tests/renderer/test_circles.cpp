@@ -70,6 +70,24 @@ TEST(Circle, OutlinesOfSmallRadii) {
              ".....##.##.....",
              ".......#.......",
              "..............."}},
+        // (5, 4) comes after a step that leaves d at exactly 0, which keeps x.
+        {7, {".................",
+             "........#........",
+             "......##.##......",
+             "....##.....##....",
+             "...#.........#...",
+             "...#.........#...",
+             "..#...........#..",
+             "..#...........#..",
+             ".#.............#.",
+             "..#...........#..",
+             "..#...........#..",
+             "...#.........#...",
+             "...#.........#...",
+             "....##.....##....",
+             "......##.##......",
+             "........#........",
+             "................."}},
     };
     for (const auto& c : cases) {
         TestRaster t(2 * c.r + 3, 2 * c.r + 3);
@@ -78,11 +96,22 @@ TEST(Circle, OutlinesOfSmallRadii) {
     }
 }
 
-TEST(Circle, PixelCountsOfSmallRadii) {
-    const std::pair<int32_t, std::size_t> counts[] = {{0, 1}, {1, 4}, {2, 8}, {3, 12}, {4, 16}, {6, 28}};
-    for (auto [r, n] : counts)
-        EXPECT_EQ(drawn_offsets([&](LowLevelRenderer& lr, int32_t cx, int32_t cy) { lr.draw_circle(cx, cy, r, true); }).size(), n)
+// The walk's eighth, from (r, 0) toward the diagonal, mirrored eight ways.
+TEST(Circle, LargerRadiiMirrorTheirEighth) {
+    const std::pair<int32_t, std::vector<Pixel>> cases[] = {
+        {7, {{7, 0}, {6, 1}, {6, 2}, {5, 3}, {5, 4}}},
+        {10, {{10, 0}, {9, 1}, {9, 2}, {9, 3}, {8, 4}, {8, 5}, {7, 6}}},
+    };
+    for (const auto& [r, eighth] : cases) {
+        std::vector<Pixel> quarter;
+        for (auto [x, y] : eighth) {
+            quarter.push_back({x, y});
+            quarter.push_back({y, x});
+        }
+        EXPECT_EQ(drawn_offsets([&](LowLevelRenderer& lr, int32_t cx, int32_t cy) { lr.draw_circle(cx, cy, r, true); }),
+                  mirrored(quarter))
             << "r = " << r;
+    }
 }
 
 TEST(Circle, NegativeRadiusDrawsNothing) {

@@ -96,11 +96,16 @@ TEST(Ellipse, NegativeRadiiGoThroughTheSameSteps) {
 
 // Swapping the radii swaps the two regions, so the outline is transposed.
 TEST(Ellipse, SwappedRadiiGiveTheTransposedOutline) {
-    for (int32_t rx = -6; rx <= 30; ++rx)
-        for (int32_t ry = -6; ry <= 30; ++ry) {
-            Offsets transposed;
-            for (auto [x, y] : outline(ry, rx)) transposed.insert({y, x});
-            ASSERT_EQ(outline(rx, ry), transposed) << "rx = " << rx << ", ry = " << ry;
+    constexpr int32_t kMax = 30, kSize = 2 * kMax + 3, kMid = kMax + 1;
+    for (int32_t rx = -6; rx <= kMax; ++rx)
+        for (int32_t ry = -6; ry <= kMax; ++ry) {
+            TestRaster wide(kSize, kSize);
+            wide.r.draw_ellipse(kMid, kMid, rx, ry, true);
+            TestRaster tall(kSize, kSize);
+            tall.r.draw_ellipse(kMid, kMid, ry, rx, true);
+            TestRaster transposed(kSize, kSize);
+            for (auto [x, y] : tall.on_pixels()) transposed.r.set_pixel(y, x, true);
+            ASSERT_TRUE(RastersEqual(wide, transposed)) << "rx = " << rx << ", ry = " << ry;
         }
 }
 

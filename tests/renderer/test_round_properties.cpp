@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -164,6 +165,62 @@ TEST(Arcs, LieOnTheirCircleAndTwoOppositeArcsCoverIt) {
 TEST(Arcs, ZeroTo359PlusTheLastDegreeIsTheCircle) {
     for (int32_t r = 0; r < kCentre; ++r)
         ASSERT_EQ(united(arc_pixels(r, 0, 359), arc_pixels(r, 359, 0)), circle_pixels(r)) << "r = " << r;
+}
+
+// Small shapes at every position around and across the fenced 13 x 7 raster,
+// so their boxes hug, cross and just miss each edge: each must equal the
+// window of the same shape on a larger raster, masked by the clip rectangle
+// when one is set, and leave every byte outside the raster as it was.
+TEST(RoundShapesAtTheEdges, EqualTheWindowAndStayInTheBlock) {
+    constexpr int32_t kPad = 8;
+    struct Named {
+        std::string text;
+        std::function<void(LowLevelRenderer&, int32_t, int32_t, bool)> draw;
+    };
+    std::vector<Named> shapes;
+    for (int32_t s = 0; s <= 3; ++s) {
+        const std::string n = std::to_string(s);
+        shapes.push_back({"circle " + n, [s](LowLevelRenderer& lr, int32_t x, int32_t y, bool c) { lr.draw_circle(x, y, s, c); }});
+        shapes.push_back({"disc " + n, [s](LowLevelRenderer& lr, int32_t x, int32_t y, bool c) { lr.draw_filled_circle(x, y, s, c); }});
+        for (int32_t q = 0; q < 4; ++q)
+            shapes.push_back({"corner " + n + " quadrant " + std::to_string(q),
+                              [s, q](LowLevelRenderer& lr, int32_t x, int32_t y, bool c) { lr.draw_corner_arc(x, y, s, q, c); }});
+        shapes.push_back({"rounded " + n, [s](LowLevelRenderer& lr, int32_t x, int32_t y, bool c) {
+                              lr.draw_rounded_rectangle(x - s - 1, y - s, 2 * s + 3, 2 * s + 1, s, c);
+                          }});
+        for (auto [a, b] : {Pixel{0, 359}, Pixel{10, 80}, Pixel{300, 30}, Pixel{45, 225}})
+            shapes.push_back({"arc " + n + " " + std::to_string(a) + ".." + std::to_string(b),
+                              [s, a, b](LowLevelRenderer& lr, int32_t x, int32_t y, bool c) { lr.draw_arc(x, y, s, a, b, c); }});
+        shapes.push_back({"ellipse " + n, [s](LowLevelRenderer& lr, int32_t x, int32_t y, bool c) { lr.draw_ellipse(x, y, s + 1, s, c); }});
+        shapes.push_back({"filled ellipse " + n,
+                          [s](LowLevelRenderer& lr, int32_t x, int32_t y, bool c) { lr.draw_filled_ellipse(x, y, s, s + 1, c); }});
+    }
+    const ClipRect clips[] = {{0, 0, 0, 0}, {2, 1, 9, 5}, {-3, -2, 30, 30}};
+    for (const auto& shape : shapes)
+        for (int32_t cy = -5; cy < FencedRaster::kHeight + 5; ++cy)
+            for (int32_t cx = -5; cx < FencedRaster::kWidth + 5; ++cx)
+                for (int clip = 0; clip < 3; ++clip) {
+                    TestRaster large(FencedRaster::kWidth + 2 * kPad, FencedRaster::kHeight + 2 * kPad);
+                    shape.draw(large.r, cx + kPad, cy + kPad, true);
+                    for (bool color : {true, false}) {
+                        FencedRaster small(color ? 0x00 : 0xFF);
+                        const ClipRect c = clips[clip];
+                        if (clip > 0) small.r.set_clip_rect(c.x, c.y, c.w, c.h);
+                        shape.draw(small.r, cx, cy, color);
+                        ASSERT_TRUE(small.fenced()) << shape.text << " at (" << cx << ", " << cy << "), clip " << clip;
+                        for (int32_t y = 0; y < FencedRaster::kHeight; ++y)
+                            for (int32_t x = 0; x < FencedRaster::kWidth; ++x) {
+                                const bool in_clip =
+                                    clip == 0 || (x >= c.x && x < c.x + c.w && y >= c.y && y < c.y + c.h);
+                                const bool drawn = large.get(x + kPad, y + kPad) && in_clip;
+                                const int32_t i = y * FencedRaster::kWidth + x;
+                                const bool bit = (small.block[FencedRaster::kFence + static_cast<std::size_t>(i / 8)] >> (7 - i % 8)) & 1;
+                                ASSERT_EQ(bit, drawn ? color : !color)
+                                    << shape.text << " at (" << cx << ", " << cy << "), clip " << clip << ", colour " << color
+                                    << ", pixel (" << x << ", " << y << ")";
+                            }
+                    }
+                }
 }
 
 }  // namespace
