@@ -47,20 +47,43 @@ void LowLevelRenderer::draw_filled_circle(int32_t cx, int32_t cy, int32_t r, boo
     if (r < 0) return;
     const int64_t rr = int64_t{r} * r;
     const Window v = window();
-    const int64_t first = std::max(-int64_t{r}, v.y0 - cy);
+    if (v.x0 >= v.x1) return;
+    int64_t first = std::max(-int64_t{r}, v.y0 - cy);
     const int64_t last = std::min(int64_t{r}, v.y1 - 1 - cy);
-    for (int64_t dy = first; dy <= last; ++dy) {
-        const int64_t rest = rr - dy * dy;
-        // The double root is within one of the true root; correct it exactly.
-        auto h = static_cast<int64_t>(std::sqrt(static_cast<double>(rest)));
-        while (h * h > rest) --h;
-        while ((h + 1) * (h + 1) <= rest) ++h;
-        span(cy + dy, cx - h, cx + h, color);
+    // Rows whose run reaches both writable edges (h >= need) are the rows
+    // with dy^2 <= r^2 - need^2: one box, a single range when the writable
+    // columns are whole raster rows. That makes a huge disc cost a fill.
+    const int64_t need = std::max(int64_t{cx} - v.x0, v.x1 - 1 - cx);
+    if (need >= 0 && need <= r && first <= last) {
+        const int64_t full = isqrt(rr - need * need);
+        const int64_t fa = std::max(first, -full), fb = std::min(last, full);
+        if (fa <= fb) {
+            for (int64_t dy = first; dy < fa; ++dy) disc_row(v.x0, v.x1, cx, cy, dy, rr, color);
+            fill_box(v.x0, cy + fa, v.x1 - 1, cy + fb, color);
+            first = fb + 1;
+        }
     }
+    for (int64_t dy = first; dy <= last; ++dy) disc_row(v.x0, v.x1, cx, cy, dy, rr, color);
 }
 
-// Two of draw_circle's eight points per step: 0 bottom-right, 1 top-right,
-// 2 top-left, 3 bottom-left. Any other quadrant walks and writes nothing.
+// The largest h with h^2 <= n (0 <= n < 2^62): the double root is within one
+// of the true root, corrected exactly.
+int64_t LowLevelRenderer::isqrt(int64_t n) {
+    auto h = static_cast<int64_t>(std::sqrt(static_cast<double>(n)));
+    while (h * h > n) --h;
+    while ((h + 1) * (h + 1) <= n) ++h;
+    return h;
+}
+
+// Row cy + dy of a disc with r^2 = rr, that row known writable.
+void LowLevelRenderer::disc_row(int64_t x0, int64_t x1, int64_t cx, int64_t cy, int64_t dy, int64_t rr, bool color) {
+    const int64_t h = isqrt(rr - dy * dy);
+    quorrel_detail::fill_row(buffer, byte_size(), width, x0, x1, cy + dy, cx - h, cx + h, color);
+}
+
+// The midpoint walk of draw_circle emitting the two points of one quarter per
+// step (0 bottom-right, 1 top-right, 2 top-left, 3 bottom-left), so the four
+// quarters together are exactly the circle. Any other quadrant writes nothing.
 void LowLevelRenderer::corner_arc(int64_t cx, int64_t cy, int32_t r, int32_t quadrant, bool color) {
     // The quarter's points lie in the square of side 2r + 1 about the centre;
     // when it is writable they are bit offsets from the centre's index.
@@ -103,8 +126,10 @@ void LowLevelRenderer::draw_corner_arc(int32_t cx, int32_t cy, int32_t r, int32_
     corner_arc(cx, cy, r, quadrant, color);
 }
 
-// Radius clamped to min(w, h) / 2 (truncated), then to at least 0. A side is
-// drawn only while 2r is below its length; the arcs end on the sides' ends.
+// Four sides and four corner arcs; the radius is clamped to min(w, h) / 2
+// (truncated), then to at least 0. A side is drawn only while 2r is below its
+// length, and each arc ends on the end pixels of its two sides. Edges are
+// 64-bit, so x + w - 1 never wraps back onto the raster.
 void LowLevelRenderer::draw_rounded_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, int32_t r,
                                               bool color) {
     const int32_t m = std::min(w, h);

@@ -1,5 +1,6 @@
 // Ellipse outlines (two-region midpoint walk) and filled ellipses.
 #include "renderer/low_level_renderer.h"
+#include "renderer/spans.h"
 
 namespace {
 // Products of squares of 32-bit radii reach 2^125; 128-bit keeps every radius
@@ -21,11 +22,20 @@ void LowLevelRenderer::draw_ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t 
     const wide b2 = wide{ry} * ry;
     const wide fa2 = 4 * a2;
     const wide fb2 = 4 * b2;
+    // The writable area is tested once per point as two unsigned range
+    // checks: exactly the points plot() would accept.
+    const Window v = window();
+    if (v.x0 >= v.x1 || v.y0 >= v.y1) return;
+    const auto span_x = static_cast<uint64_t>(v.x1 - v.x0), span_y = static_cast<uint64_t>(v.y1 - v.y0);
+    auto one = [&](int64_t px, int64_t py) {
+        if (static_cast<uint64_t>(px - v.x0) < span_x && static_cast<uint64_t>(py - v.y0) < span_y)
+            quorrel_detail::put_bit(buffer, py * width + px, color);
+    };
     auto four = [&](int64_t x, int64_t y) {
-        plot(cx + x, cy + y, color);
-        plot(cx - x, cy + y, color);
-        plot(cx + x, cy - y, color);
-        plot(cx - x, cy - y, color);
+        one(cx + x, cy + y);
+        one(cx - x, cy + y);
+        one(cx + x, cy - y);
+        one(cx - x, cy - y);
     };
 
     int64_t x = 0;
@@ -66,11 +76,13 @@ void LowLevelRenderer::draw_filled_ellipse(int32_t cx, int32_t cy, int32_t rx, i
     int64_t x0 = rx;
     int64_t dx = 0;
     line(int64_t{cx} - rx, cy, int64_t{cx} + rx, cy, color);
-    // Rows are written as clipped runs (line() on one row). The search must
+    // Rows are written as clipped runs (as line() writes one row). The search must
     // still visit every row in order, since each row starts from the last;
     // but once both rows of the pair lie beyond the writable rows, every
     // later pair does too, and the walk can stop.
     const Window v = window();
+    uint8_t* const bits = buffer;
+    const int64_t w = width, bytes = byte_size();
     for (int64_t y = 1; y <= ry; ++y) {
         if (cy - y < v.y0 && cy + y >= v.y1) break;
         int64_t x1 = x0 - (dx - 1);
@@ -80,7 +92,9 @@ void LowLevelRenderer::draw_filled_ellipse(int32_t cx, int32_t cy, int32_t rx, i
         }
         dx = x0 - x1;
         x0 = x1;
-        line(cx - x0, cy - y, cx + x0, cy - y, color);
-        line(cx - x0, cy + y, cx + x0, cy + y, color);
+        if (cy - y >= v.y0 && cy - y < v.y1)
+            quorrel_detail::fill_row(bits, bytes, w, v.x0, v.x1, cy - y, cx - x0, cx + x0, color);
+        if (cy + y >= v.y0 && cy + y < v.y1)
+            quorrel_detail::fill_row(bits, bytes, w, v.x0, v.x1, cy + y, cx - x0, cx + x0, color);
     }
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "renderer/low_level_renderer.h"
+#include "renderer/spans.h"
 
 namespace {
 
@@ -41,10 +42,18 @@ void LowLevelRenderer::fill_bottom_flat(int64_t x0, int64_t y0, int64_t x1, int6
     // The cursors are still stepped row by row from the apex, so they round
     // exactly as before; rows are written as clipped spans, and the walk
     // ends at the last writable row since no later row can be seen.
+    // The raster is reached through locals: its bytes may alias the members.
     const Window v = window();
+    uint8_t* const bits = buffer;
+    const int64_t w = width, bytes = byte_size();
     const int64_t last = std::min(y1, v.y1 - 1);
-    for (int64_t y = y0; y <= last; ++y) {
-        if (y >= v.y0) span(y, to_column(cursor_a), to_column(cursor_b), color);
+    int64_t y = y0;
+    for (; y < v.y0 && y <= last; ++y) {
+        cursor_a += step_a;
+        cursor_b += step_b;
+    }
+    for (; y <= last; ++y) {
+        quorrel_detail::fill_row(bits, bytes, w, v.x0, v.x1, y, to_column(cursor_a), to_column(cursor_b), color);
         cursor_a += step_a;
         cursor_b += step_b;
     }
@@ -61,9 +70,16 @@ void LowLevelRenderer::fill_top_flat(int64_t x0, int64_t y0, int64_t x1, int64_t
     // Stepped from the apex as before; clipped spans, and the walk ends above
     // the first writable row.
     const Window v = window();
+    uint8_t* const bits = buffer;
+    const int64_t w = width, bytes = byte_size();
     const int64_t last = std::max(y0, v.y0 - 1);
-    for (int64_t y = y2; y > last; --y) {
-        if (y < v.y1) span(y, to_column(cursor_a), to_column(cursor_b), color);
+    int64_t y = y2;
+    for (; y >= v.y1 && y > last; --y) {
+        cursor_a -= step_a;
+        cursor_b -= step_b;
+    }
+    for (; y > last; --y) {
+        quorrel_detail::fill_row(bits, bytes, w, v.x0, v.x1, y, to_column(cursor_a), to_column(cursor_b), color);
         cursor_a -= step_a;
         cursor_b -= step_b;
     }
@@ -101,8 +117,14 @@ void LowLevelRenderer::draw_filled_triangle(int32_t x0, int32_t y0, int32_t x1, 
     } else if (y0 == y1) {
         fill_top_flat(x0, y0, x1, y1, x2, y2, color);
     } else {
-        const int128 product = int128{int64_t{y1} - y0} * (int64_t{x2} - x0);
-        const int64_t x3 = x0 + static_cast<int64_t>(product / (int64_t{y2} - y0));
+        // Both factors below 2^31 in size keep the product within 64 bits,
+        // where the division truncates alike and costs far less.
+        const int64_t rows = int64_t{y1} - y0, run = int64_t{x2} - x0, all_rows = int64_t{y2} - y0;
+        int64_t x3;
+        if (rows < (int64_t{1} << 31) && run < (int64_t{1} << 31) && run > -(int64_t{1} << 31))
+            x3 = x0 + rows * run / all_rows;
+        else
+            x3 = x0 + static_cast<int64_t>(int128{rows} * run / all_rows);
         fill_bottom_flat(x0, y0, x1, y1, x3, y1, color);
         fill_top_flat(x1, y1, x3, y1, x2, y2, color);
     }

@@ -2,6 +2,7 @@
 #include "renderer/low_level_renderer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "fonts/fonts.h"
@@ -59,12 +60,20 @@ static int64_t byte_count(int32_t width, int32_t height) {
 
 void LowLevelRenderer::clear_buffer() {
     const int64_t n = byte_count(width, height);
-    for (int64_t i = 0; i < n; ++i) buffer[i] = 0;
+    if (n > 0) std::memset(buffer, 0, static_cast<std::size_t>(n));
 }
 
+// Eight bytes at a time (any alignment, through memcpy), then the rest.
 void LowLevelRenderer::invert_buffer() {
     const int64_t n = byte_count(width, height);
-    for (int64_t i = 0; i < n; ++i) buffer[i] = static_cast<uint8_t>(~buffer[i]);
+    int64_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, buffer + i, 8);
+        word = ~word;
+        std::memcpy(buffer + i, &word, 8);
+    }
+    for (; i < n; ++i) buffer[i] = static_cast<uint8_t>(~buffer[i]);
 }
 
 void LowLevelRenderer::set_pixel(int32_t x, int32_t y, bool color) { plot(x, y, color); }

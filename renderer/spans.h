@@ -3,13 +3,37 @@
 // of bit indices; these write such ranges a byte at a time.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace quorrel_detail {
 
+// n bytes of v: short runs (the usual span) as word stores in line, long
+// ones by memset.
+inline void fill_bytes(uint8_t* p, int64_t n, uint8_t v) {
+    if (n >= 64) {
+        std::memset(p, v, static_cast<std::size_t>(n));
+        return;
+    }
+    const uint64_t word = v ? ~uint64_t{0} : 0;
+    for (; n >= 8; n -= 8, p += 8) std::memcpy(p, &word, 8);
+    if (n >= 4) {
+        std::memcpy(p, &word, 4);
+        p += 4;
+        n -= 4;
+    }
+    if (n >= 2) {
+        std::memcpy(p, &word, 2);
+        p += 2;
+        n -= 2;
+    }
+    if (n >= 1) *p = v;
+}
+
 // Sets (color) or clears bits first..last inclusive, first <= last, both
-// inside the block: the partial end bytes masked, the bytes between by memset.
+// inside the block: the partial end bytes masked, the bytes between filled.
 inline void fill_bits(uint8_t* buffer, int64_t first, int64_t last, bool color) {
     const int64_t b0 = first >> 3;
     const int64_t b1 = last >> 3;
@@ -21,11 +45,47 @@ inline void fill_bits(uint8_t* buffer, int64_t first, int64_t last, bool color) 
     else
         buffer[b0] &= static_cast<uint8_t>(~m0);
     if (b0 == b1) return;
-    if (b1 - b0 > 1) std::memset(buffer + b0 + 1, color ? 0xFF : 0x00, static_cast<std::size_t>(b1 - b0 - 1));
+    fill_bytes(buffer + b0 + 1, b1 - b0 - 1, color ? 0xFF : 0x00);
     if (color)
         buffer[b1] |= m1;
     else
         buffer[b1] &= static_cast<uint8_t>(~m1);
+}
+
+// The 8 bytes from p as one word whose most significant bit is the first
+// pixel of p[0], whatever the machine's byte order.
+inline uint64_t load_word(const uint8_t* p) {
+    uint64_t word;
+    std::memcpy(&word, p, 8);
+    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+    return word;
+}
+inline void store_word(uint8_t* p, uint64_t word) {
+    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+    std::memcpy(p, &word, 8);
+}
+
+// Row y, already known to be writable, from xa to xb in either order, cut to
+// the writable columns x0 .. x1 - 1: one contiguous bit range. A run that
+// fits in the 8 bytes from its first byte, when those bytes are all inside
+// the block (`bytes` long), is one masked word update without a branch on
+// its length; the bytes it does not cover are written back unchanged.
+inline void fill_row(uint8_t* buffer, int64_t bytes, int64_t width, int64_t x0, int64_t x1, int64_t y, int64_t xa,
+                     int64_t xb, bool color) {
+    if (xa > xb) std::swap(xa, xb);
+    if (xa < x0) xa = x0;
+    if (xb >= x1) xb = x1 - 1;
+    if (xa > xb) return;
+    const int64_t first = y * width + xa, last = y * width + xb;
+    const int64_t b0 = first >> 3;
+    const int64_t end = last - (b0 << 3);
+    if (end < 64 && b0 + 8 <= bytes) {
+        const uint64_t mask = (~uint64_t{0} >> (first & 7)) & (~uint64_t{0} << (63 - end));
+        const uint64_t word = load_word(buffer + b0);
+        store_word(buffer + b0, color ? word | mask : word & ~mask);
+        return;
+    }
+    fill_bits(buffer, first, last, color);
 }
 
 // Sets or clears bit i, no test: the caller has proved it inside the
