@@ -128,7 +128,8 @@ public:
 
     // ---- Circles -----------------------------------------------------------
     // Midpoint walk over one eighth, mirrored eight ways. r < 0 draws nothing;
-    // r = 0 draws the centre.
+    // r = 0 draws the centre. The walk is 64-bit, so any radius is exact
+    // (about 0.71 r steps).
     void draw_circle(int32_t cx, int32_t cy, int32_t r, bool color);
     // Every point with dx^2 + dy^2 <= r^2 (inclusive). r < 0 draws nothing.
     // Exact for every radius (the squares are formed in 64 bits).
@@ -145,7 +146,8 @@ public:
     // lies in [start, end] (whole degrees, clockwise on screen, 0 = +x,
     // 90 = down). Angles reduce into 0..359; start > end wraps past 0 as the
     // two pieces [start, 360] and [0, end]. So 0..360 reduces to 0..0 and draws
-    // only the 0-degree point. r < 0 draws nothing.
+    // only the 0-degree point. r < 0 draws nothing. Any int32 angle reduces
+    // safely (INT32_MIN gives 232).
     void draw_arc(int32_t cx, int32_t cy, int32_t r, int32_t start_angle, int32_t end_angle, bool color);
 
     // ---- Ellipses ----------------------------------------------------------
@@ -157,8 +159,10 @@ public:
     void draw_ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, bool color);
     // The centre row, then rows above and below in pairs, each half-width the
     // largest x with x^2 ry^2 + y^2 rx^2 <= rx^2 ry^2 (stepped search). A
-    // negative ry draws only the centre row; a negative rx draws as |rx|.
-    // Exact for every radius (wide products).
+    // negative ry draws only the centre row. A negative rx goes through the
+    // same steps, but its search starts below zero, so its rows are not those
+    // of |rx| in general (-2 x 3 happens to match). Exact for every radius
+    // (128-bit products), beyond (rx + 1) * ry <= 32767 too.
     void draw_filled_ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, bool color);
 
     // ---- Bitmaps -----------------------------------------------------------
