@@ -48,22 +48,22 @@ void LowLevelRenderer::draw_filled_circle(int32_t cx, int32_t cy, int32_t r, boo
     const int64_t rr = int64_t{r} * r;
     const Window v = window();
     if (v.x0 >= v.x1) return;
-    int64_t first = std::max(-int64_t{r}, v.y0 - cy);
+    const int64_t first = std::max(-int64_t{r}, v.y0 - cy);
     const int64_t last = std::min(int64_t{r}, v.y1 - 1 - cy);
     // Rows whose run reaches both writable edges (h >= need) are the rows
     // with dy^2 <= r^2 - need^2: one box, a single range when the writable
     // columns are whole raster rows. That makes a huge disc cost a fill.
     const int64_t need = std::max(int64_t{cx} - v.x0, v.x1 - 1 - cx);
+    int64_t full_first = last + 1, full_last = last;
     if (need >= 0 && need <= r && first <= last) {
         const int64_t full = isqrt(rr - need * need);
-        const int64_t fa = std::max(first, -full), fb = std::min(last, full);
-        if (fa <= fb) {
-            for (int64_t dy = first; dy < fa; ++dy) disc_row(v.x0, v.x1, cx, cy, dy, rr, color);
-            fill_box(v.x0, cy + fa, v.x1 - 1, cy + fb, color);
-            first = fb + 1;
-        }
+        full_first = std::max(first, -full);
+        full_last = std::min(last, full);
+        if (full_first > full_last) full_first = last + 1, full_last = last;
     }
-    for (int64_t dy = first; dy <= last; ++dy) disc_row(v.x0, v.x1, cx, cy, dy, rr, color);
+    disc_rows(cx, cy, first, full_first - 1, rr, color);
+    if (full_first <= full_last) fill_box(v.x0, cy + full_first, v.x1 - 1, cy + full_last, color);
+    disc_rows(cx, cy, full_last + 1, last, rr, color);
 }
 
 // The largest h with h^2 <= n (0 <= n < 2^62): the double root is within one
@@ -75,10 +75,24 @@ int64_t LowLevelRenderer::isqrt(int64_t n) {
     return h;
 }
 
-// Row cy + dy of a disc with r^2 = rr, that row known writable.
-void LowLevelRenderer::disc_row(int64_t x0, int64_t x1, int64_t cx, int64_t cy, int64_t dy, int64_t rr, bool color) {
-    const int64_t h = isqrt(rr - dy * dy);
-    quorrel_detail::fill_row(buffer, byte_size(), width, x0, x1, cy + dy, cx - h, cx + h, color);
+// Rows cy + dy, dy = from .. to (all writable), of a disc with r^2 = rr. The
+// half-width mostly moves by at most one from row to row: a step of one is
+// tested directly, a larger move takes the exact root, so every row gets the
+// largest h with h^2 <= rr - dy^2.
+void LowLevelRenderer::disc_rows(int64_t cx, int64_t cy, int64_t from, int64_t to, int64_t rr, bool color) {
+    if (from > to) return;
+    const Window v = window();
+    uint8_t* const bits = buffer;
+    const int64_t w = width, bytes = byte_size();
+    int64_t h = isqrt(rr - from * from);
+    for (int64_t dy = from; dy <= to; ++dy) {
+        const int64_t rest = rr - dy * dy;
+        if ((h + 1) * (h + 1) <= rest)
+            h = (h + 2) * (h + 2) <= rest ? isqrt(rest) : h + 1;
+        else if (h * h > rest)
+            h = h > 0 && (h - 1) * (h - 1) > rest ? isqrt(rest) : h - 1;
+        quorrel_detail::fill_row(bits, bytes, w, v.x0, v.x1, cy + dy, cx - h, cx + h, color);
+    }
 }
 
 // The midpoint walk of draw_circle emitting the two points of one quarter per

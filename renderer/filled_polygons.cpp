@@ -1,5 +1,6 @@
 // Filled triangles (flat-bottom, flat-top, split) and the polygon fan.
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "renderer/low_level_renderer.h"
@@ -29,6 +30,45 @@ int64_t to_column(float cursor) {
     return static_cast<int64_t>(cursor);
 }
 
+// Rows y, y + dir, ... (n of them, all writable) from cursors a and b, each
+// stepped by its own step after its row. With `tame` the caller has shown
+// that no cursor reaches 2^40, where to_column is a plain truncation.
+template <bool Tame, bool Color>
+void cursor_rows(uint8_t* bits, int64_t bytes, int64_t w, int64_t x0, int64_t x1, int64_t y, int64_t dir,
+                 int64_t n, float a, float b, float step_a, float step_b) {
+    for (; n > 0; --n, y += dir) {
+        const int64_t ca = Tame ? static_cast<int64_t>(a) : to_column(a);
+        const int64_t cb = Tame ? static_cast<int64_t>(b) : to_column(b);
+        quorrel_detail::fill_row(bits, bytes, w, x0, x1, y, ca, cb, Color);
+        a += step_a;
+        b += step_b;
+    }
+}
+
+// Each step grows a cursor's size by at most |step| and a relative 2^-24,
+// so over n <= 2^24 steps it stays below e (|start| + n |step|) < 2^40 when
+// |start| + n |step| <= 2^38.
+bool cursors_tame(int64_t n, float a, float b, float step_a, float step_b) {
+    constexpr double bound = 274877906944.0;  // 2^38
+    const double rows = static_cast<double>(n);
+    return n <= (int64_t{1} << 24) && std::fabs(double{a}) + rows * std::fabs(double{step_a}) <= bound &&
+           std::fabs(double{b}) + rows * std::fabs(double{step_b}) <= bound;
+}
+
+void write_cursor_rows(uint8_t* bits, int64_t bytes, int64_t w, int64_t x0, int64_t x1, int64_t y, int64_t dir,
+                       int64_t n, float a, float b, float step_a, float step_b, bool color) {
+    if (n <= 0) return;
+    const bool tame = cursors_tame(n, a, b, step_a, step_b);
+    if (tame && color)
+        cursor_rows<true, true>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b);
+    else if (tame)
+        cursor_rows<true, false>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b);
+    else if (color)
+        cursor_rows<false, true>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b);
+    else
+        cursor_rows<false, false>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b);
+}
+
 }  // namespace
 
 // Apex p0 over the flat edge p1-p2: rows y0..y1 top down, each span from edge
@@ -52,11 +92,7 @@ void LowLevelRenderer::fill_bottom_flat(int64_t x0, int64_t y0, int64_t x1, int6
         cursor_a += step_a;
         cursor_b += step_b;
     }
-    for (; y <= last; ++y) {
-        quorrel_detail::fill_row(bits, bytes, w, v.x0, v.x1, y, to_column(cursor_a), to_column(cursor_b), color);
-        cursor_a += step_a;
-        cursor_b += step_b;
-    }
+    write_cursor_rows(bits, bytes, w, v.x0, v.x1, y, 1, last - y + 1, cursor_a, cursor_b, step_a, step_b, color);
 }
 
 // Flat top p0-p1 over the apex p2: rows y2 up to y0 + 1 bottom up (row y0 is
@@ -78,11 +114,8 @@ void LowLevelRenderer::fill_top_flat(int64_t x0, int64_t y0, int64_t x1, int64_t
         cursor_a -= step_a;
         cursor_b -= step_b;
     }
-    for (; y > last; --y) {
-        quorrel_detail::fill_row(bits, bytes, w, v.x0, v.x1, y, to_column(cursor_a), to_column(cursor_b), color);
-        cursor_a -= step_a;
-        cursor_b -= step_b;
-    }
+    // Stepping by -step is exactly subtracting step.
+    write_cursor_rows(bits, bytes, w, v.x0, v.x1, y, -1, y - last, cursor_a, cursor_b, -step_a, -step_b, color);
 }
 
 void LowLevelRenderer::fill_bottom_flat_triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2,

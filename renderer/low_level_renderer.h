@@ -218,7 +218,7 @@ private:
     // The block's length, (width * height + 7) / 8, 0 for an empty raster.
     int64_t byte_size() const { return width > 0 && height > 0 ? (int64_t{width} * height + 7) / 8 : 0; }
     static int64_t isqrt(int64_t n);
-    void disc_row(int64_t x0, int64_t x1, int64_t cx, int64_t cy, int64_t dy, int64_t rr, bool color);
+    void disc_rows(int64_t cx, int64_t cy, int64_t from, int64_t to, int64_t rr, bool color);
 
     uint8_t* buffer;
     int32_t width;

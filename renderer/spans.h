@@ -6,7 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <utility>
+#include <algorithm>
 
 namespace quorrel_detail {
 
@@ -67,22 +67,24 @@ inline void store_word(uint8_t* p, uint64_t word) {
 
 // Row y, already known to be writable, from xa to xb in either order, cut to
 // the writable columns x0 .. x1 - 1: one contiguous bit range. A run that
-// fits in the 8 bytes from its first byte, when those bytes are all inside
-// the block (`bytes` long), is one masked word update without a branch on
-// its length; the bytes it does not cover are written back unchanged.
+// fits in the 16 bytes from its first byte, when those bytes are all inside
+// the block (`bytes` long), is two masked word updates without a branch on
+// its length; the bits it does not cover are written back unchanged.
 inline void fill_row(uint8_t* buffer, int64_t bytes, int64_t width, int64_t x0, int64_t x1, int64_t y, int64_t xa,
                      int64_t xb, bool color) {
-    if (xa > xb) std::swap(xa, xb);
-    if (xa < x0) xa = x0;
-    if (xb >= x1) xb = x1 - 1;
-    if (xa > xb) return;
-    const int64_t first = y * width + xa, last = y * width + xb;
+    const int64_t lo = std::max(std::min(xa, xb), x0);
+    const int64_t hi = std::min(std::max(xa, xb), x1 - 1);
+    if (lo > hi) return;
+    const int64_t first = y * width + lo, last = y * width + hi;
     const int64_t b0 = first >> 3;
     const int64_t end = last - (b0 << 3);
-    if (end < 64 && b0 + 8 <= bytes) {
-        const uint64_t mask = (~uint64_t{0} >> (first & 7)) & (~uint64_t{0} << (63 - end));
-        const uint64_t word = load_word(buffer + b0);
-        store_word(buffer + b0, color ? word | mask : word & ~mask);
+    if (end < 128 && b0 + 16 <= bytes) {
+        const uint64_t ones = ~uint64_t{0};
+        const uint64_t m0 = (ones >> (first & 7)) & (end < 64 ? ones << (63 - end) : ones);
+        const uint64_t m1 = end < 64 ? 0 : ones << (127 - end);
+        const uint64_t w0 = load_word(buffer + b0), w1 = load_word(buffer + b0 + 8);
+        store_word(buffer + b0, color ? w0 | m0 : w0 & ~m0);
+        store_word(buffer + b0 + 8, color ? w1 | m1 : w1 & ~m1);
         return;
     }
     fill_bits(buffer, first, last, color);
