@@ -91,7 +91,7 @@ void LowLevelRenderer::disc_rows(int64_t cx, int64_t cy, int64_t from, int64_t t
             h = (h + 2) * (h + 2) <= rest ? isqrt(rest) : h + 1;
         else if (h * h > rest)
             h = h > 0 && (h - 1) * (h - 1) > rest ? isqrt(rest) : h - 1;
-        quorrel_detail::fill_row(bits, bytes, w, v.x0, v.x1, cy + dy, cx - h, cx + h, color);
+        quorrel_detail::fill_row(bits, bytes, (cy + dy) * w, v.x0, v.x1, cx - h, cx + h, color);
     }
 }
 

@@ -93,8 +93,8 @@ void LowLevelRenderer::draw_filled_ellipse(int32_t cx, int32_t cy, int32_t rx, i
         dx = x0 - x1;
         x0 = x1;
         if (cy - y >= v.y0 && cy - y < v.y1)
-            quorrel_detail::fill_row(bits, bytes, w, v.x0, v.x1, cy - y, cx - x0, cx + x0, color);
+            quorrel_detail::fill_row(bits, bytes, (cy - y) * w, v.x0, v.x1, cx - x0, cx + x0, color);
         if (cy + y >= v.y0 && cy + y < v.y1)
-            quorrel_detail::fill_row(bits, bytes, w, v.x0, v.x1, cy + y, cx - x0, cx + x0, color);
+            quorrel_detail::fill_row(bits, bytes, (cy + y) * w, v.x0, v.x1, cx - x0, cx + x0, color);
     }
 }

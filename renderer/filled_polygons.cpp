@@ -36,10 +36,11 @@ int64_t to_column(float cursor) {
 template <bool Tame, bool Color>
 void cursor_rows(uint8_t* bits, int64_t bytes, int64_t w, int64_t x0, int64_t x1, int64_t y, int64_t dir,
                  int64_t n, float a, float b, float step_a, float step_b) {
-    for (; n > 0; --n, y += dir) {
+    const int64_t pitch = dir * w;
+    for (int64_t row = y * w; n > 0; --n, row += pitch) {
         const int64_t ca = Tame ? static_cast<int64_t>(a) : to_column(a);
         const int64_t cb = Tame ? static_cast<int64_t>(b) : to_column(b);
-        quorrel_detail::fill_row(bits, bytes, w, x0, x1, y, ca, cb, Color);
+        quorrel_detail::fill_row(bits, bytes, row, x0, x1, ca, cb, Color);
         a += step_a;
         b += step_b;
     }

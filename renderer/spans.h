@@ -67,17 +67,24 @@ inline void store_word(uint8_t* p, uint64_t word) {
 
 // Row y, already known to be writable, from xa to xb in either order, cut to
 // the writable columns x0 .. x1 - 1: one contiguous bit range. A run that
-// fits in the 16 bytes from its first byte, when those bytes are all inside
-// the block (`bytes` long), is two masked word updates without a branch on
-// its length; the bits it does not cover are written back unchanged.
-inline void fill_row(uint8_t* buffer, int64_t bytes, int64_t width, int64_t x0, int64_t x1, int64_t y, int64_t xa,
-                     int64_t xb, bool color) {
+// fits in the 8 or 16 bytes from its first byte, when those bytes are all
+// inside the block (`bytes` long), is one or two masked word updates; the
+// bits it does not cover are written back unchanged.
+// `row` is the bit index y * width of the row's first pixel.
+inline void fill_row(uint8_t* buffer, int64_t bytes, int64_t row, int64_t x0, int64_t x1, int64_t xa, int64_t xb,
+                     bool color) {
     const int64_t lo = std::max(std::min(xa, xb), x0);
     const int64_t hi = std::min(std::max(xa, xb), x1 - 1);
     if (lo > hi) return;
-    const int64_t first = y * width + lo, last = y * width + hi;
+    const int64_t first = row + lo, last = row + hi;
     const int64_t b0 = first >> 3;
     const int64_t end = last - (b0 << 3);
+    if (end < 64 && b0 + 8 <= bytes) {
+        const uint64_t mask = (~uint64_t{0} >> (first & 7)) & (~uint64_t{0} << (63 - end));
+        const uint64_t word = load_word(buffer + b0);
+        store_word(buffer + b0, color ? word | mask : word & ~mask);
+        return;
+    }
     if (end < 128 && b0 + 16 <= bytes) {
         const uint64_t ones = ~uint64_t{0};
         const uint64_t m0 = (ones >> (first & 7)) & (end < 64 ? ones << (63 - end) : ones);
