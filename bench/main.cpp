@@ -91,6 +91,24 @@ void host_refresh(benchmark::State& state) {
     }
 }
 
+// The renderer's share of a refresh: zero, compose the demo frame, invert;
+// the rest of host_refresh is the raster-to-RGBA conversion.
+void host_draw(benchmark::State& state) {
+    std::vector<uint8_t> raster(15000, 0);
+    LowLevelRenderer r(raster.data(), 400, 300);
+    const FrameFunction frame = [](LowLevelRenderer& renderer, const FrameInfo& info) {
+        compose_demo_frame(renderer, info.command_line);
+    };
+    FrameInfo info{};
+    info.command_line = "Hello, panel!";
+    info.inverted = true;
+    for (auto _ : state) {
+        draw_refresh(r, raster.data(), frame, info);
+        benchmark::DoNotOptimize(raster.data());
+        benchmark::ClobberMemory();
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,6 +125,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("fast/huge_disc", huge_disc);
     benchmark::RegisterBenchmark("fast/huge_rectangle", huge_rectangle);
     benchmark::RegisterBenchmark("fast/host_refresh", host_refresh);
+    benchmark::RegisterBenchmark("fast/host_draw", host_draw);
     rows.push_back({"fast/full_screen_fill", "memset/raster"});
     rows.push_back({"fast/huge_disc", "fast/full_screen_fill"});
     rows.push_back({"fast/huge_rectangle", "fast/full_screen_fill"});
