@@ -200,12 +200,18 @@ private:
     void arc_piece(int32_t cx, int32_t cy, int32_t r, int32_t a, int32_t b, bool color);
     void char_at(int64_t x, int64_t y, char c, int32_t scale);
 
-    // Fast paths. The writable area is the raster cut by the clip rectangle, half-open;
-    // empty when x0 >= x1 or y0 >= y1.
+    // Fast paths. The writable area is the raster cut by the clip rectangle,
+    // half-open, empty when x0 >= x1 or y0 >= y1: exactly the points plot()
+    // writes.
     struct Window {
         int64_t x0, y0, x1, y1;
     };
-    Window window() const;
+    Window window() const {
+        if (width <= 0 || height <= 0) return {0, 0, 0, 0};
+        if (!clipping_enabled) return {0, 0, width, height};
+        const int64_t x1 = int64_t{clip_x} + clip_w, y1 = int64_t{clip_y} + clip_h;
+        return {clip_x > 0 ? clip_x : 0, clip_y > 0 ? clip_y : 0, x1 < width ? x1 : width, y1 < height ? y1 : height};
+    }
     // True when the inclusive box xa..xb, ya..yb (xa <= xb, ya <= yb) lies
     // wholly in the writable area, so its pixels need no test.
     bool box_visible(int64_t xa, int64_t ya, int64_t xb, int64_t yb) const;

@@ -94,20 +94,6 @@ void LowLevelRenderer::plot(int64_t x, int64_t y, bool color) {
 
 // ---- Fast-path helpers ----------------------------------------------------
 
-// The raster, narrowed by the clip rectangle while clipping is on: exactly the
-// points plot() would write.
-LowLevelRenderer::Window LowLevelRenderer::window() const {
-    Window v{0, 0, width, height};
-    if (width <= 0 || height <= 0) return {0, 0, 0, 0};
-    if (clipping_enabled) {
-        v.x0 = std::max<int64_t>(v.x0, clip_x);
-        v.y0 = std::max<int64_t>(v.y0, clip_y);
-        v.x1 = std::min<int64_t>(v.x1, int64_t{clip_x} + clip_w);
-        v.y1 = std::min<int64_t>(v.y1, int64_t{clip_y} + clip_h);
-    }
-    return v;
-}
-
 bool LowLevelRenderer::box_visible(int64_t xa, int64_t ya, int64_t xb, int64_t yb) const {
     const Window v = window();
     return xa >= v.x0 && xb < v.x1 && ya >= v.y0 && yb < v.y1;
