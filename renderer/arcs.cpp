@@ -3,6 +3,7 @@
 
 #include "renderer/low_level_renderer.h"
 #include "renderer/midpoint_walk.h"
+#include "renderer/spans.h"
 
 namespace {
 constexpr double kPi = 3.141592653589793;
@@ -42,13 +43,17 @@ void LowLevelRenderer::arc_piece(int32_t cx, int32_t cy, int32_t r, int32_t a, i
     }
     // The walk stays within r of the centre; when that square is writable
     // no point needs the bounds-and-clip test.
+    // Otherwise each point takes the two range checks of the writable area.
     const bool visible =
         r >= 0 && box_visible(int64_t{cx} - r, int64_t{cy} - r, int64_t{cx} + r, int64_t{cy} + r);
+    const Window v = window();
+    if (v.x0 >= v.x1 || v.y0 >= v.y1) return;
+    const quorrel_detail::Area area{buffer, width, v.x0, v.y0, v.x1, v.y1};
     auto write = [&](int64_t dx, int64_t dy) {
         if (visible)
-            put(cx + dx, cy + dy, color);
+            quorrel_detail::put_bit(area.buffer, (cy + dy) * area.width + cx + dx, color);
         else
-            plot(cx + dx, cy + dy, color);
+            area.put(cx + dx, cy + dy, color);
     };
     auto candidate = [&](int64_t dx, int64_t dy) {
         double theta = std::atan2(static_cast<double>(dy), static_cast<double>(dx));

@@ -15,27 +15,33 @@ void LowLevelRenderer::draw_circle(int32_t cx, int32_t cy, int32_t r, bool color
     if (r >= 0 && box_visible(int64_t{cx} - r, int64_t{cy} - r, int64_t{cx} + r, int64_t{cy} + r)) {
         const int64_t c = int64_t{cy} * width + cx;
         const int64_t w = width;
+        uint8_t* const bits = buffer;
         midpoint_walk(r, [&](int64_t x, int64_t y) {
-            quorrel_detail::put_bit(buffer, c + y * w + x, color);
-            quorrel_detail::put_bit(buffer, c + x * w + y, color);
-            quorrel_detail::put_bit(buffer, c + x * w - y, color);
-            quorrel_detail::put_bit(buffer, c + y * w - x, color);
-            quorrel_detail::put_bit(buffer, c - y * w - x, color);
-            quorrel_detail::put_bit(buffer, c - x * w - y, color);
-            quorrel_detail::put_bit(buffer, c - x * w + y, color);
-            quorrel_detail::put_bit(buffer, c - y * w + x, color);
+            quorrel_detail::put_bit(bits, c + y * w + x, color);
+            quorrel_detail::put_bit(bits, c + x * w + y, color);
+            quorrel_detail::put_bit(bits, c + x * w - y, color);
+            quorrel_detail::put_bit(bits, c + y * w - x, color);
+            quorrel_detail::put_bit(bits, c - y * w - x, color);
+            quorrel_detail::put_bit(bits, c - x * w - y, color);
+            quorrel_detail::put_bit(bits, c - x * w + y, color);
+            quorrel_detail::put_bit(bits, c - y * w + x, color);
         });
         return;
     }
+    // Otherwise each point is tested against the writable area, once, as
+    // two unsigned range checks: exactly the points plot() accepts.
+    const Window v = window();
+    if (v.x0 >= v.x1 || v.y0 >= v.y1) return;
+    const quorrel_detail::Area area{buffer, width, v.x0, v.y0, v.x1, v.y1};
     midpoint_walk(r, [&](int64_t x, int64_t y) {
-        plot(cx + x, cy + y, color);
-        plot(cx + y, cy + x, color);
-        plot(cx - y, cy + x, color);
-        plot(cx - x, cy + y, color);
-        plot(cx - x, cy - y, color);
-        plot(cx - y, cy - x, color);
-        plot(cx + y, cy - x, color);
-        plot(cx + x, cy - y, color);
+        area.put(cx + x, cy + y, color);
+        area.put(cx + y, cy + x, color);
+        area.put(cx - y, cy + x, color);
+        area.put(cx - x, cy + y, color);
+        area.put(cx - x, cy - y, color);
+        area.put(cx - y, cy - x, color);
+        area.put(cx + y, cy - x, color);
+        area.put(cx + x, cy - y, color);
     });
 }
 

@@ -26,16 +26,12 @@ void LowLevelRenderer::draw_ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t 
     // checks: exactly the points plot() would accept.
     const Window v = window();
     if (v.x0 >= v.x1 || v.y0 >= v.y1) return;
-    const auto span_x = static_cast<uint64_t>(v.x1 - v.x0), span_y = static_cast<uint64_t>(v.y1 - v.y0);
-    auto one = [&](int64_t px, int64_t py) {
-        if (static_cast<uint64_t>(px - v.x0) < span_x && static_cast<uint64_t>(py - v.y0) < span_y)
-            quorrel_detail::put_bit(buffer, py * width + px, color);
-    };
+    const quorrel_detail::Area area{buffer, width, v.x0, v.y0, v.x1, v.y1};
     auto four = [&](int64_t x, int64_t y) {
-        one(cx + x, cy + y);
-        one(cx - x, cy + y);
-        one(cx + x, cy - y);
-        one(cx - x, cy - y);
+        area.put(cx + x, cy + y, color);
+        area.put(cx - x, cy + y, color);
+        area.put(cx + x, cy - y, color);
+        area.put(cx - x, cy - y, color);
     };
 
     int64_t x = 0;

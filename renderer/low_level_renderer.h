@@ -219,8 +219,6 @@ private:
     void span(int64_t y, int64_t xa, int64_t xb, bool color);
     // Rows ya..yb (ya <= yb) of columns xa..xb (either order), clipped once.
     void fill_box(int64_t xa, int64_t ya, int64_t xb, int64_t yb, bool color);
-    // One pixel known to be writable: no test.
-    void put(int64_t x, int64_t y, bool color);
     // The block's length, (width * height + 7) / 8, 0 for an empty raster.
     int64_t byte_size() const { return width > 0 && height > 0 ? (int64_t{width} * height + 7) / 8 : 0; }
     static int64_t isqrt(int64_t n);

@@ -99,10 +99,6 @@ bool LowLevelRenderer::box_visible(int64_t xa, int64_t ya, int64_t xb, int64_t y
     return xa >= v.x0 && xb < v.x1 && ya >= v.y0 && yb < v.y1;
 }
 
-void LowLevelRenderer::put(int64_t x, int64_t y, bool color) {
-    quorrel_detail::put_bit(buffer, y * width + x, color);
-}
-
 void LowLevelRenderer::span(int64_t y, int64_t xa, int64_t xb, bool color) {
     fill_box(xa, y, xb, y, color);
 }

@@ -107,6 +107,25 @@ inline void put_bit(uint8_t* buffer, int64_t i, bool color) {
         buffer[i >> 3] &= static_cast<uint8_t>(~mask);
 }
 
+// A non-empty writable area [x0, x1) x [y0, y1) of a raster, for walks that
+// test each point: one unsigned compare per axis.
+struct Area {
+    Area(uint8_t* buffer_, int64_t width_, int64_t x0_, int64_t y0_, int64_t x1_, int64_t y1_)
+        : buffer(buffer_),
+          width(width_),
+          x0(x0_),
+          y0(y0_),
+          nx(static_cast<uint64_t>(x1_ - x0_)),
+          ny(static_cast<uint64_t>(y1_ - y0_)) {}
+    void put(int64_t x, int64_t y, bool color) const {
+        if (static_cast<uint64_t>(x - x0) < nx && static_cast<uint64_t>(y - y0) < ny)
+            put_bit(buffer, y * width + x, color);
+    }
+    uint8_t* buffer;
+    int64_t width, x0, y0;
+    uint64_t nx, ny;
+};
+
 // Bits s .. s + n - 1 (1 <= n <= 8) of `src`, MSB first, returned in the top
 // n bits of the byte. Reads only the bytes holding those bits, so a run that
 // ends in the last byte of a bitmap never reads past it.
