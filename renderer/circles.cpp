@@ -62,10 +62,17 @@ void LowLevelRenderer::draw_filled_circle(int32_t cx, int32_t cy, int32_t r, boo
     const int64_t need = std::max(int64_t{cx} - v.x0, v.x1 - 1 - cx);
     int64_t full_first = last + 1, full_last = last;
     if (need >= 0 && need <= r && first <= last) {
-        const int64_t full = isqrt(rr - need * need);
-        full_first = std::max(first, -full);
-        full_last = std::min(last, full);
-        if (full_first > full_last) full_first = last + 1, full_last = last;
+        const int64_t limit = rr - need * need;
+        if (first * first <= limit && last * last <= limit) {
+            // dy^2 is largest at an end of first..last: every row is full.
+            full_first = first;
+            full_last = last;
+        } else {
+            const int64_t full = isqrt(limit);
+            full_first = std::max(first, -full);
+            full_last = std::min(last, full);
+            if (full_first > full_last) full_first = last + 1, full_last = last;
+        }
     }
     disc_rows(cx, cy, first, full_first - 1, rr, color);
     if (full_first <= full_last) fill_box(v.x0, cy + full_first, v.x1 - 1, cy + full_last, color);
