@@ -10,7 +10,7 @@
 
 #include "fonts/fonts.h"
 #include "renderer/low_level_renderer.h"
-#include "tools/png_writer.h"
+#include "tools/rgba_canvas.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
 
     std::vector<uint8_t> bits((std::size_t(width) * height + 7) / 8, 0);
     LowLevelRenderer r(bits.data(), width, height);
-    RgbaImage image(width * kScale, height * kScale, kPaper);
+    RgbaCanvas image(width * kScale, height * kScale, kPaper);
 
     int32_t y = kMargin;
     for (const auto* f : chosen) {

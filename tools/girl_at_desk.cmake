@@ -8,7 +8,7 @@ target_link_libraries(girl_at_desk_drawing PUBLIC quorrel::renderer)
 quorrel_set_warnings(girl_at_desk_drawing)
 
 add_executable(draw_girl_at_desk ${CMAKE_CURRENT_SOURCE_DIR}/girl_at_desk/main.cpp)
-target_link_libraries(draw_girl_at_desk PRIVATE girl_at_desk_drawing quorrel_png)
+target_link_libraries(draw_girl_at_desk PRIVATE girl_at_desk_drawing quorrel_rgba_canvas)
 quorrel_set_warnings(draw_girl_at_desk)
 
 # `cmake --build <dir> --target regenerate_girl_at_desk` rewrites the table

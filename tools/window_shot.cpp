@@ -18,7 +18,7 @@
 #include "tests/e2e/running_program.h"
 #include "tests/e2e/virtual_display.h"
 #include "tests/e2e/window_probe.h"
-#include "tools/png_writer.h"
+#include "tools/rgba_canvas.h"
 
 namespace {
 
@@ -102,8 +102,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "window_shot: the window could not be read\n");
         return 1;
     }
-    RgbaImage image(kWidth, kHeight);
-    image.pixels = rgba;
+    RgbaCanvas image(kWidth, kHeight);
+    image.rgba = rgba;
     if (!write_png(out_path, image)) {
         std::fprintf(stderr, "window_shot: could not write %s\n", out_path.c_str());
         return 1;

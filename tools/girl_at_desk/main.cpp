@@ -10,7 +10,7 @@
 
 #include "renderer/low_level_renderer.h"
 #include "tools/girl_at_desk/girl_at_desk_drawing.h"
-#include "tools/png_writer.h"
+#include "tools/rgba_canvas.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ bool write_table(const std::string& path, const std::vector<uint8_t>& picture) {
 }
 
 bool write_preview(const std::string& path, const std::vector<uint8_t>& picture) {
-    RgbaImage image(kWidth * kScale, kHeight * kScale, kPaper);
+    RgbaCanvas image(kWidth * kScale, kHeight * kScale, kPaper);
     for (int32_t y = 0; y < kHeight; ++y)
         for (int32_t x = 0; x < kWidth; ++x)
             if (ink_at(picture, x, y)) image.fill_rect(x * kScale, y * kScale, kScale, kScale, kInk);
