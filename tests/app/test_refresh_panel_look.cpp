@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "app/panel.h"
@@ -130,6 +131,33 @@ TEST(PanelLookOnScreen, WindowAndHeadlessPictureAreTheSamePixels) {
     EXPECT_EQ(image.width, 1200);
     EXPECT_EQ(image.height, 900);
     EXPECT_TRUE(image.rgba == s.rgba);
+}
+
+// The conversion writes whole bytes through a table where it can; against
+// the plain definition, pixel by pixel, on odd raster sizes whose rows do not
+// start on byte boundaries, at every zoom, with and without the grid.
+TEST(PanelLookOnScreen, MatchesThePixelByPixelDefinition) {
+    std::mt19937 rng(77);
+    const std::pair<int32_t, int32_t> sizes[] = {{1, 1}, {3, 3}, {10, 3}, {37, 29}, {8, 2}, {13, 1}};
+    for (auto [w, h] : sizes)
+        for (int32_t zoom = 1; zoom <= 4; ++zoom)
+            for (bool grid : {false, true}) {
+                std::vector<uint8_t> raster((static_cast<size_t>(w) * static_cast<size_t>(h) + 7) / 8);
+                for (auto& b : raster) b = static_cast<uint8_t>(rng());
+                const PanelLook look{zoom, kAmber, kDark, grid, kLine};
+                const PanelImage image = to_rgba(raster.data(), w, h, look);
+                ASSERT_EQ(image.width, w * zoom);
+                ASSERT_EQ(image.height, h * zoom);
+                for (int32_t sy = 0; sy < image.height; ++sy)
+                    for (int32_t sx = 0; sx < image.width; ++sx) {
+                        const size_t i = static_cast<size_t>(sy / zoom) * static_cast<size_t>(w) +
+                                         static_cast<size_t>(sx / zoom);
+                        const bool on = (raster[i / 8] >> (7 - i % 8)) & 1;
+                        const bool line = grid && zoom >= 2 && (sx % zoom == zoom - 1 || sy % zoom == zoom - 1);
+                        ASSERT_EQ(image.pixel(sx, sy), line ? kLine : on ? kAmber : kDark)
+                            << w << " x " << h << " zoom " << zoom << " grid " << grid << " at " << sx << ", " << sy;
+                    }
+            }
 }
 
 }  // namespace
