@@ -30,20 +30,68 @@ int64_t to_column(float cursor) {
     return static_cast<int64_t>(cursor);
 }
 
+// Row `row` (bit index y * width) from xa <= xb, cut to columns
+// x0 .. x1 - 1, when the caller has shown that the 16 bytes from any writable
+// pixel's byte lie inside the block, so only the run's length picks the
+// writer. Bits outside the run are written back unchanged.
+template <bool Color>
+inline void roomy_row(uint8_t* bits, int64_t row, int64_t x0, int64_t x1, int64_t xa, int64_t xb) {
+    using namespace quorrel_detail;
+    const int64_t lo = std::max(xa, x0);
+    const int64_t hi = std::min(xb, x1 - 1);
+    if (lo > hi) return;
+    const int64_t first = row + lo, last = row + hi;
+    const int64_t b0 = first >> 3;
+    const int64_t end = last - (b0 << 3);
+    const uint64_t ones = ~uint64_t{0};
+    if (end < 64) {
+        const uint64_t mask = (ones >> (first & 7)) & (ones << (63 - end));
+        const uint64_t word = load_word(bits + b0);
+        store_word(bits + b0, Color ? word | mask : word & ~mask);
+        return;
+    }
+    if (end < 128) {
+        const uint64_t m0 = ones >> (first & 7), m1 = ones << (127 - end);
+        const uint64_t w0 = load_word(bits + b0), w1 = load_word(bits + b0 + 8);
+        store_word(bits + b0, Color ? w0 | m0 : w0 & ~m0);
+        store_word(bits + b0 + 8, Color ? w1 | m1 : w1 & ~m1);
+        return;
+    }
+    fill_bits(bits, first, last, Color);
+}
+
 // Rows y, y + dir, ... (n of them, all writable) from cursors a and b, each
 // stepped by its own step after its row. With `tame` the caller has shown
-// that no cursor reaches 2^40, where to_column is a plain truncation.
-template <bool Tame, bool Color>
+// that no cursor reaches 2^40, where to_column is a plain truncation; with
+// `roomy`, that every writable pixel of these rows has 16 bytes of block
+// from its byte on, and that a never passes b.
+template <bool Tame, bool Color, bool Roomy>
 void cursor_rows(uint8_t* bits, int64_t bytes, int64_t w, int64_t x0, int64_t x1, int64_t y, int64_t dir,
                  int64_t n, float a, float b, float step_a, float step_b) {
     const int64_t pitch = dir * w;
     for (int64_t row = y * w; n > 0; --n, row += pitch) {
         const int64_t ca = Tame ? static_cast<int64_t>(a) : to_column(a);
         const int64_t cb = Tame ? static_cast<int64_t>(b) : to_column(b);
-        quorrel_detail::fill_row(bits, bytes, row, x0, x1, ca, cb, Color);
+        if constexpr (Roomy)
+            roomy_row<Color>(bits, row, x0, x1, ca, cb);
+        else
+            quorrel_detail::fill_row(bits, bytes, row, x0, x1, ca, cb, Color);
         a += step_a;
         b += step_b;
     }
+}
+
+template <bool Roomy>
+void dispatch_rows(uint8_t* bits, int64_t bytes, int64_t w, int64_t x0, int64_t x1, int64_t y, int64_t dir,
+                   int64_t n, float a, float b, float step_a, float step_b, bool tame, bool color) {
+    if (tame && color)
+        cursor_rows<true, true, Roomy>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b);
+    else if (tame)
+        cursor_rows<true, false, Roomy>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b);
+    else if (color)
+        cursor_rows<false, true, Roomy>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b);
+    else
+        cursor_rows<false, false, Roomy>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b);
 }
 
 // Each step grows a cursor's size by at most |step| and a relative 2^-24,
@@ -60,14 +108,22 @@ void write_cursor_rows(uint8_t* bits, int64_t bytes, int64_t w, int64_t x0, int6
                        int64_t n, float a, float b, float step_a, float step_b, bool color) {
     if (n <= 0) return;
     const bool tame = cursors_tame(n, a, b, step_a, step_b);
-    if (tame && color)
-        cursor_rows<true, true>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b);
-    else if (tame)
-        cursor_rows<true, false>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b);
-    else if (color)
-        cursor_rows<false, true>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b);
+    // A span's ends may be given in either order, so a and b may trade
+    // places with their steps. Then if a <= b and step_a <= step_b, also
+    // a + step_a <= b + step_b exactly, and rounding to single precision and
+    // truncation both keep that order: a never passes b on any row.
+    if (step_a > step_b) {
+        std::swap(a, b);
+        std::swap(step_a, step_b);
+    }
+    const bool ordered = tame && a <= b;
+    // The lowest of the rows holds the last writable pixel, at bit
+    // bottom * w + x1 - 1; every writable pixel's byte is at most its byte.
+    const int64_t bottom = dir > 0 ? y + n - 1 : y;
+    if (ordered && ((bottom * w + x1 - 1) >> 3) + 16 <= bytes)
+        dispatch_rows<true>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b, tame, color);
     else
-        cursor_rows<false, false>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b);
+        dispatch_rows<false>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b, tame, color);
 }
 
 }  // namespace

@@ -185,6 +185,44 @@ DIFFERENTIAL(FilledTrianglesOnEdges, {
     const int32_t x0 = col(), y0 = row(), x1 = col(), y1 = c.coin() ? y0 : row(), x2 = col(), y2 = row();
     r.draw_filled_triangle(x0, y0, x1, y1, x2, y2, c.coin());
 })
+// Slivers: a long edge with the third vertex a pixel or two beside it, so the
+// two cursors nearly coincide and their steps differ in the last bits.
+DIFFERENTIAL(ThinFilledTriangles, {
+    const int32_t x0 = c.x(), y0 = c.y(), x1 = c.x(), y1 = c.y();
+    const int32_t t = c.in(0, 16);
+    const int32_t x2 = x0 + (x1 - x0) * t / 16 + c.in(-2, 2), y2 = y0 + (y1 - y0) * t / 16 + c.in(-2, 2);
+    r.draw_filled_triangle(x0, y0, x1, y1, x2, y2, c.coin());
+})
+// Star-ish fans like the benchmark's, anywhere on the raster, their spans
+// often 60 to 130 pixels wide around the one- and two-word run limits.
+DIFFERENTIAL(FilledStarFans, {
+    const int32_t cx = c.x(), cy = c.y();
+    std::vector<Vertex> p;
+    const int32_t corners = c.in(3, 12);
+    static constexpr int32_t kDir[8][2] = {{8, 0}, {6, 6}, {0, 8}, {-6, 6}, {-8, 0}, {-6, -6}, {0, -8}, {6, -6}};
+    for (int32_t k = 0; k < corners; ++k) {
+        const int32_t rad = c.in(1, 70);
+        p.emplace_back(cx + kDir[k % 8][0] * rad / 8, cy + kDir[k % 8][1] * rad / 8);
+    }
+    r.draw_filled_polygon(p, c.coin());
+})
+// Spans in the last rows of the raster, where a run's 16 bytes would pass
+// the block's end, and wide spans on narrow or odd rasters.
+DIFFERENTIAL(FilledTrianglesAtRasterEnd, {
+    const int32_t w = c.size.w, h = c.size.h;
+    const int32_t ya = h - c.in(-2, 4), yb = h - c.in(-2, 20), yc = c.coin() ? ya : h - c.in(0, 40);
+    r.draw_filled_triangle(c.in(-5, w + 5), ya, c.in(-140, w + 140), yb, c.in(-140, w + 140), yc, c.coin());
+})
+DIFFERENTIAL(FlatFillsNearlyParallel, {
+    // Steps that are equal or differ by little, in both orders.
+    const int32_t y0 = c.y(), rows = c.in(0, 120), x0 = c.x(), d = c.in(-3, 3);
+    const int32_t x1 = x0 + c.in(-200, 200), x2 = x1 + d;
+    const bool color = c.coin();
+    if (c.coin())
+        r.fill_bottom_flat_triangle(x0, y0, x1, y0 + rows, x2, y0 + rows, color);
+    else
+        r.fill_top_flat_triangle(x1, y0, x2, y0, x0, y0 + rows, color);
+})
 DIFFERENTIAL_ROUNDS(LargeFilledCircles, 300,
                     r.draw_filled_circle(c.in(-600, 1000), c.in(-600, 900), c.in(-3, 500), c.coin()))
 DIFFERENTIAL_ROUNDS(LargeCircles, 500,
