@@ -43,7 +43,10 @@ bool VirtualDisplay::start(int number) {
         error_ = "pipe failed";
         return false;
     }
-    const std::string display = ":" + std::to_string(number);
+    // Built by insert: GCC 12 at -O3 misreads ":" + to_string(...) as an
+    // overlapping copy (-Wrestrict).
+    std::string display = std::to_string(number);
+    display.insert(0, 1, ':');
     const pid_t pid = fork();
     if (pid == 0) {
         const int quiet = open("/dev/null", O_RDWR);

@@ -17,9 +17,7 @@ const FontTable& kFont = font_5x5;
 
 const std::string kCapitalsAndDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
-std::string shown(int code) {
-    return "glyph " + std::to_string(code) + " '" + char(code) + "':\n" + glyph_art_of(kFont, code);
-}
+std::string shown(int code) { return describe_glyph(kFont, code); }
 
 TEST(Font5x5, InksEveryColumnAndEveryRow) {
     EXPECT_EQ(ink_columns(kFont), 0b111111u);

@@ -17,9 +17,7 @@ const FontTable& kFont = font_7linedigital;
 
 const std::string kCapitalsAndDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
-std::string shown(int code) {
-    return "glyph " + std::to_string(code) + " '" + char(code) + "':\n" + glyph_art_of(kFont, code);
-}
+std::string shown(int code) { return describe_glyph(kFont, code); }
 
 std::set<int> codes_of(std::string_view chars) { return {chars.begin(), chars.end()}; }
 

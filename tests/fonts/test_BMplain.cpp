@@ -18,9 +18,7 @@ const std::string kCapitalsAndDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 const std::string_view kAscenders = "bdfhijklt";  // i and j by their dots
 const std::string_view kDescenders = "gjpqy";
 
-std::string shown(int code) {
-    return "glyph " + std::to_string(code) + " '" + char(code) + "':\n" + glyph_art_of(kFont, code);
-}
+std::string shown(int code) { return describe_glyph(kFont, code); }
 
 TEST(BMplain, InksEveryColumnAndRowsZeroToSix) {
     EXPECT_EQ(ink_columns(kFont), 0b111111u);

@@ -14,9 +14,7 @@ namespace {
 
 const FontTable& font = font_Blokus;
 
-std::string shown(int code) {
-    return "'" + std::string(1, static_cast<char>(code)) + "'\n" + glyph_art_of(font, code);
-}
+std::string shown(int code) { return describe_glyph(font, code); }
 
 struct RowSpan {
     const char* chars;

@@ -16,9 +16,7 @@ namespace {
 
 const FontTable& font = font_HISKYF21;
 
-std::string shown(int code) {
-    return "'" + std::string(1, static_cast<char>(code)) + "'\n" + glyph_art_of(font, code);
-}
+std::string shown(int code) { return describe_glyph(font, code); }
 
 TEST(HISKYF21, InksAllSixColumnsAndAllEightRows) {
     EXPECT_EQ(ink_columns(font), 0x3Fu);

@@ -16,9 +16,7 @@ namespace {
 
 const FontTable& font = font_Minimum;
 
-std::string shown(int code) {
-    return "'" + std::string(1, static_cast<char>(code)) + "'\n" + glyph_art_of(font, code);
-}
+std::string shown(int code) { return describe_glyph(font, code); }
 
 std::set<int> codes(const std::string& chars) { return {chars.begin(), chars.end()}; }
 

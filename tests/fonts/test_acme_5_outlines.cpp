@@ -20,9 +20,7 @@ const std::string kCapitalsAndDigits = std::string(kCapitals) + std::string(kDig
 
 std::set<int> codes_of(std::string_view chars) { return {chars.begin(), chars.end()}; }
 
-std::string shown(int code) {
-    return "glyph " + std::to_string(code) + " '" + char(code) + "':\n" + glyph_art_of(kFont, code);
-}
+std::string shown(int code) { return describe_glyph(kFont, code); }
 
 bool inks(int code, int col, int row) { return (glyph_of(kFont, code)[col] >> row) & 1; }
 

@@ -22,9 +22,7 @@ const std::set<int> kBlank = {32, 126, 127};
 
 std::set<int> codes_of(std::string_view chars) { return {chars.begin(), chars.end()}; }
 
-std::string shown(int code) {
-    return "glyph " + std::to_string(code) + " '" + char(code) + "':\n" + glyph_art_of(kFont, code);
-}
+std::string shown(int code) { return describe_glyph(kFont, code); }
 
 TEST(Aztech, InksEveryColumnAndEveryRow) {
     EXPECT_EQ(ink_columns(kFont), 0b111111u);

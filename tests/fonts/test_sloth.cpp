@@ -20,7 +20,7 @@ const std::string_view kLowerCase = "abcdefghijklmnopqrstuvwxyz";
 
 std::set<int> codes_of(std::string_view chars) { return {chars.begin(), chars.end()}; }
 
-std::string shown(int code) { return std::string("glyph '") + char(code) + "':\n" + glyph_art_of(kFont, code); }
+std::string shown(int code) { return describe_glyph(kFont, code); }
 
 int ink_in_rows(int code, int first, int last) {
     int n = 0;

@@ -19,7 +19,7 @@ const std::string_view kDescenders = "gjpqy";
 
 std::set<int> codes_of(std::string_view chars) { return {chars.begin(), chars.end()}; }
 
-std::string shown(int code) { return std::string("glyph '") + char(code) + "':\n" + glyph_art_of(kFont, code); }
+std::string shown(int code) { return describe_glyph(kFont, code); }
 
 TEST(Zxpix, InksEveryColumnAndRow) {
     EXPECT_EQ(ink_columns(kFont), 0b111111u);

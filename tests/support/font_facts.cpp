@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sstream>
 
 Glyph glyph_of(const FontTable& font, int code) {
     Glyph g;
@@ -78,4 +79,10 @@ std::string glyph_art_of(const FontTable& font, int code) {
         out += '\n';
     }
     return out;
+}
+
+std::string describe_glyph(const FontTable& font, int code) {
+    std::ostringstream out;
+    out << "glyph " << code << " '" << static_cast<char>(code) << "':\n" << glyph_art_of(font, code);
+    return out.str();
 }

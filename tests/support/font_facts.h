@@ -29,3 +29,5 @@ std::set<int> blank_codes(const FontTable& font);
 std::size_t distinct_glyph_count(const FontTable& font);
 // A glyph as 8 rows of '#'/'.', for failure messages.
 std::string glyph_art_of(const FontTable& font, int code);
+// The code, the character and its art: "glyph 65 'A':" and the rows.
+std::string describe_glyph(const FontTable& font, int code);
