@@ -29,5 +29,5 @@ struct NamedFont {
     const uint8_t (&table)[96][6];
 };
 
-// All thirteen, in the order above; for specimens, pickers and tests.
+// All thirteen, in the order above; for font sheets, pickers and tests.
 std::span<const NamedFont> builtin_fonts();

@@ -2,7 +2,7 @@
 // placement in the 6 x 8 cell can be judged by eye. Per font: a label, the
 // codes 32..126 on tinted cells, and a sentence set in the font itself.
 //
-// Usage: font_specimen OUT.png [FONT_NAME...]   (all fonts when none is named)
+// Usage: font_sheet OUT.png [FONT_NAME...]   (all fonts when none is named)
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -31,7 +31,7 @@ std::string sentence(const NamedFont& f) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: font_specimen OUT.png [FONT_NAME...]\n");
+        std::fprintf(stderr, "usage: font_sheet OUT.png [FONT_NAME...]\n");
         return 2;
     }
     std::vector<const NamedFont*> chosen;
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
         if (wanted) chosen.push_back(&f);
     }
     if (chosen.size() != static_cast<std::size_t>(argc == 2 ? builtin_fonts().size() : argc - 2)) {
-        std::fprintf(stderr, "font_specimen: unknown font name; known:");
+        std::fprintf(stderr, "font_sheet: unknown font name; known:");
         for (const auto& f : builtin_fonts()) std::fprintf(stderr, " %.*s", int(f.name.size()), f.name.data());
         std::fprintf(stderr, "\n");
         return 2;
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
                 image.fill_rect(px * kScale, py * kScale, kScale, kScale, kInk);
         }
     if (!write_png(argv[1], image)) {
-        std::fprintf(stderr, "font_specimen: cannot write %s\n", argv[1]);
+        std::fprintf(stderr, "font_sheet: cannot write %s\n", argv[1]);
         return 1;
     }
     return 0;
