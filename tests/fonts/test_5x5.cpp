@@ -52,12 +52,7 @@ TEST(Font5x5, LowerCaseIsTheCapitalByteForByte) {
 
 TEST(Font5x5, OnlySpaceAndDeleteAreBlankAndEveryOtherCodeDraws) {
     EXPECT_EQ(blank_codes(kFont), (std::set<int>{32, 127}));
-    for (int code = 33; code <= 126; ++code) {
-        TestRaster raster(6, 8);
-        raster.r.set_font(kFont);
-        raster.r.draw_char_vcol(0, 0, static_cast<char>(code));
-        EXPECT_GT(raster.count_on(), 0) << "code " << code;
-    }
+    EXPECT_TRUE(DrawsExactlyTheNonBlankCodes(kFont, {32, 127}));
 }
 
 TEST(Font5x5, CapitalsAndDigitsAreAllDifferent) {

@@ -39,15 +39,7 @@ TEST(Superdig, RowsZeroOneAndSevenAreInkedOnlyByTwelvePunctuationGlyphs) {
 TEST(Superdig, BlankGlyphsAreExactlyTheNamedEleven) { EXPECT_EQ(blank_codes(kFont), kBlank); }
 
 TEST(Superdig, BlankCodesChangeNoPixelAndEveryOtherCodeDrawsSomething) {
-    for (int code = 32; code <= 127; ++code) {
-        TestRaster raster(6, 8);
-        raster.r.set_font(kFont);
-        raster.r.draw_char_vcol(0, 0, static_cast<char>(code));
-        if (kBlank.contains(code))
-            EXPECT_EQ(raster.count_on(), 0) << "code " << code << "\n" << raster.art();
-        else
-            EXPECT_GT(raster.count_on(), 0) << "code " << code;
-    }
+    EXPECT_TRUE(DrawsExactlyTheNonBlankCodes(kFont, kBlank));
 }
 
 TEST(Superdig, CapitalsAndDigitsStandOnRowsTwoToSix) {

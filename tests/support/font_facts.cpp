@@ -1,5 +1,7 @@
 #include "tests/support/font_facts.h"
 
+#include "tests/support/raster_art.h"
+
 #include <algorithm>
 #include <cstring>
 #include <sstream>
@@ -85,4 +87,17 @@ std::string describe_glyph(const FontTable& font, int code) {
     std::ostringstream out;
     out << "glyph " << code << " '" << static_cast<char>(code) << "':\n" << glyph_art_of(font, code);
     return out.str();
+}
+
+::testing::AssertionResult DrawsExactlyTheNonBlankCodes(const FontTable& font, const std::set<int>& blanks) {
+    for (int code = 32; code <= 127; ++code) {
+        TestRaster raster(6, 8);
+        raster.r.set_font(font);
+        raster.r.draw_char_vcol(0, 0, static_cast<char>(code));
+        const bool drew = raster.count_on() > 0;
+        if (drew == blanks.contains(code))
+            return ::testing::AssertionFailure() << describe_glyph(font, code)
+                                                 << (drew ? "draws ink but should be blank" : "draws nothing");
+    }
+    return ::testing::AssertionSuccess();
 }

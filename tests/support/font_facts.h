@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include <gtest/gtest.h>
+
 using FontTable = uint8_t[96][6];
 using Glyph = std::array<uint8_t, 6>;
 
@@ -31,3 +33,7 @@ std::size_t distinct_glyph_count(const FontTable& font);
 std::string glyph_art_of(const FontTable& font, int code);
 // The code, the character and its art: "glyph 65 'A':" and the rows.
 std::string describe_glyph(const FontTable& font, int code);
+
+// Draws every code 32..127 through the renderer: the codes in `blanks` must
+// change no pixel and every other code must draw something.
+::testing::AssertionResult DrawsExactlyTheNonBlankCodes(const FontTable& font, const std::set<int>& blanks);
