@@ -55,37 +55,24 @@ void memset_raster(benchmark::State& state) {
 
 // Shapes far larger than the screen that cover it: they must cost what the
 // visible part costs, so they are measured against the fast full-screen fill.
-void huge_disc(benchmark::State& state) {
-    std::vector<uint8_t> raster(15000, 0);
-    LowLevelRenderer r(raster.data(), 400, 300);
-    for (auto _ : state) {
-        r.draw_filled_circle(200, 150, 1000000, true);
-        benchmark::DoNotOptimize(raster.data());
-    }
+void huge_disc(LowLevelRenderer& r) { r.draw_filled_circle(200, 150, 1000000, true); }
+void huge_rectangle(LowLevelRenderer& r) {
+    r.draw_filled_rectangle(-500000000, -500000000, 1000000000, 1000000000, true);
 }
 
-void huge_rectangle(benchmark::State& state) {
-    std::vector<uint8_t> raster(15000, 0);
-    LowLevelRenderer r(raster.data(), 400, 300);
-    for (auto _ : state) {
-        r.draw_filled_rectangle(-500000000, -500000000, 1000000000, 1000000000, true);
-        benchmark::DoNotOptimize(raster.data());
-    }
-}
+// The host's refresh of the demo frame with a typed line, in an inverted period.
+const FrameFunction kDemoFrame = [](LowLevelRenderer& renderer, const FrameInfo& info) {
+    compose_demo_frame(renderer, info.command_line);
+};
+constexpr FrameInfo kDemoInfo{"Hello, panel!", 8, true};
 
 // One whole host refresh: zero, compose the demo frame, invert, convert.
 void host_refresh(benchmark::State& state) {
     std::vector<uint8_t> raster(15000, 0);
     std::vector<uint8_t> rgba(480000, 0);
     LowLevelRenderer r(raster.data(), 400, 300);
-    const FrameFunction frame = [](LowLevelRenderer& renderer, const FrameInfo& info) {
-        compose_demo_frame(renderer, info.command_line);
-    };
-    FrameInfo info{};
-    info.command_line = "Hello, panel!";
-    info.inverted = true;
     for (auto _ : state) {
-        compose_refresh(r, raster.data(), frame, info, kPlainLook, rgba.data());
+        compose_refresh(r, raster.data(), kDemoFrame, kDemoInfo, kPlainLook, rgba.data());
         benchmark::DoNotOptimize(rgba.data());
         benchmark::ClobberMemory();
     }
@@ -96,14 +83,8 @@ void host_refresh(benchmark::State& state) {
 void host_draw(benchmark::State& state) {
     std::vector<uint8_t> raster(15000, 0);
     LowLevelRenderer r(raster.data(), 400, 300);
-    const FrameFunction frame = [](LowLevelRenderer& renderer, const FrameInfo& info) {
-        compose_demo_frame(renderer, info.command_line);
-    };
-    FrameInfo info{};
-    info.command_line = "Hello, panel!";
-    info.inverted = true;
     for (auto _ : state) {
-        draw_refresh(r, raster.data(), frame, info);
+        draw_refresh(r, raster.data(), kDemoFrame, kDemoInfo);
         benchmark::DoNotOptimize(raster.data());
         benchmark::ClobberMemory();
     }
@@ -122,8 +103,8 @@ int main(int argc, char** argv) {
         rows.push_back({fast, reference});
     }
     benchmark::RegisterBenchmark("memset/raster", memset_raster);
-    benchmark::RegisterBenchmark("fast/huge_disc", huge_disc);
-    benchmark::RegisterBenchmark("fast/huge_rectangle", huge_rectangle);
+    benchmark::RegisterBenchmark("fast/huge_disc", [](benchmark::State& s) { run_shape(s, &huge_disc); });
+    benchmark::RegisterBenchmark("fast/huge_rectangle", [](benchmark::State& s) { run_shape(s, &huge_rectangle); });
     benchmark::RegisterBenchmark("fast/host_refresh", host_refresh);
     benchmark::RegisterBenchmark("fast/host_draw", host_draw);
     rows.push_back({"fast/full_screen_fill", "memset/raster"});
