@@ -28,6 +28,8 @@
 #include <string_view>
 #include <utility>
 
+#include "renderer/packed_layout.h"
+
 using ColumnFont = uint8_t[96][6];  // 96 glyphs (codes 32..127) of 6 column bytes, bit 0 = top row
 using Vertex = std::pair<int32_t, int32_t>;
 using VertexList = std::span<const Vertex>;  // read in place; a std::vector<Vertex> converts to it
@@ -78,6 +80,9 @@ public:
     // Writes at most the one bit of (x, y): only inside the raster and, while
     // clipping is on, inside the clip rectangle (raster tested first).
     void set_pixel(int32_t x, int32_t y, bool color);
+    // The bit of (x, y); false outside the raster. The clip does not apply
+    // to reading.
+    bool get_pixel(int32_t x, int32_t y) const;
 
     // ---- Lines and outlines ------------------------------------------------
     // Bresenham walk over all octants, both end points included; the minor
@@ -220,7 +225,7 @@ private:
     // Rows ya..yb (ya <= yb) of columns xa..xb (either order), clipped once.
     void fill_box(int64_t xa, int64_t ya, int64_t xb, int64_t yb, bool color);
     // The block's length, (width * height + 7) / 8, 0 for an empty raster.
-    int64_t byte_size() const { return width > 0 && height > 0 ? (int64_t{width} * height + 7) / 8 : 0; }
+    int64_t byte_size() const { return packed::byte_count(width, height); }
     static int64_t isqrt(int64_t n);
     void disc_rows(int64_t cx, int64_t cy, int64_t from, int64_t to, int64_t rr, bool color);
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "fonts/fonts.h"
+#include "renderer/packed_layout.h"
 #include "renderer/spans.h"
 
 LowLevelRenderer::LowLevelRenderer(uint8_t* buffer_, int32_t width_, int32_t height_)
@@ -51,21 +52,14 @@ bool LowLevelRenderer::is_point_in_clip_rect(int32_t x, int32_t y) const {
     return !clipping_enabled || in_clip(x, y);
 }
 
-// A raster with a width or height of 0 or less has no bytes, even when the
-// product of two negative sizes would be positive.
-static int64_t byte_count(int32_t width, int32_t height) {
-    if (width <= 0 || height <= 0) return 0;
-    return (int64_t{width} * height + 7) / 8;
-}
-
 void LowLevelRenderer::clear_buffer() {
-    const int64_t n = byte_count(width, height);
+    const int64_t n = packed::byte_count(width, height);
     if (n > 0) std::memset(buffer, 0, static_cast<std::size_t>(n));
 }
 
 // Eight bytes at a time (any alignment, through memcpy), then the rest.
 void LowLevelRenderer::invert_buffer() {
-    const int64_t n = byte_count(width, height);
+    const int64_t n = packed::byte_count(width, height);
     int64_t i = 0;
     for (; i + 8 <= n; i += 8) {
         uint64_t word;
@@ -78,18 +72,14 @@ void LowLevelRenderer::invert_buffer() {
 
 void LowLevelRenderer::set_pixel(int32_t x, int32_t y, bool color) { plot(x, y, color); }
 
+bool LowLevelRenderer::get_pixel(int32_t x, int32_t y) const { return packed::get_pixel(buffer, width, height, x, y); }
+
 // Raster bounds first, then the clip rectangle, so clipping can only narrow
-// the writable area. Bit index i = y * width + x, in 64 bits; byte i / 8,
-// bit 7 - i % 8 (most significant bit first), as laid out in the header.
+// the writable area.
 void LowLevelRenderer::plot(int64_t x, int64_t y, bool color) {
     if (x < 0 || x >= width || y < 0 || y >= height) return;
     if (clipping_enabled && !in_clip(x, y)) return;
-    const int64_t i = y * width + x;
-    const uint8_t mask = static_cast<uint8_t>(0x80u >> (i & 7));
-    if (color)
-        buffer[i >> 3] |= mask;
-    else
-        buffer[i >> 3] &= static_cast<uint8_t>(~mask);
+    packed::set_bit(buffer, packed::bit_index(x, y, width), color);
 }
 
 // ---- Fast-path helpers ----------------------------------------------------

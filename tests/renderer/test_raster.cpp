@@ -169,3 +169,23 @@ TEST(State, FontAndColourTouchNoPixel) {
 }
 
 }  // namespace
+
+// get_pixel reads back exactly what set_pixel wrote, ignores the clip, and is
+// false everywhere off the raster.
+TEST(GetPixel, ReadsTheBitIgnoringTheClipAndIsFalseOffRaster) {
+    uint8_t raster[(11 * 5 + 7) / 8] = {};
+    LowLevelRenderer r(raster, 11, 5);
+    r.set_pixel(0, 0, true);
+    r.set_pixel(10, 4, true);
+    r.set_pixel(7, 1, true);
+    r.set_clip_rect(0, 0, 1, 1);
+    for (int32_t y = -1; y <= 5; ++y)
+        for (int32_t x = -1; x <= 11; ++x) {
+            const bool expected = (x == 0 && y == 0) || (x == 10 && y == 4) || (x == 7 && y == 1);
+            EXPECT_EQ(r.get_pixel(x, y), expected) << x << "," << y;
+        }
+    for (const auto& [x, y] : {std::pair{INT32_MIN, 0}, {INT32_MAX, 0}, {0, INT32_MIN}, {0, INT32_MAX}})
+        EXPECT_FALSE(r.get_pixel(x, y));
+    LowLevelRenderer empty(nullptr, -3, -4);
+    EXPECT_FALSE(empty.get_pixel(0, 0));
+}
