@@ -3,6 +3,7 @@
 
 #include "assets/girl_at_desk.h"
 #include "fonts/fonts.h"
+#include "headless/frames.h"
 #include "renderer/low_level_renderer.h"
 
 // Neither call clears a pixel, so the picture never erases the text.
@@ -12,3 +13,9 @@ void compose_demo_frame(LowLevelRenderer& renderer, const char* command_line) {
     renderer.set_text_color(true);
     renderer.draw_bitmap(girl_at_desk, 0, 0, kGirlAtDeskWidth, kGirlAtDeskHeight, true);
 }
+
+PackedRaster render_demo_frame(int32_t refresh_number, const char* command_line) {
+    return render_frame([](LowLevelRenderer& r, const FrameInfo& info) { compose_demo_frame(r, info.command_line); },
+                        refresh_number, command_line);
+}
+

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "app/demo_frame.h"
-#include "app/refresh.h"
+#include "headless/refresh.h"
 #include "bench/ratio_table.h"
 #include "bench/shape_benchmarks.h"
-#include "tests/reference/reference_renderer.h"
+#include "support/reference/reference_renderer.h"
 
 namespace {
 

@@ -1,60 +1,62 @@
 # `cmake --install` puts the libraries, their headers (under include/quorrel,
-# so that "renderer/low_level_renderer.h" still works) and a package config
-# for find_package(quorrel) into the prefix. Only the top-level project
-# installs: as a subdirectory of another project the targets are used in place.
+# so that "renderer/low_level_renderer.h" still works), the user tools, a
+# package config for find_package(quorrel COMPONENTS ...) and a pkg-config
+# file for each library into the prefix. Only the top-level project installs:
+# as a subdirectory of another project the targets are used in place.
+#
+# Each library is a component with its own export file, so a consumer that
+# asks only for `renderer` needs neither libpng nor SFML on its machine.
 if(NOT PROJECT_IS_TOP_LEVEL)
     return()
 endif()
 
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
+set(quorrel_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/quorrel)
 
-set(quorrel_install_targets quorrel_renderer)
-set_target_properties(quorrel_renderer PROPERTIES EXPORT_NAME renderer)
-install(FILES renderer/low_level_renderer.h renderer/packed_layout.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/quorrel/renderer)
-install(FILES fonts/fonts.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/quorrel/fonts)
-
-set(QUORREL_INSTALL_HOST OFF)
-if(TARGET quorrel_host)
-    set(QUORREL_INSTALL_HOST ON)
-    # The host and what it links: the demo frame needs the built-in picture.
-    foreach(t host host_core app_core headless assets)
-        if(TARGET quorrel_${t})
-            list(APPEND quorrel_install_targets quorrel_${t})
-            set_target_properties(quorrel_${t} PROPERTIES EXPORT_NAME ${t})
-        endif()
+# install_component(NAME TARGETS... HEADERS dir files...)
+function(quorrel_install_component name)
+    cmake_parse_arguments(arg "" "" "TARGETS;HEADER_DIRS" ${ARGN})
+    install(TARGETS ${arg_TARGETS} EXPORT quorrel_${name}
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/quorrel)
+    install(EXPORT quorrel_${name} NAMESPACE quorrel:: FILE quorrel_${name}.cmake DESTINATION ${quorrel_cmake_dir})
+    foreach(dir ${arg_HEADER_DIRS})
+        install(DIRECTORY ${PROJECT_SOURCE_DIR}/${dir}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/quorrel/${dir}
+            FILES_MATCHING PATTERN "*.h")
     endforeach()
-    install(FILES
-        app/emulator.h app/frame_info.h app/panel.h app/refresh.h app/demo_frame.h
-        app/headless.h app/panel_look.h app/golden.h
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/quorrel/app)
-    # The look headers that the host's headers include.
-    file(GLOB quorrel_host_look_headers ${PROJECT_SOURCE_DIR}/app/*look*.h)
-    install(FILES ${quorrel_host_look_headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/quorrel/app)
-endif()
+endfunction()
 
-install(TARGETS ${quorrel_install_targets} EXPORT quorrelTargets
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/quorrel)
-install(EXPORT quorrelTargets NAMESPACE quorrel:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/quorrel)
+set(QUORREL_INSTALLED_COMPONENTS renderer)
+quorrel_install_component(renderer TARGETS quorrel_renderer HEADER_DIRS renderer fonts)
+if(TARGET quorrel_headless)
+    list(APPEND QUORREL_INSTALLED_COMPONENTS headless)
+    quorrel_install_component(headless TARGETS quorrel_headless HEADER_DIRS headless)
+endif()
+if(TARGET quorrel_host)
+    list(APPEND QUORREL_INSTALLED_COMPONENTS host)
+    quorrel_install_component(host TARGETS quorrel_host HEADER_DIRS host)
+endif()
+if(QUORREL_BUILD_TOOLS AND QUORREL_USER_TOOLS)
+    install(TARGETS ${QUORREL_USER_TOOLS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/quorrelConfig.cmake.in
     ${PROJECT_BINARY_DIR}/quorrelConfig.cmake
-    INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/quorrel)
+    INSTALL_DESTINATION ${quorrel_cmake_dir})
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/quorrelConfigVersion.cmake COMPATIBILITY SameMinorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/quorrelConfig.cmake ${PROJECT_BINARY_DIR}/quorrelConfigVersion.cmake
-    DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/quorrel)
+    DESTINATION ${quorrel_cmake_dir})
 
-# Two consumer projects, built against an installed copy and as a subdirectory.
-if(QUORREL_BUILD_TESTS)
-    enable_testing()
-    set(quorrel_package_args
-        -DQUORREL_SOURCE=${PROJECT_SOURCE_DIR} -DQUORREL_BUILD=${PROJECT_BINARY_DIR}
-        -DQUORREL_WITH_HOST=${QUORREL_INSTALL_HOST} -DWORK=${PROJECT_BINARY_DIR}/package-test)
-    add_test(NAME package.find_package
-        COMMAND ${CMAKE_COMMAND} ${quorrel_package_args} -DMODE=installed -P ${PROJECT_SOURCE_DIR}/tests/package/run_consumer.cmake)
-    add_test(NAME package.add_subdirectory
-        COMMAND ${CMAKE_COMMAND} ${quorrel_package_args} -DMODE=subdirectory -P ${PROJECT_SOURCE_DIR}/tests/package/run_consumer.cmake)
-    set_tests_properties(package.find_package package.add_subdirectory PROPERTIES LABELS package TIMEOUT 600)
-endif()
+# pkg-config: quorrel-renderer, quorrel-headless, quorrel-host. Static
+# libraries, so each lists what it links in Requires.private / Libs.private.
+set(QUORREL_PC_REQUIRES_renderer "")
+set(QUORREL_PC_REQUIRES_headless "quorrel-renderer libpng")
+set(QUORREL_PC_REQUIRES_host "quorrel-headless sfml-graphics sfml-window sfml-system x11")
+foreach(component ${QUORREL_INSTALLED_COMPONENTS})
+    set(QUORREL_PC_NAME ${component})
+    set(QUORREL_PC_REQUIRES "${QUORREL_PC_REQUIRES_${component}}")
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/quorrel.pc.in ${PROJECT_BINARY_DIR}/pkgconfig/quorrel-${component}.pc @ONLY)
+    install(FILES ${PROJECT_BINARY_DIR}/pkgconfig/quorrel-${component}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endforeach()

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "app/emulator.h"
-#include "app/headless.h"
+#include "host/emulator.h"
+#include "headless/headless.h"
 #include "fonts/fonts.h"
 #include "renderer/low_level_renderer.h"
 

@@ -8,8 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/headless.h"
-#include "app/panel_look.h"
+#include "app/demo_frame.h"
+#include "headless/headless.h"
+#include "headless/panel_look.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "fonts/fonts.h"
 #include "renderer/low_level_renderer.h"
-#include "tests/reference/reference_renderer.h"
+#include "support/reference/reference_renderer.h"
 #include "tests/support/raster_art.h"
 
 namespace {
@@ -37,7 +37,7 @@ public:
     template <class Draw>
     ::testing::AssertionResult check(Draw&& draw) {
         size = kSizes[in(0, std::size(kSizes) - 1)];
-        std::vector<uint8_t> start((static_cast<std::size_t>(size.w) * size.h + 7) / 8);
+        std::vector<uint8_t> start(static_cast<std::size_t>(packed::byte_count(size.w, size.h)));
         for (auto& b : start) b = static_cast<uint8_t>(in(0, 3) == 0 ? in(0, 255) : 0);
         std::vector<uint8_t> fast = start, slow = start;
         LowLevelRenderer f(fast.data(), size.w, size.h);
@@ -69,7 +69,7 @@ public:
         const bool text_color = coin();
         f.set_text_color(text_color);
         s.set_text_color(text_color);
-        const auto& font = builtin_fonts()[in(0, 12)].table;
+        const auto& font = builtin_fonts()[static_cast<std::size_t>(in(0, 12))].table;
         f.set_font(font);
         s.set_font(font);
         const uint32_t shape_seed = static_cast<uint32_t>(rng());
@@ -135,7 +135,7 @@ DIFFERENTIAL(Ellipses, r.draw_ellipse(c.x(), c.y(), c.radius(), c.radius(), c.co
 DIFFERENTIAL(FilledEllipses, r.draw_filled_ellipse(c.x(), c.y(), c.radius(), c.radius(), c.coin()))
 DIFFERENTIAL(Bitmaps, {
     const int32_t w = c.in(-2, 70), h = c.in(-2, 40);
-    std::vector<uint8_t> bits(w > 0 && h > 0 ? (static_cast<std::size_t>(w) * h + 7) / 8 : 0);
+    std::vector<uint8_t> bits(static_cast<std::size_t>(packed::byte_count(w, h)));
     for (auto& b : bits) b = static_cast<uint8_t>(c.in(0, 255));
     r.draw_bitmap(bits.data(), c.x(), c.y(), w, h, c.coin());
 })
@@ -180,8 +180,8 @@ DIFFERENTIAL_ROUNDS(LargeFilledTriangles, 100,
 DIFFERENTIAL(FilledTrianglesOnEdges, {
     // Vertices on and just beyond the raster's edges, rows often shared.
     const int32_t w = c.size.w, h = c.size.h;
-    auto col = [&] { return std::array<int32_t, 5>{0, w - 1, w, -1, c.in(-3, w + 3)}[c.in(0, 4)]; };
-    auto row = [&] { return std::array<int32_t, 5>{0, h - 1, h, -1, c.in(-3, h + 3)}[c.in(0, 4)]; };
+    auto col = [&] { return std::array<int32_t, 5>{0, w - 1, w, -1, c.in(-3, w + 3)}[static_cast<std::size_t>(c.in(0, 4))]; };
+    auto row = [&] { return std::array<int32_t, 5>{0, h - 1, h, -1, c.in(-3, h + 3)}[static_cast<std::size_t>(c.in(0, 4))]; };
     const int32_t x0 = col(), y0 = row(), x1 = col(), y1 = c.coin() ? y0 : row(), x2 = col(), y2 = row();
     r.draw_filled_triangle(x0, y0, x1, y1, x2, y2, c.coin());
 })
@@ -248,7 +248,7 @@ DIFFERENTIAL(BitmapsOnEdges, {
     // Whole raster-width bitmaps and bitmaps reaching over every edge.
     const bool full = c.coin();
     const int32_t w = full ? c.size.w + c.in(-1, 1) : c.in(1, 90), h = full ? c.size.h + c.in(-1, 1) : c.in(1, 50);
-    std::vector<uint8_t> bits((static_cast<std::size_t>(w) * h + 7) / 8);
+    std::vector<uint8_t> bits(static_cast<std::size_t>(packed::byte_count(w, h)));
     for (auto& b : bits) b = static_cast<uint8_t>(c.in(0, 255));
     const int32_t x = full ? c.in(-9, 9) : c.x(), y = full ? c.in(-3, 3) : c.y();
     r.draw_bitmap(bits.data(), x, y, w, h, c.coin());
@@ -267,9 +267,8 @@ template <class Inside>
     const int32_t w = r.get_width(), h = r.get_height();
     for (int32_t y = 0; y < h; ++y)
         for (int32_t x = 0; x < w; ++x) {
-            const int64_t i = int64_t{y} * w + x;
-            const bool was = (before[i >> 3] >> (7 - (i & 7))) & 1;
-            const bool now = (r.get_buffer()[i >> 3] >> (7 - (i & 7))) & 1;
+            const bool was = packed::get_pixel(before.data(), w, h, x, y);
+            const bool now = r.get_pixel(x, y);
             const bool want = inside(x, y) && r.is_point_in_clip_rect(x, y) ? color : was;
             if (now != want) return ::testing::AssertionFailure() << "pixel " << x << ", " << y;
         }
@@ -281,10 +280,10 @@ template <class Inside>
 
 TEST(FastMatchesDefinition, HugeShapes) {
     std::mt19937 rng(77);
-    auto in = [&](int64_t lo, int64_t hi) { return std::uniform_int_distribution<int64_t>(lo, hi)(rng); };
+    auto in = [&](int64_t lo, int64_t hi) { return static_cast<int32_t>(std::uniform_int_distribution<int64_t>(lo, hi)(rng)); };
     for (int round = 0; round < 300; ++round) {
-        const Size size = kSizes[in(0, std::size(kSizes) - 1)];
-        std::vector<uint8_t> before((static_cast<std::size_t>(size.w) * size.h + 7) / 8);
+        const Size size = kSizes[static_cast<std::size_t>(in(0, std::size(kSizes) - 1))];
+        std::vector<uint8_t> before(static_cast<std::size_t>(packed::byte_count(size.w, size.h)));
         for (auto& b : before) b = static_cast<uint8_t>(in(0, 255));
         std::vector<uint8_t> raster = before;
         LowLevelRenderer r(raster.data(), size.w, size.h);

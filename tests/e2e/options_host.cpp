@@ -1,7 +1,7 @@
 // A host with every option away from its default, for the end-to-end tests:
 // zoom 2 with a grid, amber on dark brown, and "Hi" typed by script.
 #include "app/demo_frame.h"
-#include "app/emulator.h"
+#include "host/emulator.h"
 
 int main() {
     EmulatorOptions options;

@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "tests/e2e/running_program.h"
-#include "tests/e2e/virtual_display.h"
-#include "tests/e2e/window_probe.h"
+#include "support/xsession/running_program.h"
+#include "support/xsession/virtual_display.h"
+#include "support/xsession/window_probe.h"
 
 namespace e2e {
 

@@ -71,8 +71,8 @@ TEST_P(NoDisplayTest, SaysSoOnStandardErrorAndExitsWithOne) {
 
 INSTANTIATE_TEST_SUITE_P(Displays, NoDisplayTest,
                          ::testing::Values(MissingDisplay{"Unset", ""}, MissingDisplay{"NoServer", ":6999"}),
-                         [](const ::testing::TestParamInfo<MissingDisplay>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<MissingDisplay>& param_info) {
+                             return std::string(param_info.param.name);
                          });
 
 }  // namespace

@@ -22,7 +22,7 @@ std::set<int> codes_of(std::string_view chars) { return {chars.begin(), chars.en
 
 std::string shown(int code) { return describe_glyph(kFont, code); }
 
-bool inks(int code, int col, int row) { return (glyph_of(kFont, code)[col] >> row) & 1; }
+bool inks(int code, int col, int row) { return (glyph_of(kFont, code)[static_cast<std::size_t>(col)] >> row) & 1; }
 
 TEST(AcmeOutlines, InksEveryColumnAndEveryRow) {
     EXPECT_EQ(ink_columns(kFont), 0b111111u);

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/command_line.h"
+#include "host/command_line.h"
 #include "tests/fuzz/guarded_block.h"
 
 namespace {

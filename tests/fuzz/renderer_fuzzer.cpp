@@ -23,7 +23,7 @@
 #include "tests/fuzz/fuzz_input.h"
 #include "tests/fuzz/guarded_block.h"
 #include "tests/fuzz/renderer_calls.h"
-#include "tests/reference/reference_renderer.h"
+#include "support/reference/reference_renderer.h"
 
 namespace {
 

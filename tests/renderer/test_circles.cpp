@@ -108,7 +108,8 @@ TEST(Circle, LargerRadiiMirrorTheirEighth) {
             quarter.push_back({x, y});
             quarter.push_back({y, x});
         }
-        EXPECT_EQ(drawn_offsets([&](LowLevelRenderer& lr, int32_t cx, int32_t cy) { lr.draw_circle(cx, cy, r, true); }),
+        const int32_t radius = r;  // a structured binding cannot be captured before clang 16
+        EXPECT_EQ(drawn_offsets([&](LowLevelRenderer& lr, int32_t cx, int32_t cy) { lr.draw_circle(cx, cy, radius, true); }),
                   mirrored(quarter))
             << "r = " << r;
     }

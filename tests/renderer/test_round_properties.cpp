@@ -96,8 +96,8 @@ TEST_P(RoundShapes, KeepThePixelContract) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPrimitive, RoundShapes, ::testing::Range(0, 7),
-                         [](const auto& info) {
-                             std::string name = kKinds[info.param];
+                         [](const auto& param_info) {
+                             std::string name = kKinds[param_info.param];
                              for (auto& ch : name)
                                  if (ch == ' ') ch = '_';
                              return name;
@@ -188,9 +188,11 @@ TEST(RoundShapesAtTheEdges, EqualTheWindowAndStayInTheBlock) {
         shapes.push_back({"rounded " + n, [s](LowLevelRenderer& lr, int32_t x, int32_t y, bool c) {
                               lr.draw_rounded_rectangle(x - s - 1, y - s, 2 * s + 3, 2 * s + 1, s, c);
                           }});
-        for (auto [a, b] : {Pixel{0, 359}, Pixel{10, 80}, Pixel{300, 30}, Pixel{45, 225}})
+        for (const Pixel& bounds : {Pixel{0, 359}, Pixel{10, 80}, Pixel{300, 30}, Pixel{45, 225}}) {
+            const int32_t a = bounds.first, b = bounds.second;  // named: clang 14 cannot capture bindings
             shapes.push_back({"arc " + n + " " + std::to_string(a) + ".." + std::to_string(b),
                               [s, a, b](LowLevelRenderer& lr, int32_t x, int32_t y, bool c) { lr.draw_arc(x, y, s, a, b, c); }});
+        }
         shapes.push_back({"ellipse " + n, [s](LowLevelRenderer& lr, int32_t x, int32_t y, bool c) { lr.draw_ellipse(x, y, s + 1, s, c); }});
         shapes.push_back({"filled ellipse " + n,
                           [s](LowLevelRenderer& lr, int32_t x, int32_t y, bool c) { lr.draw_filled_ellipse(x, y, s, s + 1, c); }});

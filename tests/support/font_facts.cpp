@@ -19,7 +19,7 @@ InkBox ink_box(const FontTable& font, int code) {
     const Glyph g = glyph_of(font, code);
     for (int c = 0; c < 6; ++c)
         for (int r = 0; r < 8; ++r)
-            if ((g[c] >> r) & 1) {
+            if ((g[static_cast<std::size_t>(c)] >> r) & 1) {
                 box.empty = false;
                 box.min_col = std::min(box.min_col, c);
                 box.max_col = std::max(box.max_col, c);
@@ -77,7 +77,7 @@ std::string glyph_art_of(const FontTable& font, int code) {
     const Glyph g = glyph_of(font, code);
     std::string out;
     for (int r = 0; r < 8; ++r) {
-        for (int c = 0; c < 6; ++c) out += ((g[c] >> r) & 1) ? '#' : '.';
+        for (int c = 0; c < 6; ++c) out += ((g[static_cast<std::size_t>(c)] >> r) & 1) ? '#' : '.';
         out += '\n';
     }
     return out;

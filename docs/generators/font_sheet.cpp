@@ -1,0 +1,84 @@
+// Draws built-in fonts into one enlarged PNG so that glyph shapes and their
+// placement in the 6 x 8 cell can be judged by eye. Per font: a label, the
+// codes 32..126 on tinted cells, and a sentence set in the font itself.
+//
+// Usage: font_sheet OUT.png [FONT_NAME...]   (all fonts when none is named)
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "fonts/fonts.h"
+#include "renderer/low_level_renderer.h"
+#include "docs/generators/rgba_canvas.h"
+
+namespace {
+
+constexpr int32_t kScale = 4;         // screen pixels per raster pixel
+constexpr int32_t kMargin = 4;        // raster pixels around everything
+constexpr int32_t kPitchX = 8;        // grid cell: 6 columns plus a gap of 2
+constexpr int32_t kPitchY = 10;       // grid cell: 8 rows plus a gap of 2
+constexpr int32_t kPerRow = 32;
+constexpr int32_t kGridRows = 3;      // 95 codes in rows of 32
+constexpr int32_t kBlock = kPitchY * (kGridRows + 3);  // label, grid, sentence, gap
+constexpr uint32_t kPaper = 0xF6F4EEFF, kCell = 0xDDE6EEFF, kInk = 0x1E1E28FF;
+
+std::string sentence(const NamedFont& f) {
+    return "font_" + std::string(f.name) + ": The quick brown fox jumps over the lazy dog 0123456789";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: font_sheet OUT.png [FONT_NAME...]\n");
+        return 2;
+    }
+    std::vector<const NamedFont*> chosen;
+    for (const auto& f : builtin_fonts()) {
+        bool wanted = argc == 2;
+        for (int i = 2; i < argc; ++i) wanted = wanted || f.name == argv[i];
+        if (wanted) chosen.push_back(&f);
+    }
+    if (chosen.size() != (argc == 2 ? builtin_fonts().size() : static_cast<std::size_t>(argc - 2))) {
+        std::fprintf(stderr, "font_sheet: unknown font name; known:");
+        for (const auto& f : builtin_fonts()) std::fprintf(stderr, " %.*s", int(f.name.size()), f.name.data());
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
+
+    int32_t width = kPerRow * kPitchX;
+    for (const auto* f : chosen) width = std::max<int32_t>(width, int32_t(sentence(*f).size()) * 7);
+    width += 2 * kMargin;
+    const int32_t height = int32_t(chosen.size()) * kBlock + 2 * kMargin;
+
+    std::vector<uint8_t> bits(static_cast<std::size_t>(packed::byte_count(width, height)), 0);
+    LowLevelRenderer r(bits.data(), width, height);
+    RgbaCanvas image(width * kScale, height * kScale, kPaper);
+
+    int32_t y = kMargin;
+    for (const auto* f : chosen) {
+        r.set_font(font_zxpix);  // labels in a face whose glyphs are all distinct
+        r.draw_string(kMargin, y, "font_" + std::string(f->name), 1);
+        r.set_font(f->table);
+        for (int code = 32; code < 127; ++code) {
+            const int32_t cx = kMargin + (code - 32) % kPerRow * kPitchX;
+            const int32_t cy = y + kPitchY * (1 + (code - 32) / kPerRow);
+            image.fill_rect(cx * kScale, cy * kScale, 6 * kScale, 8 * kScale, kCell);
+            r.draw_char_vcol(cx, cy, char(code));
+        }
+        r.draw_string(kMargin, y + kPitchY * (1 + kGridRows), sentence(*f), 1);
+        y += kBlock;
+    }
+
+    for (int32_t py = 0; py < height; ++py)
+        for (int32_t px = 0; px < width; ++px) {
+            if (r.get_pixel(px, py))
+                image.fill_rect(px * kScale, py * kScale, kScale, kScale, kInk);
+        }
+    if (!write_png(argv[1], image)) {
+        std::fprintf(stderr, "font_sheet: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,85 @@
+// The picture gallery's cases: one small raster per primitive and per odd
+// value worth seeing. The gallery tool writes them as PNGs into docs/gallery/,
+// and a test checks the committed PNGs against them, so the two stay in step.
+// Header-only so that the test needs no tool library.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "headless/headless.h"
+#include "headless/panel_look.h"
+#include "fonts/fonts.h"
+#include "renderer/low_level_renderer.h"
+
+struct GalleryCase {
+    std::string_view name;  // the file is docs/gallery/<name>.png
+    int32_t width;
+    int32_t height;
+    void (*draw)(LowLevelRenderer&);
+};
+
+// Light ink on dark paper, each panel pixel an 8 x 8 block whose last column
+// and row are grid.
+inline constexpr PanelLook kGalleryLook{8, 0xF0F0F0FF, 0x202830FF, true, 0x3C4650FF};
+
+namespace gallery_detail {
+using R = LowLevelRenderer;
+inline constexpr uint8_t kArrow[4] = {0x18, 0x3C, 0x7E, 0x18};  // 8 x 4, a small arrow head
+}  // namespace gallery_detail
+
+inline std::span<const GalleryCase> gallery_cases() {
+    using gallery_detail::R;
+    static constexpr GalleryCase cases[] = {
+        {"set_pixel", 12, 8, [](R& r) { r.set_pixel(1, 1, true), r.set_pixel(5, 3, true), r.set_pixel(10, 6, true), r.set_pixel(12, 3, true), r.set_pixel(-1, 0, true); }},
+        {"draw_line", 17, 13, [](R& r) { for (const auto& [x, y] : {Vertex{16, 0}, Vertex{16, 6}, Vertex{16, 12}, Vertex{11, 12}, Vertex{0, 12}, Vertex{0, 3}, Vertex{5, 0}}) r.draw_line(8, 6, x, y, true); }},
+        {"draw_line_reverse", 10, 5, [](R& r) { r.draw_line(0, 0, 9, 1, true), r.draw_line(9, 4, 0, 3, true); }},
+        {"draw_line_off_raster", 12, 8, [](R& r) { r.draw_line(-6, -2, 14, 9, true); }},
+        {"draw_rectangle", 14, 9, [](R& r) { r.draw_rectangle(2, 1, 10, 7, true); }},
+        {"draw_rectangle_zero_width", 8, 8, [](R& r) { r.draw_rectangle(4, 1, 0, 6, true); }},
+        {"draw_rectangle_negative_width", 12, 8, [](R& r) { r.draw_rectangle(9, 1, -5, 6, true); }},
+        {"draw_filled_rectangle", 14, 9, [](R& r) { r.draw_filled_rectangle(2, 1, 10, 7, true), r.draw_filled_rectangle(4, 3, 6, 3, false); }},
+        {"draw_triangle", 14, 10, [](R& r) { r.draw_triangle(1, 8, 7, 1, 12, 6, true); }},
+        {"draw_polygon", 14, 11, [](R& r) { r.draw_polygon({{1, 1}, {12, 1}, {12, 9}, {7, 5}, {1, 9}}, true); }},
+        {"draw_polygon_two_vertices", 8, 6, [](R& r) { r.draw_polygon({{1, 1}, {6, 4}}, true); }},
+        {"draw_filled_triangle", 14, 10, [](R& r) { r.draw_filled_triangle(1, 8, 7, 1, 12, 6, true); }},
+        {"draw_filled_triangle_flat_top", 14, 8, [](R& r) { r.draw_filled_triangle(1, 1, 12, 1, 6, 6, true); }},
+        {"draw_filled_triangle_one_row", 14, 5, [](R& r) { r.draw_filled_triangle(3, 2, 10, 2, 12, 2, true); }},
+        {"draw_filled_polygon", 14, 11, [](R& r) { r.draw_filled_polygon({{1, 1}, {12, 1}, {12, 9}, {7, 5}, {1, 9}}, true); }},
+        {"draw_filled_polygon_concave", 14, 11, [](R& r) { r.draw_filled_polygon({{7, 5}, {1, 1}, {12, 1}, {12, 9}, {1, 9}}, true); }},
+        {"draw_circle", 15, 15, [](R& r) { r.draw_circle(7, 7, 6, true); }},
+        {"draw_circle_small", 16, 6, [](R& r) { r.draw_circle(2, 2, 0, true), r.draw_circle(6, 2, 1, true), r.draw_circle(11, 2, 2, true), r.draw_circle(14, 2, -1, true); }},
+        {"draw_circle_off_raster", 12, 10, [](R& r) { r.draw_circle(10, 1, 6, true); }},
+        {"draw_filled_circle", 15, 15, [](R& r) { r.draw_filled_circle(7, 7, 6, true); }},
+        {"draw_corner_arc", 15, 15, [](R& r) { for (int32_t q = 0; q < 5; ++q) r.draw_corner_arc(7, 7, 2 + q, q, true); }},
+        {"draw_rounded_rectangle", 16, 10, [](R& r) { r.draw_rounded_rectangle(1, 1, 14, 8, 3, true); }},
+        {"draw_rounded_rectangle_large_radius", 16, 10, [](R& r) { r.draw_rounded_rectangle(1, 1, 14, 8, 20, true); }},
+        {"draw_arc", 15, 15, [](R& r) { r.draw_arc(7, 7, 6, 0, 90, true), r.draw_arc(7, 7, 3, 180, 270, true); }},
+        {"draw_arc_wrapped", 15, 15, [](R& r) { r.draw_arc(7, 7, 6, 300, 60, true); }},
+        {"draw_arc_full_turn", 15, 15, [](R& r) { r.draw_arc(7, 7, 6, 0, 360, true), r.draw_arc(7, 7, 3, 0, 359, true); }},
+        {"draw_arc_negative_angles", 15, 15, [](R& r) { r.draw_arc(7, 7, 6, -90, 0, true); }},
+        {"draw_ellipse", 19, 11, [](R& r) { r.draw_ellipse(9, 5, 8, 4, true); }},
+        {"draw_ellipse_zero_radius", 15, 9, [](R& r) { r.draw_ellipse(3, 4, 0, 3, true), r.draw_ellipse(10, 4, 3, 0, true); }},
+        {"draw_ellipse_negative_radius", 18, 9, [](R& r) { r.draw_ellipse(3, 4, 2, -3, true), r.draw_ellipse(9, 4, -2, 3, true), r.draw_ellipse(15, 4, -2, -3, true); }},
+        {"draw_ellipse_thin", 21, 5, [](R& r) { r.draw_ellipse(10, 2, 9, 1, true); }},
+        {"draw_filled_ellipse", 19, 11, [](R& r) { r.draw_filled_ellipse(9, 5, 8, 4, true); }},
+        {"draw_filled_ellipse_negative_radius", 19, 9, [](R& r) { r.draw_filled_ellipse(4, 4, 3, -3, true), r.draw_filled_ellipse(13, 4, -4, 3, true); }},
+        {"draw_bitmap", 20, 6, [](R& r) { r.draw_bitmap(gallery_detail::kArrow, 1, 1, 8, 4, false), r.draw_bitmap(gallery_detail::kArrow, 11, 1, 8, 4, true); }},
+        {"draw_bitmap_text_color_false", 12, 6, [](R& r) { r.draw_filled_rectangle(0, 0, 12, 6, true), r.set_text_color(false), r.draw_bitmap(gallery_detail::kArrow, 2, 1, 8, 4, false); }},
+        {"draw_char_vcol", 20, 10, [](R& r) { r.draw_char_vcol(1, 1, 'A'), r.set_font(font_SUPERDIG), r.draw_char_vcol(7, 1, 'A'), r.set_font(font_haiku), r.draw_char_vcol(13, 1, 'A'); }},
+        {"draw_string", 40, 10, [](R& r) { r.set_font(font_zxpix), r.draw_string(1, 1, "Hi!", 1), r.draw_string(23, 1, "Hi!", -2); }},
+        {"draw_string_scaled", 40, 18, [](R& r) { r.set_font(font_BMplain), r.draw_string_scaled(1, 1, "Ok", 2, 0), r.draw_string_scaled(28, 1, "Ok", 0, 0); }},
+        {"clip_rect", 16, 12, [](R& r) { r.set_clip_rect(3, 2, 10, 8), r.draw_filled_circle(8, 6, 7, true), r.reset_clip_rect(), r.draw_rectangle(2, 1, 12, 10, true); }},
+        {"invert_buffer", 14, 10, [](R& r) { r.draw_circle(7, 5, 4, true), r.invert_buffer(); }},
+    };
+    return cases;
+}
+
+// The case drawn on a zeroed raster of its size.
+inline PackedRaster render_gallery_case(const GalleryCase& c) {
+    PackedRaster raster(c.width, c.height);
+    LowLevelRenderer renderer(raster.bits.data(), c.width, c.height);
+    c.draw(renderer);
+    return raster;
+}

@@ -1,0 +1,8 @@
+// Everything the headless library offers, in one include: frames without a
+// window, the looks they are shown in, their files and golden images.
+#pragma once
+
+#include "headless/frames.h"
+#include "headless/golden.h"
+#include "headless/image_files.h"
+#include "headless/panel_look.h"

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Builds the two fuzzers (renderer, command line) with clang under
+# AddressSanitizer and UndefinedBehaviorSanitizer into build/fuzz, then runs
+# each for SECONDS_EACH seconds (default 30) from the seeds committed in
+# tests/fuzz/corpus/<fuzzer>/. The corpus they grow, their logs and any
+# failing inputs stay under build/fuzz. Exits non-zero on any finding.
+# Installs nothing: scripts/install-deps.sh provides clang and its fuzzer runtime.
+#
+# Usage: scripts/fuzz.sh [SECONDS_EACH]
+# Replay a finding: build/fuzz/<fuzzer>_fuzzer build/fuzz/findings/<fuzzer>/<file>
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds="${1:-30}"
+if ! [[ "$seconds" =~ ^[0-9]+$ ]] || ((seconds < 1)); then
+    # libFuzzer reads a time limit of 0 as "run forever".
+    echo "usage: scripts/fuzz.sh [SECONDS_EACH], a whole number of seconds from 1" >&2
+    exit 2
+fi
+if ! command -v clang++ >/dev/null; then
+    echo "fuzz: clang++ is missing; scripts/install-deps.sh installs it" >&2
+    exit 2
+fi
+
+out=build/fuzz
+echo "== build the fuzzers in $out"
+cmake -S tests/fuzz -B "$out" -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build "$out" -j "$(nproc)" >/dev/null
+
+status=0
+for fuzzer in renderer command_line; do
+    corpus="$out/corpus/$fuzzer"
+    findings="$out/findings/$fuzzer"
+    log="$out/$fuzzer.log"
+    mkdir -p "$corpus" "$findings"
+    echo "== fuzz $fuzzer for $seconds s (log: $log)"
+    # New inputs go to the first corpus folder (the build's own); the seeds
+    # are only read, so the source tree is never written.
+    if "$out/${fuzzer}_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+        -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "tests/fuzz/corpus/$fuzzer" >"$log" 2>&1; then
+        grep -E '^#[0-9]+.*(DONE|pulse)' "$log" | tail -n 1 || true
+        grep -E '^stat::(number_of_executed_units|average_exec_per_sec|new_units_added)' "$log" || true
+    else
+        status=1
+        tail -n 60 "$log"
+        echo "== FINDING in $fuzzer: the failing input is in $findings/" >&2
+    fi
+done
+exit "$status"

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with warnings as errors, and runs every
+# test: unit, package and end-to-end tests; the unit tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer and again built by clang;
+# a release build (warnings as errors at -O3); then a short fuzz run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+jobs=$(nproc)
+
+echo "== build (warnings are errors)"
+cmake --preset dev >/dev/null
+cmake --build build/dev -j "$jobs"
+echo "== unit, package and end-to-end tests"
+ctest --test-dir build/dev --output-on-failure -j "$jobs"
+
+echo "== build under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake --preset asan >/dev/null
+cmake --build build/asan -j "$jobs"
+echo "== unit tests under the sanitizers"
+ctest --preset asan -j "$jobs"
+
+echo "== build with clang and run the unit tests"
+cmake --preset clang >/dev/null
+cmake --build build/clang -j "$jobs"
+ctest --preset clang -j "$jobs"
+
+echo "== release build (warnings are errors)"
+cmake --preset release >/dev/null
+cmake --build build/release -j "$jobs"
+
+echo "== fuzz the drawing interface and the command line (30 s each)"
+scripts/fuzz.sh 30

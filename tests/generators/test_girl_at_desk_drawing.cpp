@@ -1,0 +1,25 @@
+// The committed table must be exactly what the drawing draws, so that the
+// picture is only ever changed through its generator.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "assets/girl_at_desk.h"
+#include "renderer/low_level_renderer.h"
+#include "docs/generators/girl_at_desk/girl_at_desk_drawing.h"
+
+namespace {
+
+TEST(GirlAtDeskTable, EqualsTheComplementOfTheDrawing) {
+    std::vector<uint8_t> drawn(sizeof girl_at_desk, 0);
+    LowLevelRenderer r(drawn.data(), kGirlAtDeskWidth, kGirlAtDeskHeight);
+    draw_girl_at_desk(r);
+    r.invert_buffer();
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        ASSERT_EQ(drawn[i], girl_at_desk[i])
+            << "first difference in row " << i / 50 << ", columns " << i % 50 * 8 << ".." << i % 50 * 8 + 7
+            << "; rebuild the regenerate_girl_at_desk target and commit the table";
+}
+
+}  // namespace

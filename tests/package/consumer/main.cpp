@@ -1,0 +1,32 @@
+// A consumer of one Quorrel library: draws, and checks what it drew.
+#include <cstdint>
+#include <cstdio>
+
+#include "fonts/fonts.h"
+#include "renderer/low_level_renderer.h"
+#if defined(CONSUMER_USES_headless) || defined(CONSUMER_USES_host)
+#include "headless/headless.h"
+#endif
+#ifdef CONSUMER_USES_host
+#include "host/emulator.h"
+#endif
+
+int main(int argc, char**) {
+    uint8_t raster[(40 * 10 + 7) / 8] = {};
+    LowLevelRenderer r(raster, 40, 10);
+    r.draw_line(0, 3, 39, 3, true);
+    r.set_font(font_SUPERDIG);
+    r.draw_string(0, 0, "ok", 1);
+    if (!r.get_pixel(17, 3)) return std::puts("pixel (17, 3) is not lit"), 1;
+#if defined(CONSUMER_USES_headless) || defined(CONSUMER_USES_host)
+    const PackedRaster frame = render_frame([](LowLevelRenderer& lr, const FrameInfo&) { lr.draw_line(0, 0, 9, 9, true); }, 8);
+    if (frame.get(5, 5) || !frame.get(6, 5)) return std::puts("headless frame not inverted"), 1;
+#endif
+#ifdef CONSUMER_USES_host
+    // Linked, not run: the window needs a display.
+    if (argc > 1) return run_emulator({}, [](LowLevelRenderer& lr, const FrameInfo&) { lr.draw_line(0, 0, 9, 9, true); });
+#endif
+    (void)argc;
+    std::puts("consumer ok");
+    return 0;
+}
