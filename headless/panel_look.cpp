@@ -1,5 +1,6 @@
 // Raster to RGBA with enlargement and grid.
 #include "headless/panel_look.h"
+#include "renderer/packed_layout.h"
 
 #include <array>
 #include <cstring>
@@ -41,14 +42,17 @@ uint32_t as_pixel(uint32_t colour) {
     return pixel;
 }
 
-bool bit_at(const uint8_t* raster, std::size_t i) { return (raster[i / 8] >> (7 - i % 8)) & 1; }
+bool bit_at(const uint8_t* raster, std::size_t i) { return packed::get_bit(raster, static_cast<int64_t>(i)); }
 
 // At zoom 1 without a grid, picture pixel j is raster pixel j whatever the
 // rows, so whole raster bytes become 8 pixels each through a table.
 void one_to_one(const uint8_t* raster, std::size_t pixels, uint32_t ink, uint32_t paper, uint8_t* out) {
     std::array<std::array<uint32_t, 8>, 256> eight{};
     for (unsigned byte = 0; byte < 256; ++byte)
-        for (unsigned k = 0; k < 8; ++k) eight[byte][k] = (byte >> (7 - k)) & 1 ? ink : paper;
+        for (unsigned k = 0; k < 8; ++k) {
+            const auto b = static_cast<uint8_t>(byte);
+            eight[byte][k] = packed::get_bit(&b, k) ? ink : paper;
+        }
     const std::size_t whole = pixels / 8;
     for (std::size_t b = 0; b < whole; ++b) std::memcpy(out + b * 32, eight[raster[b]].data(), 32);
     for (std::size_t i = whole * 8; i < pixels; ++i) std::memcpy(out + i * 4, bit_at(raster, i) ? &ink : &paper, 4);

@@ -1,5 +1,6 @@
 // Transparent blitting of packed 1-bit bitmaps.
 #include "support/reference/reference_renderer.h"
+#include "renderer/packed_layout.h"
 
 // Row by row, left to right: bit n = i * w + j of the packed bitmap (MSB
 // first, rows unaligned) is lit when it differs from `invert`; lit pixels are
@@ -9,8 +10,7 @@ void ReferenceRenderer::draw_bitmap(const uint8_t* bitmap, int32_t x, int32_t y,
     if (w <= 0 || h <= 0) return;
     for (int64_t i = 0; i < h; ++i) {
         for (int64_t j = 0; j < w; ++j) {
-            const int64_t n = i * w + j;
-            const bool bit = (bitmap[n >> 3] >> (7 - (n & 7))) & 1;
+            const bool bit = packed::get_bit(bitmap, packed::bit_index(j, i, w));
             if (bit != invert) plot(x + j, y + i, text_color);
         }
     }

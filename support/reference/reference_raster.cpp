@@ -2,6 +2,7 @@
 #include "support/reference/reference_renderer.h"
 
 #include "fonts/fonts.h"
+#include "renderer/packed_layout.h"
 
 ReferenceRenderer::ReferenceRenderer(uint8_t* buffer_, int32_t width_, int32_t height_)
     : buffer(buffer_),
@@ -66,15 +67,9 @@ void ReferenceRenderer::invert_buffer() {
 void ReferenceRenderer::set_pixel(int32_t x, int32_t y, bool color) { plot(x, y, color); }
 
 // Raster bounds first, then the clip rectangle, so clipping can only narrow
-// the writable area. Bit index i = y * width + x, in 64 bits; byte i / 8,
-// bit 7 - i % 8 (most significant bit first), as laid out in the header.
+// the writable area.
 void ReferenceRenderer::plot(int64_t x, int64_t y, bool color) {
     if (x < 0 || x >= width || y < 0 || y >= height) return;
     if (clipping_enabled && !in_clip(x, y)) return;
-    const int64_t i = y * width + x;
-    const uint8_t mask = static_cast<uint8_t>(0x80u >> (i & 7));
-    if (color)
-        buffer[i >> 3] |= mask;
-    else
-        buffer[i >> 3] &= static_cast<uint8_t>(~mask);
+    packed::set_bit(buffer, packed::bit_index(x, y, width), color);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/girl_at_desk.h"
+#include "renderer/packed_layout.h"
 
 namespace {
 
@@ -14,8 +15,7 @@ constexpr int32_t kBandTop = 270, kBandBottom = 277;  // rows of the command lin
 
 // Ink is a 0 bit.
 bool ink(int32_t x, int32_t y) {
-    const int32_t i = y * kGirlAtDeskWidth + x;
-    return !((girl_at_desk[i / 8] >> (7 - i % 8)) & 1);
+    return !packed::get_pixel(girl_at_desk, kGirlAtDeskWidth, kGirlAtDeskHeight, x, y);
 }
 
 TEST(GirlAtDesk, IsA400By300PackedRaster) {

@@ -6,6 +6,7 @@
 
 #include "app/demo_frame.h"
 #include "renderer/low_level_renderer.h"
+#include "renderer/packed_layout.h"
 
 namespace e2e {
 
@@ -29,7 +30,7 @@ std::vector<uint8_t> expected_window(const char* command_line, bool inverted) {
     std::vector<uint8_t> rgba;
     rgba.reserve(size_t{kWindowWidth} * kWindowHeight * 4);
     for (size_t j = 0; j < size_t{kWindowWidth} * kWindowHeight; ++j) {
-        const bool on = ((raster[j / 8] >> (7 - j % 8)) & 1) != inverted;
+        const bool on = packed::get_bit(raster.data(), static_cast<int64_t>(j)) != inverted;
         const uint8_t v = on ? 255 : 0;
         rgba.insert(rgba.end(), {v, v, v, 255});
     }

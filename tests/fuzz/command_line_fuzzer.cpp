@@ -3,7 +3,8 @@
 // terminator sits at the index, the characters before it are the model's,
 // and everything printed so far (flushed by the editor itself) is the
 // model's output. The editor runs on a fenced line of its own and, with the
-// same bytes, on the program's global line.
+// same bytes, on the program's global line through the reference the
+// emulator uses.
 //
 // Input: each byte is one byte of standard input, except that 0xFF is an
 // escape: the low bit of the byte after it chooses the end-of-file value (1)
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/program_state.h"
 #include "host/command_line.h"
 #include "tests/fuzz/guarded_block.h"
 
@@ -93,13 +95,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     command_buffer[0] = 0;
     command_buffer_index = 0;
 
+    const CommandLineRef global{command_buffer, command_buffer_index};
     CapturedOutput local_out, global_out;
     Model model;
     for (std::size_t i = 0; i < size; ++i) {
         int byte = data[i];
         if (byte == 0xFF && i + 1 < size) byte = (data[++i] & 1) ? EOF : 0xFF;
         edit_command_line(line, index, byte, local_out.file());
-        edit_command_line(byte, global_out.file());
+        global.edit(byte, global_out.file());
         model.apply(byte);
         if (!storage.fences_intact()) fail("fenced", "a write outside the line's 256 bytes", i, byte);
         check("fenced", line, index, local_out, model, i, byte);

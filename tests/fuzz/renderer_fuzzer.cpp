@@ -24,6 +24,7 @@
 #include "tests/fuzz/guarded_block.h"
 #include "tests/fuzz/renderer_calls.h"
 #include "support/reference/reference_renderer.h"
+#include "renderer/packed_layout.h"
 
 namespace {
 
@@ -164,13 +165,13 @@ private:
             if (!diff) continue;
             if (writes == Writes::nothing) fail("a call that draws nothing changed the raster");
             for (int b = 0; b < 8; ++b) {
-                if (!((diff >> (7 - b)) & 1)) continue;
+                if (!packed::get_bit(&diff, b)) continue;
                 ++changed;
                 const int64_t bit = int64_t(i) * 8 + b;
                 if (bit >= pixels) fail("a spare bit after the last pixel changed");
                 const int64_t x = bit % size.w, y = bit / size.w;
                 if (!model.in_clip(x, y)) fail("a pixel outside the clip rectangle changed");
-                if (((after[i] >> (7 - b)) & 1) != colour) fail("a pixel changed to the wrong colour");
+                if (packed::get_bit(after, bit) != colour) fail("a pixel changed to the wrong colour");
                 if (c.op == Op::set_pixel && (x != c.a[0] || y != c.a[1])) fail("set_pixel changed another pixel");
             }
         }

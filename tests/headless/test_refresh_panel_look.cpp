@@ -8,6 +8,7 @@
 
 #include "headless/default_panel.h"
 #include "headless/panel_look.h"
+#include "renderer/packed_layout.h"
 
 namespace {
 
@@ -150,9 +151,7 @@ TEST(PanelLookOnScreen, MatchesThePixelByPixelDefinition) {
                 ASSERT_EQ(image.height, h * zoom);
                 for (int32_t sy = 0; sy < image.height; ++sy)
                     for (int32_t sx = 0; sx < image.width; ++sx) {
-                        const size_t i = static_cast<size_t>(sy / zoom) * static_cast<size_t>(w) +
-                                         static_cast<size_t>(sx / zoom);
-                        const bool on = (raster[i / 8] >> (7 - i % 8)) & 1;
+                        const bool on = packed::get_pixel(raster.data(), w, h, sx / zoom, sy / zoom);
                         const bool line = grid && zoom >= 2 && (sx % zoom == zoom - 1 || sy % zoom == zoom - 1);
                         ASSERT_EQ(image.pixel(sx, sy), line ? kLine : on ? kAmber : kDark)
                             << w << " x " << h << " zoom " << zoom << " grid " << grid << " at " << sx << ", " << sy;

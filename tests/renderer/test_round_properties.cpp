@@ -14,6 +14,7 @@
 #include "tests/renderer/test_round_support.h"
 #include "tests/support/raster_art.h"
 #include "tests/support/shape_properties.h"
+#include "renderer/packed_layout.h"
 
 namespace {
 
@@ -215,8 +216,8 @@ TEST(RoundShapesAtTheEdges, EqualTheWindowAndStayInTheBlock) {
                                 const bool in_clip =
                                     clip == 0 || (x >= c.x && x < c.x + c.w && y >= c.y && y < c.y + c.h);
                                 const bool drawn = large.get(x + kPad, y + kPad) && in_clip;
-                                const int32_t i = y * FencedRaster::kWidth + x;
-                                const bool bit = (small.block[FencedRaster::kFence + static_cast<std::size_t>(i / 8)] >> (7 - i % 8)) & 1;
+                                const bool bit = packed::get_bit(small.block.data() + FencedRaster::kFence,
+                                                                 packed::bit_index(x, y, FencedRaster::kWidth));
                                 ASSERT_EQ(bit, drawn ? color : !color)
                                     << shape.text << " at (" << cx << ", " << cy << "), clip " << clip << ", colour " << color
                                     << ", pixel (" << x << ", " << y << ")";

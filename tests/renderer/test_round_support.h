@@ -13,6 +13,7 @@
 
 #include "renderer/low_level_renderer.h"
 #include "tests/support/raster_art.h"
+#include "renderer/packed_layout.h"
 
 using Art = std::vector<std::string_view>;
 using Offsets = std::set<Pixel>;
@@ -84,7 +85,7 @@ struct FencedRaster {
     int64_t count(bool value) const {
         int64_t n = 0;
         for (int32_t i = 0; i < kWidth * kHeight; ++i)
-            n += ((block[kFence + static_cast<std::size_t>(i / 8)] >> (7 - i % 8)) & 1) == value;
+            n += packed::get_bit(block.data() + kFence, i) == value;
         return n;
     }
 

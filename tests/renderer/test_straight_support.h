@@ -15,6 +15,7 @@
 
 #include "renderer/low_level_renderer.h"
 #include "tests/support/raster_art.h"
+#include "renderer/packed_layout.h"
 
 namespace straight {
 
@@ -87,8 +88,7 @@ struct GuardedRaster {
                std::all_of(block.end() - guard, block.end(), is_canary);
     }
     bool get(int32_t x, int32_t y) const {
-        const int64_t i = int64_t{y} * width + x;
-        return (block[guard + static_cast<std::size_t>(i >> 3)] >> (7 - (i & 7))) & 1;
+        return packed::get_bit(block.data() + guard, packed::bit_index(x, y, width));
     }
     std::vector<Pixel> pixels_equal_to(bool value) const {  // row-major order
         std::vector<Pixel> out;

@@ -1,4 +1,5 @@
 #include "tests/support/raster_art.h"
+#include "renderer/packed_layout.h"
 
 #include <algorithm>
 #include <sstream>
@@ -11,8 +12,7 @@ TestRaster::TestRaster(int32_t w, int32_t h, uint8_t fill)
 
 bool TestRaster::get(int64_t x, int64_t y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return false;
-    const int64_t i = y * width + x;
-    return (bytes[static_cast<std::size_t>(i >> 3)] >> (7 - (i & 7))) & 1;
+    return packed::get_bit(bytes.data(), packed::bit_index(x, y, width));
 }
 
 std::string TestRaster::art(int32_t x0, int32_t y0, int32_t w, int32_t h) const {

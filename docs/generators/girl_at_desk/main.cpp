@@ -11,6 +11,7 @@
 #include "renderer/low_level_renderer.h"
 #include "docs/generators/girl_at_desk/girl_at_desk_drawing.h"
 #include "docs/generators/rgba_canvas.h"
+#include "renderer/packed_layout.h"
 
 namespace {
 
@@ -19,8 +20,7 @@ constexpr int32_t kScale = 2;
 constexpr uint32_t kPaper = 0xF6F4EEFF, kInk = 0x1E1E28FF;
 
 bool ink_at(const std::vector<uint8_t>& picture, int32_t x, int32_t y) {
-    const int32_t i = y * kWidth + x;
-    return !((picture[std::size_t(i / 8)] >> (7 - i % 8)) & 1);
+    return !packed::get_pixel(picture.data(), kWidth, kHeight, x, y);
 }
 
 bool write_table(const std::string& path, const std::vector<uint8_t>& picture) {
