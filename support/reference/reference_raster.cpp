@@ -66,6 +66,11 @@ void ReferenceRenderer::invert_buffer() {
 
 void ReferenceRenderer::set_pixel(int32_t x, int32_t y, bool color) { plot(x, y, color); }
 
+bool ReferenceRenderer::get_pixel(int32_t x, int32_t y) const {
+    if (x < 0 || x >= width || y < 0 || y >= height) return false;
+    return packed::get_bit(buffer, packed::bit_index(x, y, width));
+}
+
 // Raster bounds first, then the clip rectangle, so clipping can only narrow
 // the writable area.
 void ReferenceRenderer::plot(int64_t x, int64_t y, bool color) {
