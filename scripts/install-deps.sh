@@ -8,7 +8,7 @@ packages=(
     libsfml-dev libpng-dev libx11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
 )
 
 missing=()
