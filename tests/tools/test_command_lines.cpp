@@ -76,7 +76,7 @@ class CommandLine : public ::testing::TestWithParam<Case> {};
 TEST_P(CommandLine, IsRefusedOrFailsAsItShould) {
     const Case& c = GetParam();
     const Program* program = find(c.program);
-    if (!program) GTEST_SKIP() << c.program << " is not part of this build";
+    ASSERT_TRUE(program);
     const ScratchDir dir;
     const ProgramRun r = run_program(program->path, c.args, dir.path());
     EXPECT_EQ(r.status, c.status) << r.err;
@@ -85,9 +85,16 @@ TEST_P(CommandLine, IsRefusedOrFailsAsItShould) {
     EXPECT_EQ(dir.listing(), "");  // nothing written, not even in part
 }
 
+// The cases of the programs this build has (the sanitizer build has no
+// examples, for one), so that none has to be skipped.
+std::vector<Case> built_cases(std::vector<Case> all) {
+    std::erase_if(all, [](const Case& c) { return find(c.program) == nullptr; });
+    return all;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, CommandLine,
-    ::testing::Values(
+    ::testing::ValuesIn(built_cases({
         Case{"FrameZoomZero", "quorrel_frame", {"--zoom", "0", "-o", "x.png"}, 2, "--zoom: 0 is out of range (1 to 8)"},
         Case{"FrameZoomNegative", "quorrel_frame", {"--zoom", "-3", "-o", "x.png"}, 2, "--zoom: -3 is out of range"},
         Case{"FrameZoomNine", "quorrel_frame", {"--zoom", "9", "-o", "x.png"}, 2, "--zoom: 9 is out of range"},
@@ -115,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
              "could not write no-such-folder/x.png"},
         Case{"DashboardNotAPicture", "dashboard", {"--png", "x.txt"}, 2, "--png: cannot write x.txt"},
         Case{"ClockUnwritable", "clock_face", {"--png", "no-such-folder/x.pbm"}, 1,
-             "could not write no-such-folder/x.pbm"}),
+             "could not write no-such-folder/x.pbm"},
+    })),
     [](const ::testing::TestParamInfo<Case>& p) { return std::string(p.param.label); });
 
 }  // namespace
