@@ -123,6 +123,7 @@ Arguments::Item& Arguments::choice(std::string_view names, std::string& target, 
 
 Arguments::Item& Arguments::output(std::string_view names, std::string value_name, std::string& target,
                                    std::vector<std::string> extensions, std::string help) {
+    help += " (a name ending in " + one_of(extensions) + ")";
     Item& item = add(names, std::move(value_name), std::move(help));
     item.take = [&target, extensions = std::move(extensions)](const std::string& value) -> std::optional<std::string> {
         if (auto wrong = check_output_name(value, extensions)) return wrong;
@@ -146,6 +147,7 @@ Arguments::Item& Arguments::positional(std::string value_name, std::string& targ
 
 Arguments::Item& Arguments::positional_output(std::string value_name, std::string& target,
                                               std::vector<std::string> extensions, std::string help) {
+    help += " (a name ending in " + one_of(extensions) + ")";
     Item& item = positional(std::move(value_name), target, std::move(help));
     item.take = [&target, extensions = std::move(extensions)](const std::string& value) -> std::optional<std::string> {
         if (auto wrong = check_output_name(value, extensions)) return wrong;

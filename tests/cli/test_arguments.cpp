@@ -159,7 +159,8 @@ TEST(Help, ListsEveryOptionWithItsRangeAndDefault) {
     const std::string u = t.args.usage();
     for (const char* row : {"  --zoom Z ", "picture pixels per panel pixel (1 to 8; default 1)",
                             "  --look plain|epaper|oled ", "the panel's look (default plain)",
-                            "  -o, --output FILE ", "  -h, --help ", "show this help and exit"})
+                            "  -o, --output FILE ", "the file to write (a name ending in .png or .pbm)", "  -h, --help ",
+                            "show this help and exit"})
         EXPECT_NE(u.find(row), std::string::npos) << row << "\n" << u;
 }
 
