@@ -47,6 +47,7 @@ configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/quorrelConfig.cmake.in
     INSTALL_DESTINATION ${quorrel_cmake_dir})
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/quorrelConfigVersion.cmake COMPATIBILITY SameMinorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/quorrelConfig.cmake ${PROJECT_BINARY_DIR}/quorrelConfigVersion.cmake
+    ${CMAKE_CURRENT_LIST_DIR}/QuorrelGolden.cmake
     DESTINATION ${quorrel_cmake_dir})
 
 # pkg-config: quorrel-renderer, quorrel-headless, quorrel-host. Static

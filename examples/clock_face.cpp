@@ -6,12 +6,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "host/emulator.h"
 #include "headless/headless.h"
 #include "fonts/fonts.h"
 #include "renderer/low_level_renderer.h"
+#include "support/cli/arguments.h"
 
 namespace {
 
@@ -79,7 +81,11 @@ void draw_clock(LowLevelRenderer& r, const FrameInfo& info) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string_view(argv[1]) == "--png")
-        return write_frame_file(argv[2], render_frame(draw_clock, 5, "tea at 10:30")) ? 0 : 1;
-    return run_emulator({}, draw_clock);
+    std::string png;
+    cli::Arguments args("clock_face", "A clock face on the emulated panel; what you type becomes its caption.");
+    args.output("--png", "FILE", png, {".png", ".pbm"}, "write refresh 5 to FILE instead of opening the window");
+    if (const auto status = args.parse(argc, argv)) return *status;
+    if (png.empty()) return run_emulator({}, draw_clock);
+    if (!write_frame_file(png, render_frame(draw_clock, 5, "tea at 10:30"))) return args.fail("could not write " + png);
+    return 0;
 }

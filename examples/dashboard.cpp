@@ -13,6 +13,7 @@
 #include "headless/headless.h"
 #include "fonts/fonts.h"
 #include "renderer/low_level_renderer.h"
+#include "support/cli/arguments.h"
 
 namespace {
 
@@ -92,7 +93,11 @@ void draw_dashboard(LowLevelRenderer& r, const FrameInfo& info) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string_view(argv[1]) == "--png")
-        return write_frame_file(argv[2], render_frame(draw_dashboard, 5, "SET SPEED 40")) ? 0 : 1;
-    return run_emulator({}, draw_dashboard);
+    std::string png;
+    cli::Arguments args("dashboard", "A machine dashboard on the emulated panel; type a line in this terminal, Enter sends it.");
+    args.output("--png", "FILE", png, {".png", ".pbm"}, "write refresh 5 to FILE instead of opening the window");
+    if (const auto status = args.parse(argc, argv)) return *status;
+    if (png.empty()) return run_emulator({}, draw_dashboard);
+    if (!write_frame_file(png, render_frame(draw_dashboard, 5, "SET SPEED 40"))) return args.fail("could not write " + png);
+    return 0;
 }

@@ -23,16 +23,20 @@ bool write_png_file(const std::string& path, const PanelImage& image) {
     return ok;
 }
 
-std::optional<PanelImage> read_png_file(const std::string& path) {
+std::optional<PanelImage> read_png_file(const std::string& path, std::string* why) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_file(&png, path.c_str()) == 0) return std::nullopt;
+    if (png_image_begin_read_from_file(&png, path.c_str()) == 0) {
+        if (why) *why = std::string("not a readable PNG: ") + png.message;
+        return std::nullopt;
+    }
     png.format = PNG_FORMAT_RGBA;
     PanelImage image;
     image.width = static_cast<int32_t>(png.width);
     image.height = static_cast<int32_t>(png.height);
     image.rgba.resize(PNG_IMAGE_SIZE(png));
     if (png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr) == 0) {
+        if (why) *why = std::string("a damaged PNG: ") + png.message;
         png_image_free(&png);
         return std::nullopt;
     }
@@ -80,22 +84,31 @@ std::optional<int64_t> pbm_number(const std::string& s, std::size_t& at) {
 
 }  // namespace
 
-std::optional<PackedRaster> read_pbm_file(const std::string& path) {
+std::optional<PackedRaster> read_pbm_file(const std::string& path, std::string* why) {
+    const auto refuse = [why](std::string reason) -> std::optional<PackedRaster> {
+        if (why) *why = std::move(reason);
+        return std::nullopt;
+    };
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in) return refuse("cannot be opened");
     const std::string s{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (s.size() < 2 || s[0] != 'P' || s[1] != '4') return std::nullopt;
+    if (s.size() < 2 || s[0] != 'P' || s[1] != '4') return refuse("not a PBM: it does not start with P4");
     std::size_t at = 2;
     const auto w = pbm_number(s, at);
     const auto h = pbm_number(s, at);
+    if (!w || !h) return refuse("a PBM header without its width and height");
+    if (*w <= 0 || *h <= 0 || *w > 1 << 16 || *h > 1 << 16)
+        return refuse("a PBM of the wrong size " + std::to_string(*w) + " x " + std::to_string(*h) +
+                      " (each side 1 to 65536)");
     // One whitespace byte ends the header; the bits follow.
-    if (!w || !h || *w <= 0 || *h <= 0 || *w > 1 << 16 || *h > 1 << 16 || at >= s.size() ||
-        !std::isspace(static_cast<unsigned char>(s[at])))
-        return std::nullopt;
+    if (at >= s.size() || !std::isspace(static_cast<unsigned char>(s[at])))
+        return refuse("a PBM header that does not end after its size");
     ++at;
     PackedRaster raster(static_cast<int32_t>(*w), static_cast<int32_t>(*h));
     const std::size_t row_bytes = (static_cast<std::size_t>(*w) + 7) / 8;
-    if (s.size() - at < row_bytes * static_cast<std::size_t>(*h)) return std::nullopt;
+    if (s.size() - at < row_bytes * static_cast<std::size_t>(*h))
+        return refuse("a truncated PBM: " + std::to_string(s.size() - at) + " of its " +
+                      std::to_string(row_bytes * static_cast<std::size_t>(*h)) + " bytes of pixels");
     for (int32_t y = 0; y < raster.height; ++y)
         for (int32_t x = 0; x < raster.width; ++x) {
             // A PBM row is a packed row of its own, padded to whole bytes.

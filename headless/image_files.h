@@ -9,15 +9,16 @@
 #include "headless/panel_look.h"
 
 // Files. Every writer returns false, and leaves no partial file, when the file
-// cannot be written; every reader returns nothing for a missing or malformed file.
+// cannot be written; every reader returns nothing for a missing or malformed file
+// and, given `why`, says there what is wrong with it.
 bool write_png_file(const std::string& path, const PanelImage& image);
-std::optional<PanelImage> read_png_file(const std::string& path);  // any PNG, converted to RGBA
+std::optional<PanelImage> read_png_file(const std::string& path, std::string* why = nullptr);  // any PNG, converted to RGBA
 
 // Netpbm P4. PBM's 1 is black, the opposite of ours, so each bit is written
 // complemented: what the window shows white (our 1) is white in the PBM (its 0),
 // and the file looks like the window. Rows are padded to whole bytes as P4 asks.
 bool write_pbm_file(const std::string& path, const PackedRaster& raster);
-std::optional<PackedRaster> read_pbm_file(const std::string& path);  // P4 only, complemented back
+std::optional<PackedRaster> read_pbm_file(const std::string& path, std::string* why = nullptr);  // P4 only, complemented back
 
 // Chooses by the name's ending: ".pbm" writes the raster (the look is not
 // used), anything else a PNG in `look`.

@@ -2,7 +2,8 @@
 # Installs what is missing, builds with warnings as errors, and runs every
 # test: unit, package and end-to-end tests; the unit tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer and again built by clang;
-# a release build (warnings as errors at -O3); then a short fuzz run.
+# the README's commands; a release build (warnings as errors at -O3); then a
+# short fuzz run. Every step uses as many jobs as the machine has cores.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -13,6 +14,8 @@ cmake --preset dev >/dev/null
 cmake --build build/dev -j "$jobs"
 echo "== unit, package and end-to-end tests"
 ctest --test-dir build/dev --output-on-failure -j "$jobs"
+echo "== the README, run as written in a scratch copy of the project"
+scripts/readme_test.sh
 
 echo "== build under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset asan >/dev/null

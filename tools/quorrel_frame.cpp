@@ -2,72 +2,40 @@
 // window to a PNG (in a chosen look) or a PBM.
 //
 //   quorrel_frame [--refresh N] [--line TEXT] [--zoom Z] [--look plain|epaper|oled] [--grid] -o FILE
-#include <cstdio>
-#include <cstdlib>
-#include <optional>
+#include <cstdint>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "app/demo_frame.h"
 #include "headless/headless.h"
 #include "headless/panel_look.h"
-
-namespace {
-
-int usage(const char* why) {
-    std::fprintf(stderr,
-                 "quorrel_frame: %s\n"
-                 "usage: quorrel_frame [--refresh N] [--line TEXT] [--zoom Z] [--look plain|epaper|oled] [--grid] -o FILE\n"
-                 "  FILE ending in .pbm is written as an exact 1-bit PBM, any other as PNG\n",
-                 why);
-    return 2;
-}
-
-std::optional<int32_t> number(const char* s) {
-    char* end = nullptr;
-    const long v = std::strtol(s, &end, 10);
-    if (end == s || *end != '\0' || v < -2147483647L || v > 2147483647L) return std::nullopt;
-    return static_cast<int32_t>(v);
-}
-
-}  // namespace
+#include "support/cli/arguments.h"
 
 int main(int argc, char** argv) {
     int32_t refresh = 1;
     std::string line;
-    std::string out;
-    PanelLook look = kPlainLook;
-    std::optional<int32_t> zoom;
+    int32_t zoom = 1;
+    std::string look_name = "plain";
     bool grid = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view a = argv[i];
-        const bool has_value = i + 1 < argc;
-        if (a == "--grid") {
-            grid = true;
-        } else if ((a == "--refresh" || a == "--zoom") && has_value) {
-            const auto v = number(argv[++i]);
-            if (!v) return usage("not a whole number");
-            (a == "--refresh" ? refresh : zoom.emplace()) = *v;
-        } else if (a == "--line" && has_value) {
-            line = argv[++i];
-        } else if (a == "--look" && has_value) {
-            const auto found = find_panel_look(argv[++i]);
-            if (!found) return usage("unknown look");
-            look = *found;
-        } else if ((a == "-o" || a == "--output") && has_value) {
-            out = argv[++i];
-        } else {
-            return usage(("unknown or incomplete argument " + std::string(a)).c_str());
-        }
-    }
-    if (out.empty()) return usage("no output file (-o FILE)");
-    if (zoom) look.zoom = *zoom;
-    look.grid = grid;
+    std::string out;
 
+    cli::Arguments args("quorrel_frame",
+                        "Writes the quorrel program's frame at one refresh, without a window: FILE ending in\n"
+                        ".pbm is an exact 1-bit PBM, .png a picture in the chosen look.");
+    args.whole_number("--refresh", "N", refresh, 1, INT32_MAX, "the refresh to draw; 8-15, 24-31, ... are inverted");
+    args.text("--line", "TEXT", line, "the typed command line, shown at the foot");
+    args.whole_number("--zoom", "Z", zoom, 1, 8, "picture pixels per panel pixel, each way; PNG only");
+    std::vector<std::string> looks;
+    for (const NamedLook& l : panel_looks()) looks.emplace_back(l.name);
+    args.choice("--look", look_name, looks, "the panel's colours; PNG only");
+    args.flag("--grid", grid, "draw a pixel grid; PNG only, zoom 2 or more");
+    args.output("-o, --output", "FILE", out, {".png", ".pbm"}, "the file to write").required();
+    if (const auto status = args.parse(argc, argv)) return *status;
+
+    PanelLook look = *find_panel_look(look_name);
+    look.zoom = zoom;
+    look.grid = grid;
     const PackedRaster frame = render_demo_frame(refresh, line.c_str());
-    if (!write_frame_file(out, frame, look)) {
-        std::fprintf(stderr, "quorrel_frame: could not write %s\n", out.c_str());
-        return 1;
-    }
+    if (!write_frame_file(out, frame, look)) return args.fail("could not write " + out);
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "fonts/fonts.h"
 #include "renderer/low_level_renderer.h"
 #include "docs/generators/rgba_canvas.h"
+#include "support/cli/arguments.h"
 
 namespace {
 
@@ -30,22 +31,27 @@ std::string sentence(const NamedFont& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: font_sheet OUT.png [FONT_NAME...]\n");
-        return 2;
-    }
+    std::string out_path;
+    std::vector<std::string> names;
+    cli::Arguments args("font_sheet", "Draws built-in fonts, enlarged, into one PNG: every code from 32 to 126 and a\n"
+                                      "sentence in each font.");
+    args.positional_output("OUT.png", out_path, {".png"}, "the picture to write");
+    args.remaining("FONT_NAME", names, "the fonts to draw, by name without font_ (all when none is named)");
+    if (const auto status = args.parse(argc, argv)) return *status;
+
     std::vector<const NamedFont*> chosen;
-    for (const auto& f : builtin_fonts()) {
-        bool wanted = argc == 2;
-        for (int i = 2; i < argc; ++i) wanted = wanted || f.name == argv[i];
-        if (wanted) chosen.push_back(&f);
+    for (const std::string& name : names) {
+        const auto& fonts = builtin_fonts();
+        const auto found = std::find_if(fonts.begin(), fonts.end(), [&](const NamedFont& f) { return f.name == name; });
+        if (found == fonts.end()) {
+            std::string known;
+            for (const auto& f : fonts) known += " " + std::string(f.name);
+            return args.refuse("unknown font " + name + "; known:" + known);
+        }
+        chosen.push_back(&*found);
     }
-    if (chosen.size() != (argc == 2 ? builtin_fonts().size() : static_cast<std::size_t>(argc - 2))) {
-        std::fprintf(stderr, "font_sheet: unknown font name; known:");
-        for (const auto& f : builtin_fonts()) std::fprintf(stderr, " %.*s", int(f.name.size()), f.name.data());
-        std::fprintf(stderr, "\n");
-        return 2;
-    }
+    if (names.empty())
+        for (const auto& f : builtin_fonts()) chosen.push_back(&f);
 
     int32_t width = kPerRow * kPitchX;
     for (const auto* f : chosen) width = std::max<int32_t>(width, int32_t(sentence(*f).size()) * 7);
@@ -76,9 +82,6 @@ int main(int argc, char** argv) {
             if (r.get_pixel(px, py))
                 image.fill_rect(px * kScale, py * kScale, kScale, kScale, kInk);
         }
-    if (!write_png(argv[1], image)) {
-        std::fprintf(stderr, "font_sheet: cannot write %s\n", argv[1]);
-        return 1;
-    }
+    if (!write_png(out_path, image)) return args.fail("could not write " + out_path);
     return 0;
 }

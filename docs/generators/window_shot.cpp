@@ -2,7 +2,7 @@
 // command line into its terminal, waits for a given refresh and writes the
 // window's 400 x 300 pixels as a PNG.
 //
-//   window_shot OUT.png [--line TEXT] [--refresh N] [--program PATH]
+//   window_shot [--line TEXT] [--refresh N] [--program PATH] OUT.png
 //
 // Refreshes 1-7 are normal and 8-15 inverted, so --refresh 4 shows a normal
 // frame and --refresh 12 an inverted one. The refresh is found by time: the
@@ -19,6 +19,7 @@
 #include "support/xsession/virtual_display.h"
 #include "support/xsession/window_probe.h"
 #include "docs/generators/rgba_canvas.h"
+#include "support/cli/arguments.h"
 
 namespace {
 
@@ -30,11 +31,6 @@ constexpr int kHeight = 300;
 // 10 ms pass later.
 constexpr auto kRefreshInterval = 505ms;
 
-int usage() {
-    std::fprintf(stderr, "usage: window_shot OUT.png [--line TEXT] [--refresh N] [--program PATH]\n");
-    return 2;
-}
-
 bool all_black(const std::vector<uint8_t>& rgba) {
     for (size_t i = 0; i < rgba.size(); i += 4) {
         if (rgba[i] != 0 || rgba[i + 1] != 0 || rgba[i + 2] != 0) return false;
@@ -45,43 +41,33 @@ bool all_black(const std::vector<uint8_t>& rgba) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return usage();
-    const std::string out_path = argv[1];
+    std::string out_path;
     std::string line;
-    int refresh = 4;
+    int32_t refresh = 4;
     std::string program_path = QUORREL_PROGRAM_PATH;
-    for (int i = 2; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (i + 1 >= argc) return usage();
-        if (arg == "--line") {
-            line = argv[++i];
-        } else if (arg == "--refresh") {
-            refresh = std::atoi(argv[++i]);
-        } else if (arg == "--program") {
-            program_path = argv[++i];
-        } else {
-            return usage();
-        }
-    }
-    if (refresh < 1) return usage();
+    cli::Arguments args("window_shot",
+                        "Runs the quorrel program under an X server of its own, types TEXT into its terminal\n"
+                        "and writes the window at refresh N as a PNG.");
+    args.positional_output("OUT.png", out_path, {".png"}, "the picture to write");
+    args.text("--line", "TEXT", line, "what to type into the program's terminal");
+    args.whole_number("--refresh", "N", refresh, 1, 64, "the refresh to shoot; 8-15 are inverted");
+    args.text("--program", "PATH", program_path, "the program to run");
+    if (const auto status = args.parse(argc, argv)) return *status;
 
     VirtualDisplay display;
     if (!display.ok()) {
-        std::fprintf(stderr, "window_shot: %s\n", display.error().c_str());
-        return 1;
+        return args.fail(display.error());
     }
     LaunchOptions options;
     options.display = display.name();
     RunningProgram program(program_path, options);
     if (!program.ok() || !program.wait_for_keystroke_mode(5s)) {
-        std::fprintf(stderr, "window_shot: %s did not start in its terminal\n", program_path.c_str());
-        return 1;
+        return args.fail(program_path + " did not start in its terminal");
     }
     program.type(line);
     const XWindow window = find_window(display.connection(), "Quorrel", 10s);
     if (window == 0) {
-        std::fprintf(stderr, "window_shot: no window titled Quorrel appeared\n");
-        return 1;
+        return args.fail("no window titled Quorrel appeared");
     }
 
     std::vector<uint8_t> rgba;
@@ -89,8 +75,7 @@ int main(int argc, char** argv) {
             rgba = capture_window(display.connection(), window, kWidth, kHeight);
             return !rgba.empty() && !all_black(rgba);
         }, 5s, 5ms)) {
-        std::fprintf(stderr, "window_shot: the window stayed black; nothing to find refresh 1 by\n");
-        return 1;
+        return args.fail("the window stayed black; nothing to find refresh 1 by");
     }
     const auto first_refresh = Clock::now();
     std::this_thread::sleep_until(first_refresh + (refresh - 1) * kRefreshInterval + kRefreshInterval / 2);
@@ -99,14 +84,12 @@ int main(int argc, char** argv) {
     request_close(display.connection(), window);
     program.wait_for_exit(5s);
     if (rgba.empty()) {
-        std::fprintf(stderr, "window_shot: the window could not be read\n");
-        return 1;
+        return args.fail("the window could not be read");
     }
     RgbaCanvas image(kWidth, kHeight);
     image.rgba = rgba;
     if (!write_png(out_path, image)) {
-        std::fprintf(stderr, "window_shot: could not write %s\n", out_path.c_str());
-        return 1;
+        return args.fail("could not write " + out_path);
     }
     std::printf("refresh %d (%s period) written to %s\n", refresh,
                 ((refresh / 8) % 2 == 1) ? "inverted" : "normal", out_path.c_str());

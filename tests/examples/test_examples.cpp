@@ -2,10 +2,11 @@
 // documentation shows, so neither can drift from the other.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "headless/headless.h"
+#include "tests/support/program_run.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -14,24 +15,30 @@ struct Example {
     const char* screenshot;
 };
 
-TEST(Examples, WriteTheScreenshotsTheDocsShow) {
-#if defined(QUORREL_DASHBOARD) && defined(QUORREL_CLOCK_FACE)
-    const Example examples[] = {{QUORREL_DASHBOARD, "dashboard.png"}, {QUORREL_CLOCK_FACE, "clock_face.png"}};
-    for (const Example& e : examples) {
-        const std::string out = ::testing::TempDir() + "example_" + e.screenshot;
-        const std::string command = std::string("\"") + e.program + "\" --png \"" + out + "\"";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
-        const auto drawn = read_png_file(out);
-        const auto shown = read_png_file(std::string(QUORREL_SOURCE_DIR "/docs/examples/") + e.screenshot);
-        ASSERT_TRUE(drawn && shown) << e.screenshot;
-        EXPECT_EQ(drawn->width, shown->width) << e.screenshot;
-        EXPECT_EQ(drawn->height, shown->height) << e.screenshot;
-        EXPECT_TRUE(drawn->rgba == shown->rgba)
-            << e.screenshot << " differs from the program's output: rebuild the example_screenshots target";
-    }
-#else
-    GTEST_SKIP() << "the examples are not part of this build";
-#endif
+void PrintTo(const Example& e, std::ostream* os) { *os << e.screenshot; }
+
+class Examples : public ::testing::TestWithParam<Example> {};
+
+TEST_P(Examples, WriteTheScreenshotTheDocsShow) {
+    const Example& e = GetParam();
+    const ScratchDir dir;
+    const ProgramRun r = run_program(e.program, {"--png", e.screenshot}, dir.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto drawn = read_png_file(dir.file(e.screenshot));
+    const auto shown = read_png_file(std::string(QUORREL_SOURCE_DIR "/docs/examples/") + e.screenshot);
+    ASSERT_TRUE(drawn && shown) << e.screenshot;
+    EXPECT_EQ(drawn->width, shown->width);
+    EXPECT_EQ(drawn->height, shown->height);
+    EXPECT_TRUE(drawn->rgba == shown->rgba)
+        << "docs/examples/" << e.screenshot << " differs from the program's output: build the regenerate_examples target";
 }
+
+INSTANTIATE_TEST_SUITE_P(Docs, Examples,
+                         ::testing::Values(Example{QUORREL_DASHBOARD, "dashboard.png"},
+                                           Example{QUORREL_CLOCK_FACE, "clock_face.png"}),
+                         [](const ::testing::TestParamInfo<Example>& p) {
+                             const std::string name = p.param.screenshot;
+                             return name.substr(0, name.find('.'));
+                         });
 
 }  // namespace

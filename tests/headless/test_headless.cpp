@@ -7,19 +7,18 @@
 #include <iterator>
 #include <string>
 
-#include <unistd.h>
-
 #include "app/demo_frame.h"
 #include "headless/headless.h"
 #include "headless/panel_look.h"
 #include "renderer/low_level_renderer.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
+// One scratch folder for this test program's files, removed when it ends.
 std::string temp_file(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / ("quorrel_headless_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
+    static const ScratchDir dir;
+    return dir.file(name);
 }
 
 std::string file_bytes(const std::string& path) {

@@ -46,6 +46,8 @@ struct EditCase {
     std::string line;
     std::string output;
 };
+// The log names a case by its name, not by its bytes.
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 
 class CommandLineEditing : public ::testing::TestWithParam<EditCase> {};
 

@@ -1,41 +1,33 @@
 // The quorrel_frame tool, run as a user runs it: its PBM is the headless
-// demo frame, its PNG honours zoom and look, and bad arguments fail.
+// demo frame, and its PNG honours zoom and look. (How it refuses bad command
+// lines is in test_command_lines.cpp, with every other program.)
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "app/demo_frame.h"
 #include "headless/headless.h"
+#include "tests/support/program_run.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
-#ifdef QUORREL_FRAME_TOOL
-std::string quoted(const std::string& s) {
-    std::string q(1, '"');
-    q.append(s).push_back('"');
-    return q;
-}
-
-int run(const std::string& arguments) {
-    std::string command = quoted(QUORREL_FRAME_TOOL);
-    command.append(" ").append(arguments).append(" 2>/dev/null");
-    return std::system(command.c_str());
-}
-
 TEST(FrameTool, PbmIsTheDemoFrameAtThatRefresh) {
-    const std::string out = ::testing::TempDir() + "frame_tool.pbm";
-    ASSERT_EQ(run("--refresh 9 --line HELLO -o " + quoted(out)), 0);
-    const auto written = read_pbm_file(out);
+    const ScratchDir dir;
+    const ProgramRun r = run_program(QUORREL_FRAME_TOOL, {"--refresh", "9", "--line", "HELLO", "-o", "f.pbm"}, dir.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out + r.err, "");
+    const auto written = read_pbm_file(dir.file("f.pbm"));
     ASSERT_TRUE(written);
     EXPECT_TRUE(written->bits == render_demo_frame(9, "HELLO").bits);
 }
 
 TEST(FrameTool, PngTakesZoomAndLook) {
-    const std::string out = ::testing::TempDir() + "frame_tool.png";
-    ASSERT_EQ(run("--refresh 1 --zoom 2 --look epaper -o " + quoted(out)), 0);
-    const auto written = read_png_file(out);
+    const ScratchDir dir;
+    const ProgramRun r = run_program(QUORREL_FRAME_TOOL, {"--refresh=1", "--zoom", "2", "--look", "epaper", "--output", "f.png"},
+                                     dir.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto written = read_png_file(dir.file("f.png"));
     ASSERT_TRUE(written);
     const PackedRaster frame = render_demo_frame(1, "");
     PanelLook look = *find_panel_look("epaper");
@@ -45,16 +37,5 @@ TEST(FrameTool, PngTakesZoomAndLook) {
     EXPECT_EQ(written->height, 600);
     EXPECT_TRUE(written->rgba == expected.rgba);
 }
-
-TEST(FrameTool, RefusesBadArguments) {
-    const std::string out = ::testing::TempDir() + "frame_tool_bad.png";
-    const std::string to = " -o " + quoted(out);
-    const std::vector<std::string> bad = {"", "--refresh" + to, "--look sepia" + to, "--zoom many" + to,
-                                          "--frobnicate" + to};
-    for (const std::string& args : bad) EXPECT_NE(run(args), 0) << args;
-}
-#else
-TEST(FrameTool, NotBuilt) { GTEST_SKIP() << "the tools are not part of this build"; }
-#endif
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "docs/generators/girl_at_desk/girl_at_desk_drawing.h"
 #include "docs/generators/rgba_canvas.h"
 #include "renderer/packed_layout.h"
+#include "support/cli/arguments.h"
 
 namespace {
 
@@ -75,18 +76,18 @@ void print_summary(const std::vector<uint8_t>& picture) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: draw_girl_at_desk TABLE.cpp PREVIEW.png\n");
-        return 2;
-    }
+    std::string table_path, preview_path;
+    cli::Arguments args("draw_girl_at_desk",
+                        "Draws the built-in picture and writes it as the C++ table and a 2x preview.");
+    args.positional_output("TABLE.cpp", table_path, {".cpp"}, "the table to write (assets/girl_at_desk.cpp)");
+    args.positional_output("PREVIEW.png", preview_path, {".png"}, "the preview to write");
+    if (const auto status = args.parse(argc, argv)) return *status;
     std::vector<uint8_t> picture(kWidth * kHeight / 8, 0);
     LowLevelRenderer r(picture.data(), kWidth, kHeight);
     draw_girl_at_desk(r);
     r.invert_buffer();
-    if (!write_table(argv[1], picture) || !write_preview(argv[2], picture)) {
-        std::fprintf(stderr, "draw_girl_at_desk: cannot write %s or %s\n", argv[1], argv[2]);
-        return 1;
-    }
+    if (!write_table(table_path, picture)) return args.fail("could not write " + table_path);
+    if (!write_preview(preview_path, picture)) return args.fail("could not write " + preview_path);
     print_summary(picture);
     return 0;
 }

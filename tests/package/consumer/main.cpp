@@ -22,6 +22,10 @@ int main(int argc, char**) {
     const PackedRaster frame = render_frame([](LowLevelRenderer& lr, const FrameInfo&) { lr.draw_line(0, 0, 9, 9, true); }, 8);
     if (frame.get(5, 5) || !frame.get(6, 5)) return std::puts("headless frame not inverted"), 1;
 #endif
+#ifdef CONSUMER_HAS_GOLDEN_HELPER
+    // quorrel_golden_tests(consumer): the base is this project's source folder.
+    if (golden_base() != QUORREL_GOLDEN_BASE) return std::puts("the golden base was not set"), 1;
+#endif
 #ifdef CONSUMER_USES_host
     // Linked, not run: the window needs a display.
     if (argc > 1) return run_emulator({}, [](LowLevelRenderer& lr, const FrameInfo&) { lr.draw_line(0, 0, 9, 9, true); });

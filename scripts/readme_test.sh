@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Proves that README.md is true as written: copies the project into a scratch
+# folder (as a fresh clone), then goes through the README's fenced blocks in
+# order and runs each shell block with bash (stopping at the first that
+# fails), after writing the CMake and C++ blocks to the files they name.
+# HOME is a folder of the scratch, so "$HOME/.local" installs go there too.
+# The scratch folder is removed at the end.
+#
+# A block's role is set by an HTML comment on the line before it (invisible
+# when the README is shown):
+#   <!-- readme-test: file PATH -->      write the block to PATH (from the scratch folder)
+#   <!-- readme-test: cd DIR -->         run this and the later shell blocks in DIR
+#                                        ("quorrel" is the project, "." the scratch folder)
+#   <!-- readme-test: skip (REASON) -->  do not run it; the reason is printed
+# Shell blocks (```sh) run in the project's copy unless a cd said otherwise;
+# every CMake or C++ block must name its file or be skipped with a reason.
+#
+# Usage: scripts/readme_test.sh [README]   (default: the project's README.md)
+set -euo pipefail
+project="$(cd "$(dirname "$0")/.." && pwd)"
+readme="${1:-$project/README.md}"
+usage="usage: scripts/readme_test.sh [README]"
+case "${1:-}" in
+-h | --help) echo "$usage"; exit 0 ;;
+-*) echo "readme_test: unknown option $1" >&2; echo "$usage" >&2; exit 2 ;;
+esac
+if [ "$#" -gt 1 ]; then
+    echo "$usage" >&2
+    exit 2
+fi
+if [ ! -f "$readme" ]; then
+    echo "readme_test: no file $readme" >&2
+    exit 2
+fi
+
+scratch="$(mktemp -d "${TMPDIR:-/tmp}/quorrel_readme_XXXXXX")"
+trap 'rm -rf "$scratch"' EXIT
+mkdir -p "$scratch/quorrel" "$scratch/home" "$scratch/blocks"
+
+# The project as a fresh clone has it: the tracked files and any new ones not
+# ignored (so that a change not yet committed is tested too), no build folders.
+if git -C "$project" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    (cd "$project" && git ls-files -z --cached --others --exclude-standard |
+        while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
+        xargs -0 cp --parents -t "$scratch/quorrel")
+else
+    (cd "$project" && tar --exclude=./build -cf - .) | (cd "$scratch/quorrel" && tar -xf -)
+fi
+
+# Splits the README into blocks/NNN.<lang> and a manifest of
+# "NNN <lang> <line> <directive...>" lines.
+awk -v out="$scratch/blocks" '
+    /^<!-- readme-test: .* -->$/ { d = $0; sub(/^<!-- readme-test: /, "", d); sub(/ -->$/, "", d); next }
+    !inside && /^```[a-z]+$/ {
+        lang = substr($0, 4); n++; inside = 1; start = NR
+        file = sprintf("%s/%03d.%s", out, n, lang); printf "" > file
+        printf "%03d %s %d %s\n", n, lang, NR, d > (out "/manifest"); d = ""; next
+    }
+    inside && /^```$/ { inside = 0; close(file); next }
+    inside { print > file; next }
+    NF && !/^```/ { d = "" }  # a directive belongs to the block right after it
+    /^```/ { print "readme_test: README line " NR ": a fence without a language (sh, cmake or cpp)" > "/dev/stderr"; bad = 1 }
+    END { if (inside) { print "readme_test: the block at line " start " is never closed" > "/dev/stderr"; bad = 1 } exit bad }
+' "$readme"
+
+export HOME="$scratch/home"
+cwd="$scratch/quorrel"
+ran=0
+while read -r n lang line directive; do
+    block="$scratch/blocks/$n.$lang"
+    case "$directive" in
+    skip\ \(*\))
+        echo "== README line $line: skipped $(sed 's/^skip //' <<<"$directive")"
+        continue ;;
+    file\ *)
+        target="$scratch/${directive#file }"
+        mkdir -p "$(dirname "$target")"
+        cp "$block" "$target"
+        echo "== README line $line: wrote ${directive#file }"
+        continue ;;
+    cd\ *)
+        cwd="$(cd "$scratch/${directive#cd }" && pwd)" ;;
+    "") ;;
+    *)
+        echo "readme_test: README line $line: unknown directive \"$directive\"" >&2
+        exit 1 ;;
+    esac
+    if [ "$lang" != sh ]; then
+        echo "readme_test: README line $line: a $lang block needs <!-- readme-test: file PATH --> or a skip with its reason" >&2
+        exit 1
+    fi
+    where="${cwd#"$scratch/"}"
+    [ "$cwd" = "$scratch" ] && where="the scratch folder"
+    echo "== README line $line, in $where:"
+    sed 's/^/   $ /' "$block"
+    log="$scratch/blocks/$n.log"
+    if ! (cd "$cwd" && bash -euo pipefail "$block") </dev/null >"$log" 2>&1; then
+        tail -n 40 "$log"
+        echo "readme_test: FAILED: the block at README line $line (output above)" >&2
+        exit 1
+    fi
+    ran=$((ran + 1))
+done <"$scratch/blocks/manifest"
+echo "== README: all $ran shell blocks ran as written"
