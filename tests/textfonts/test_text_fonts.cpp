@@ -1,0 +1,93 @@
+// The fonts generated at build time: each is exactly what the converter
+// makes now (so the C++ source writer loses nothing), keeps the format's
+// rules, covers what the docs promise, and measures what it draws.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "fontconv/freetype_font.h"
+#include "headless/font_file.h"
+#include "renderer/low_level_renderer.h"
+#include "tests/support/art_font.h"
+#include "textfonts/textfonts.h"
+
+namespace {
+
+TEST(TextFonts, KeepTheFormatsRulesAndCoverTheBasicSet) {
+    for (const NamedBitmapFont& f : builtin_text_fonts()) {
+        EXPECT_EQ(check_bitmap_font(f.font), "") << f.name;
+        for (char32_t cp = 0x20; cp < 0x7F; ++cp) EXPECT_TRUE(find_glyph(f.font, cp)) << f.name << " " << uint32_t{cp};
+        for (const char32_t cp : {U'\u00B0', U'\u00B5', U'\u00E9', U'\u00D7', U'\u2192', U'\u2500'})
+            EXPECT_TRUE(find_glyph(f.font, cp)) << f.name << " U+" << std::hex << uint32_t{cp};
+        EXPECT_GT(f.font.replacement.width, 0) << f.name;
+    }
+}
+
+#ifdef QUORREL_DEJAVU_SANS
+TEST(TextFonts, EqualTheConverterRunNow) {
+    struct Source {
+        const BitmapFont& font;
+        const char* path;
+        int32_t px;
+    };
+    const Source sources[] = {{font_dejavu_sans_10, QUORREL_DEJAVU_SANS, 10},
+                              {font_dejavu_sans_12, QUORREL_DEJAVU_SANS, 12},
+                              {font_dejavu_sans_16, QUORREL_DEJAVU_SANS, 16},
+                              {font_dejavu_sans_24, QUORREL_DEJAVU_SANS, 24},
+                              {font_terminus_16, QUORREL_TERMINUS_16, 16}};
+    for (const Source& s : sources) {
+        std::string why;
+        const auto now = convert_font({s.path, s.px, default_char_set(), s.font.name}, &why);
+        ASSERT_TRUE(now) << why;
+        const BitmapFont v = now->view();
+        EXPECT_EQ(std::string(v.name), s.font.name);
+        EXPECT_EQ(v.line_height, s.font.line_height) << s.font.name;
+        EXPECT_EQ(v.ascent, s.font.ascent) << s.font.name;
+        EXPECT_EQ(v.descent, s.font.descent) << s.font.name;
+        EXPECT_EQ(v.replacement, s.font.replacement) << s.font.name;
+        ASSERT_EQ(v.glyph_count, s.font.glyph_count) << s.font.name;
+        EXPECT_TRUE(std::equal(v.glyphs, v.glyphs + v.glyph_count, s.font.glyphs)) << s.font.name;
+        ASSERT_EQ(v.bitmap_bytes, s.font.bitmap_bytes) << s.font.name;
+        EXPECT_TRUE(std::equal(v.bitmaps, v.bitmaps + v.bitmap_bytes, s.font.bitmaps)) << s.font.name;
+    }
+}
+#endif
+
+// Random strings over each font's own code points, a few it lacks and
+// malformed pieces.
+std::string random_text(std::mt19937& rng, const BitmapFont& font) {
+    static const char* odd[] = {"\xFF", "\xE2\x86", "\xED\xB0\x80", "\xF0\x9F\x98\x80", "\xC1\xBF", " "};
+    std::string s;
+    const int n = std::uniform_int_distribution<int>(0, 10)(rng);
+    for (int i = 0; i < n; ++i) {
+        if (std::uniform_int_distribution<int>(0, 5)(rng) == 0) {
+            s += odd[std::uniform_int_distribution<int>(0, 5)(rng)];
+            continue;
+        }
+        const char32_t cp =
+            font.glyphs[std::uniform_int_distribution<uint32_t>(0, font.glyph_count - 1)(rng)].code_point;
+        if (cp < 0x80) {
+            s.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            s.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            s.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            s.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            s.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            s.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+    return s;
+}
+
+TEST(TextFonts, MeasureEqualsTheDrawnBoundingBox) {
+    std::mt19937 rng(2026);
+    for (const NamedBitmapFont& f : builtin_text_fonts())
+        for (int k = 0; k < 120; ++k) {
+            const std::string s = random_text(rng, f.font);
+            ASSERT_TRUE(MeasureMatchesDrawing(f.font, s)) << f.name << " \"" << s << '"';
+        }
+}
+
+}  // namespace
