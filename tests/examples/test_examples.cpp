@@ -16,7 +16,13 @@ struct Example {
 
 TEST(Examples, WriteTheScreenshotsTheDocsShow) {
 #if defined(QUORREL_DASHBOARD) && defined(QUORREL_CLOCK_FACE)
-    const Example examples[] = {{QUORREL_DASHBOARD, "dashboard.png"}, {QUORREL_CLOCK_FACE, "clock_face.png"}};
+    const Example examples[] = {
+        {QUORREL_DASHBOARD, "dashboard.png"},
+        {QUORREL_CLOCK_FACE, "clock_face.png"},
+#ifdef QUORREL_WEATHER
+        {QUORREL_WEATHER, "weather.png"},  // only where the text fonts are built
+#endif
+    };
     for (const Example& e : examples) {
         const std::string out = ::testing::TempDir() + "example_" + e.screenshot;
         const std::string command = std::string("\"") + e.program + "\" --png \"" + out + "\"";
