@@ -91,7 +91,10 @@ CharSet default_char_set() {
 std::optional<CharSet> parse_char_set(std::string_view text, std::string* why) {
     std::vector<CodePointRange> all;
     const auto fail = [&](std::string_view item, const char* reason) -> std::optional<CharSet> {
-        if (why) *why = "\"" + std::string(item) + "\" " + reason;
+        if (why) {
+            why->assign(1, '"');
+            why->append(item).append("\" ").append(reason);
+        }
         return std::nullopt;
     };
     if (text.empty()) return fail(text, "is empty: name a set, a code point or a range");

@@ -11,9 +11,11 @@ std::string hex(unsigned v, int digits) {
 }
 
 std::string glyph_record(const BitmapGlyph& g) {
-    return "{" + hex(g.code_point, 4) + ", " + std::to_string(g.bitmap_offset) + ", " + std::to_string(g.width) + ", " +
-           std::to_string(g.height) + ", " + std::to_string(g.x_offset) + ", " + std::to_string(g.y_offset) + ", " +
-           std::to_string(g.advance) + "}";
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "{0x%04X, %u, %u, %u, %d, %d, %d}", static_cast<unsigned>(g.code_point),
+                  static_cast<unsigned>(g.bitmap_offset), unsigned{g.width}, unsigned{g.height}, int{g.x_offset},
+                  int{g.y_offset}, int{g.advance});
+    return buf;
 }
 
 // A comment label: the character itself for printable ASCII.
