@@ -97,8 +97,9 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == "--png")
         return write_frame_file(argv[2], render_frame(draw_weather, 5, "show week")) ? 0 : 1;
     if (argc != 1) {
-        std::fprintf(stderr, "usage: weather [--png FILE]\n");
-        return std::string_view(argv[1]) == "--help" ? 0 : 2;
+        const bool help = std::string_view(argv[1]) == "--help";
+        std::fprintf(help ? stdout : stderr, "usage: weather [--png FILE]   (without --png: in the window)\n");
+        return help ? 0 : 2;
     }
     return run_emulator({}, draw_weather);
 }
