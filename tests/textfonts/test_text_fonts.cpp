@@ -91,3 +91,27 @@ TEST(TextFonts, MeasureEqualsTheDrawnBoundingBox) {
 }
 
 }  // namespace
+
+#ifdef QUORREL_FIXED_5X8
+// Written by quorrel_font --format column at build time and compiled in.
+extern const uint8_t font_fixed_5x8[96][6];
+
+namespace {
+
+TEST(ColumnSource, CompilesToTheConvertersTable) {
+    const auto font = convert_font({QUORREL_FIXED_5X8, 8, {{33, 126}}, "t"});
+    ASSERT_TRUE(font);
+    const auto table = to_column_font(*font);
+    ASSERT_TRUE(table);
+    for (int code = 32; code < 128; ++code)
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(font_fixed_5x8[code - 32][i], table->table[code - 32][i]) << code;
+    // Drawn like a built-in font: 'H' has its two stems.
+    uint8_t bits[8] = {};
+    LowLevelRenderer r(bits, 8, 8);
+    r.set_font(font_fixed_5x8);
+    r.draw_char_vcol(0, 0, 'H');
+    EXPECT_TRUE(r.get_pixel(0, 3) && r.get_pixel(3, 3) && r.get_pixel(1, 3) && !r.get_pixel(1, 1));
+}
+
+}  // namespace
+#endif
