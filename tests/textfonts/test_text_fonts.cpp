@@ -3,12 +3,16 @@
 // rules, covers what the docs promise, and measures what it draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "fontconv/freetype_font.h"
 #include "headless/font_file.h"
 #include "renderer/low_level_renderer.h"
+#include "renderer/packed_layout.h"
 #include "tests/support/art_font.h"
 #include "textfonts/textfonts.h"
 
@@ -87,6 +91,45 @@ TEST(TextFonts, MeasureEqualsTheDrawnBoundingBox) {
         for (int k = 0; k < 120; ++k) {
             const std::string s = random_text(rng, f.font);
             ASSERT_TRUE(MeasureMatchesDrawing(f.font, s)) << f.name << " \"" << s << '"';
+        }
+}
+
+// For each alignment on a point and in a box, the ink's columns and the line
+// box's rows are where the docs say, over random strings in every font.
+TEST(TextFonts, AlignmentPutsTheInkWhereStated) {
+    using Align = LowLevelRenderer::TextAlign;
+    using VAlign = LowLevelRenderer::TextVAlign;
+    std::mt19937 rng(45);
+    std::vector<uint8_t> bits(static_cast<std::size_t>(packed::byte_count(700, 120)));
+    LowLevelRenderer r(bits.data(), 700, 120);
+    const auto ink_columns = [&] {
+        int32_t x0 = 700, x1 = -1;
+        for (int32_t y = 0; y < 120; ++y)
+            for (int32_t x = 0; x < 700; ++x)
+                if (r.get_pixel(x, y)) x0 = std::min(x0, x), x1 = std::max(x1, x);
+        return std::pair{x0, x1};
+    };
+    for (const NamedBitmapFont& f : builtin_text_fonts())
+        for (int k = 0; k < 30; ++k) {
+            const std::string s = random_text(rng, f.font);
+            const auto m = LowLevelRenderer::measure_text(s, f.font);
+            if (m.ink_width == 0) continue;
+            for (const Align a : {Align::left, Align::center, Align::right}) {
+                const int32_t left = a == Align::left ? 350 : a == Align::center ? 350 - m.ink_width / 2 : 350 - m.ink_width;
+                std::fill(bits.begin(), bits.end(), uint8_t{0});
+                r.draw_text_aligned(350, 60, s, f.font, a);
+                EXPECT_EQ(ink_columns(), std::pair(left, left + m.ink_width - 1)) << f.name << " " << s;
+                // In the box 20, 10, 660 x 100 with the line box at the bottom:
+                // the same columns for the box's own rule, baseline at 110 - descent.
+                const int32_t box_left = a == Align::left ? 20 : a == Align::center ? 20 + (660 - m.ink_width) / 2 : 680 - m.ink_width;
+                std::fill(bits.begin(), bits.end(), uint8_t{0});
+                r.draw_text_in_box(20, 10, 660, 100, s, f.font, a, VAlign::bottom);
+                EXPECT_EQ(ink_columns(), std::pair(box_left, box_left + m.ink_width - 1)) << f.name << " " << s;
+                std::vector<uint8_t> expected(bits.size(), 0);
+                LowLevelRenderer e(expected.data(), 700, 120);
+                e.draw_text(box_left - m.ink_x, 110 - f.font.descent, s, f.font);
+                EXPECT_TRUE(expected == bits) << f.name << " " << s;
+            }
         }
 }
 
