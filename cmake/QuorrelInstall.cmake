@@ -38,6 +38,10 @@ if(TARGET quorrel_host)
     list(APPEND QUORREL_INSTALLED_COMPONENTS host)
     quorrel_install_component(host TARGETS quorrel_host HEADER_DIRS host)
 endif()
+if(TARGET quorrel_textfonts)
+    list(APPEND QUORREL_INSTALLED_COMPONENTS textfonts)
+    quorrel_install_component(textfonts TARGETS quorrel_textfonts HEADER_DIRS textfonts)
+endif()
 if(QUORREL_BUILD_TOOLS AND QUORREL_USER_TOOLS)
     install(TARGETS ${QUORREL_USER_TOOLS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
@@ -50,11 +54,12 @@ install(FILES ${PROJECT_BINARY_DIR}/quorrelConfig.cmake ${PROJECT_BINARY_DIR}/qu
     ${CMAKE_CURRENT_LIST_DIR}/QuorrelGolden.cmake
     DESTINATION ${quorrel_cmake_dir})
 
-# pkg-config: quorrel-renderer, quorrel-headless, quorrel-host. Static
+# pkg-config: quorrel-renderer, quorrel-headless, quorrel-host, quorrel-textfonts. Static
 # libraries, so each lists what it links in Requires.private / Libs.private.
 set(QUORREL_PC_REQUIRES_renderer "")
 set(QUORREL_PC_REQUIRES_headless "quorrel-renderer libpng")
 set(QUORREL_PC_REQUIRES_host "quorrel-headless sfml-graphics sfml-window sfml-system x11")
+set(QUORREL_PC_REQUIRES_textfonts "quorrel-renderer")
 foreach(component ${QUORREL_INSTALLED_COMPONENTS})
     set(QUORREL_PC_NAME ${component})
     set(QUORREL_PC_REQUIRES "${QUORREL_PC_REQUIRES_${component}}")

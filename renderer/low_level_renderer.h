@@ -28,6 +28,7 @@
 #include <string_view>
 #include <utility>
 
+#include "fonts/bitmap_font.h"
 #include "renderer/packed_layout.h"
 
 using ColumnFont = uint8_t[96][6];  // 96 glyphs (codes 32..127) of 6 column bytes, bit 0 = top row
@@ -194,7 +195,52 @@ public:
     // position wraps in 32 bits, as in draw_string.
     void draw_string_scaled(int32_t x, int32_t y, const char* text, int32_t scale, int32_t spacing);
 
+    // ---- Text in bitmap fonts (UTF-8) ----------------------------------------
+    // Fonts of fonts/bitmap_font.h: glyphs of any size and any Unicode code
+    // points. Ink only, in the text colour, through draw_bitmap (so clipped
+    // like it); the current column font is not used. Malformed UTF-8 and code
+    // points the font lacks draw its replacement glyph (renderer/utf8.h says
+    // what one malformed piece is); nothing is read past the string. Single
+    // line: a newline is a code point like any other.
+    //
+    // The origin is the pen's start on the baseline unless TextOrigin::top is
+    // passed, which puts y on the top of the line box (baseline = y + ascent).
+    // The pen advances in 64 bits; each call returns the pen's x after the
+    // text (saturated to int32), where a following call can go on.
+    enum class TextOrigin : uint8_t { baseline, top };
+    // left / center / right place the ink box, not the advance: its left
+    // column at x, its middle column at x (x - ink_width / 2, rounded down),
+    // or its right column at x - 1. Text with no ink is placed by its advance.
+    enum class TextAlign : uint8_t { left, center, right };
+    // Where the line box (ascent + descent rows) goes in a box's height.
+    enum class TextVAlign : uint8_t { top, middle, bottom };
+    struct TextMetrics {
+        int32_t advance = 0;  // how far the pen moves
+        // The bounding box of the ink drawn, relative to the origin of the same
+        // TextOrigin; 0 x 0 at (0, 0) when nothing is inked. Saturated to int32.
+        int32_t ink_x = 0;
+        int32_t ink_y = 0;
+        int32_t ink_width = 0;
+        int32_t ink_height = 0;
+        bool operator==(const TextMetrics&) const = default;
+    };
+    int32_t draw_text(int32_t x, int32_t y, std::string_view utf8, const BitmapFont& face,
+                      TextOrigin origin = TextOrigin::baseline);
+    // Exactly what draw_text would ink and advance, drawing nothing.
+    static TextMetrics measure_text(std::string_view utf8, const BitmapFont& face,
+                                    TextOrigin origin = TextOrigin::baseline);
+    // Aligned on the point x (see TextAlign); y as in draw_text.
+    int32_t draw_text_aligned(int32_t x, int32_t y, std::string_view utf8, const BitmapFont& face, TextAlign align,
+                              TextOrigin origin = TextOrigin::baseline);
+    // Within the box x, y, w, h: the ink box left, centred ((w - ink_width) / 2
+    // rounded down from x) or right against x + w; the line box at the top,
+    // centred ((h - ascent - descent) / 2 rounded down) or at the bottom. The
+    // box only places the text: ink may reach outside it (set a clip for that).
+    int32_t draw_text_in_box(int32_t x, int32_t y, int32_t w, int32_t h, std::string_view utf8,
+                             const BitmapFont& face, TextAlign align, TextVAlign valign = TextVAlign::middle);
+
 private:
+    int64_t text_at(int64_t x, int64_t baseline, std::string_view utf8, const BitmapFont& face);
     // The one pixel writer; coordinates are 64-bit so callers never overflow.
     void plot(int64_t x, int64_t y, bool color);
     bool in_clip(int64_t x, int64_t y) const;

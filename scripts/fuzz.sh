@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the two fuzzers (renderer, command line) with clang under
+# Builds the fuzzers (renderer, command line, text, font file) with clang under
 # AddressSanitizer and UndefinedBehaviorSanitizer into build/fuzz, then runs
 # each for SECONDS_EACH seconds (default 30) from the seeds committed in
 # tests/fuzz/corpus/<fuzzer>/. The corpus they grow, their logs and any
@@ -28,7 +28,7 @@ cmake -S tests/fuzz -B "$out" -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$out" -j "$(nproc)" >/dev/null
 
 status=0
-for fuzzer in renderer command_line; do
+for fuzzer in renderer command_line text font_file; do
     corpus="$out/corpus/$fuzzer"
     findings="$out/findings/$fuzzer"
     log="$out/$fuzzer.log"

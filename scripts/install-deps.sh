@@ -7,6 +7,7 @@ packages=(
     g++ cmake make pkg-config
     libsfml-dev libpng-dev libx11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    libfreetype-dev fonts-dejavu-core xfonts-terminus xfonts-base
     xvfb xauth
     clang libclang-rt-14-dev clang-format
 )

@@ -35,7 +35,12 @@ TEST_P(Examples, WriteTheScreenshotTheDocsShow) {
 
 INSTANTIATE_TEST_SUITE_P(Docs, Examples,
                          ::testing::Values(Example{QUORREL_DASHBOARD, "dashboard.png"},
-                                           Example{QUORREL_CLOCK_FACE, "clock_face.png"}),
+                                           Example{QUORREL_CLOCK_FACE, "clock_face.png"}
+#ifdef QUORREL_WEATHER  // only where the text fonts are built
+                                           ,
+                                           Example{QUORREL_WEATHER, "weather.png"}
+#endif
+                                           ),
                          [](const ::testing::TestParamInfo<Example>& p) {
                              const std::string name = p.param.screenshot;
                              return name.substr(0, name.find('.'));

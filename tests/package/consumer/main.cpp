@@ -10,6 +10,9 @@
 #ifdef CONSUMER_USES_host
 #include "host/emulator.h"
 #endif
+#ifdef CONSUMER_USES_textfonts
+#include "textfonts/textfonts.h"
+#endif
 
 int main(int argc, char**) {
     uint8_t raster[(40 * 10 + 7) / 8] = {};
