@@ -33,14 +33,15 @@ TEST_P(Examples, WriteTheScreenshotTheDocsShow) {
         << "docs/examples/" << e.screenshot << " differs from the program's output: build the regenerate_examples target";
 }
 
-INSTANTIATE_TEST_SUITE_P(Docs, Examples,
-                         ::testing::Values(Example{QUORREL_DASHBOARD, "dashboard.png"},
-                                           Example{QUORREL_CLOCK_FACE, "clock_face.png"}
+const Example kExamples[] = {
+    {QUORREL_DASHBOARD, "dashboard.png"},
+    {QUORREL_CLOCK_FACE, "clock_face.png"},
 #ifdef QUORREL_WEATHER  // only where the text fonts are built
-                                           ,
-                                           Example{QUORREL_WEATHER, "weather.png"}
+    {QUORREL_WEATHER, "weather.png"},
 #endif
-                                           ),
+};
+
+INSTANTIATE_TEST_SUITE_P(Docs, Examples, ::testing::ValuesIn(kExamples),
                          [](const ::testing::TestParamInfo<Example>& p) {
                              const std::string name = p.param.screenshot;
                              return name.substr(0, name.find('.'));
