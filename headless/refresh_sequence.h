@@ -1,0 +1,43 @@
+// A panel's refreshes without a window: run a sequence of full and partial
+// refreshes through the panel model and get what the panel shows after each,
+// and everything it shows on the way (flashes included) with its timing.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "headless/epaper_model.h"
+#include "headless/frames.h"
+#include "headless/grey_image.h"
+
+struct RefreshStep {
+    RefreshKind kind = RefreshKind::full;
+    PackedRaster raster;                  // the panel's size
+    std::optional<RefreshRegion> region;  // a partial refresh's rectangle; none is the whole panel
+    int32_t hold_ms = 0;                  // how long the result stays up before the next step
+};
+
+// One picture the panel shows and for how long.
+struct TimedGreyFrame {
+    GreyImage image;
+    int32_t duration_ms = 0;
+    int32_t step = 0;  // index of the step that shows it
+    FlashPhase phase = FlashPhase::new_image;
+};
+
+struct RefreshSequenceRun {
+    std::vector<GreyImage> settled;      // after each step, once its busy time is over
+    std::vector<TimedGreyFrame> frames;  // in order: each flash phase, then each settled picture
+    std::vector<std::string> warnings;   // the ghost warnings the steps raised, prefixed "Quorrel"
+    int32_t total_ms = 0;
+};
+
+// Runs `steps` on a fresh width x height panel (clean paper). A frame lasts
+// its phase or busy time, and the settled picture also the step's hold_ms.
+// Returns nothing, with the reason in `why`, when a size is not positive or
+// a step's raster is not the panel's size (the step is named).
+std::optional<RefreshSequenceRun> run_refresh_sequence(int32_t width, int32_t height, PanelModel model,
+                                                       const EpaperParameters& parameters,
+                                                       const std::vector<RefreshStep>& steps, std::string& why);
