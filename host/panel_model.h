@@ -1,0 +1,39 @@
+// How a panel turns the raster it is sent into what it shows, over time.
+// The host asks its model after every refresh and then on every pass of its
+// loop until the model says the picture has settled; a model of a slow panel
+// (e-paper's flashing update, an LCD's fade) plugs in here and nowhere else.
+#pragma once
+
+#include <cstdint>
+
+#include "headless/panel_look.h"
+
+class PanelModel {
+public:
+    virtual ~PanelModel() = default;
+
+    // A refresh starts: `raster` (packed, width x height, the inversion
+    // already applied) is what the panel is asked to show from now on.
+    virtual void start_refresh(const uint8_t* raster, int32_t width, int32_t height, const PanelLook& look) = 0;
+
+    // What the panel shows `elapsed_ms` after the refresh started, written
+    // into `picture` (width x height RGBA, one pixel per panel pixel, in the
+    // look's colours; the host turns and enlarges it). Returns whether it
+    // differs from what was written last time.
+    virtual bool picture_at(int64_t elapsed_ms, PanelImage& picture) = 0;
+
+    // Whether the picture can still change before the next refresh.
+    virtual bool settling(int64_t elapsed_ms) const = 0;
+};
+
+// A panel that shows the raster at once and keeps it: the default.
+class InstantPanel final : public PanelModel {
+public:
+    void start_refresh(const uint8_t* raster, int32_t width, int32_t height, const PanelLook& look) override;
+    bool picture_at(int64_t elapsed_ms, PanelImage& picture) override;
+    bool settling(int64_t) const override { return false; }
+
+private:
+    PanelImage latest_;
+    bool fresh_ = false;
+};
