@@ -31,10 +31,9 @@ RefreshRegion partial_window(const RefreshRegion& region, int32_t width, int32_t
                          static_cast<int32_t>(y1 - y0)};
 }
 
-EpaperPanel::EpaperPanel(int32_t width, int32_t height, PanelModel model, const EpaperParameters& p)
-    : width_(width), height_(height), model_(model), params_(p) {
+EpaperPanel::EpaperPanel(int32_t width, int32_t height, const EpaperParameters& p)
+    : width_(width), height_(height), params_(p) {
     if (width <= 0 || height <= 0) throw std::invalid_argument("an e-paper panel needs a positive width and height");
-    if (model == PanelModel::instant) params_ = EpaperParameters{0, 0, 0, 0, 0};
     params_.full_refresh_ms = std::max(0, params_.full_refresh_ms);
     params_.partial_refresh_ms = std::max(0, params_.partial_refresh_ms);
     params_.ghost_limit = std::clamp(params_.ghost_limit, 0, 255);

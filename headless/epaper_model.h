@@ -1,17 +1,16 @@
-// What a panel shows between refreshes. `instant` panels (LCD, OLED) show a
-// raster the moment it is refreshed. `epaper` panels have two refresh kinds:
+// What an e-paper panel shows between refreshes. It has two refresh kinds:
 // a slow full refresh that flashes and leaves every pixel clean, and a fast
 // partial refresh that leaves each pixel it changes a little short of its new
 // state (a ghost of the old one), more so after every partial refresh until
 // the next full one. docs/epaper.md writes the model out with its defaults.
-// Window-free: the host's window and the headless sequences both run it.
+// With every parameter 0 it is an instant panel (LCD, OLED): each refresh
+// shows the raster at once and clean. Window-free: the host's window (through
+// host/epaper_panel_model.h) and the headless sequences both run it.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-enum class PanelModel { instant, epaper };
 
 enum class RefreshKind { full, partial };
 const char* refresh_kind_name(RefreshKind kind);  // "full" or "partial"
@@ -25,6 +24,8 @@ struct EpaperParameters {
     int32_t ghost_limit = 120;         // the most it can stay short; below 128, so it never reads inverted
     int32_t warn_after_partials = 10;  // warn when a program goes past this many partials; 0 never
 };
+// An instant panel's: nothing takes time or leaves a ghost.
+inline constexpr EpaperParameters kInstantParameters{0, 0, 0, 0, 0};
 
 // A rectangle of panel pixels.
 struct RefreshRegion {
@@ -50,13 +51,12 @@ const char* flash_phase_name(FlashPhase phase);
 // byte per pixel, rows top to bottom; the panel starts as clean paper.
 class EpaperPanel {
 public:
-    // An instant panel is an e-paper one whose refreshes take no time and
-    // leave no ghosts; the sizes must be positive.
-    EpaperPanel(int32_t width, int32_t height, PanelModel model = PanelModel::epaper, const EpaperParameters& p = {});
+    // The sizes must be positive (std::invalid_argument otherwise); negative
+    // times count as 0 and the ghost step and limit are kept within 0 to 255.
+    explicit EpaperPanel(int32_t width, int32_t height, const EpaperParameters& p = {});
 
     int32_t width() const { return width_; }
     int32_t height() const { return height_; }
-    PanelModel model() const { return model_; }
     const EpaperParameters& parameters() const { return params_; }
 
     // Each starts a refresh to the packed raster (layout as the renderer's,
@@ -90,7 +90,6 @@ public:
 private:
     int32_t width_;
     int32_t height_;
-    PanelModel model_;
     EpaperParameters params_;
     std::vector<uint8_t> target_;   // the packed raster the panel was last driven to
     std::vector<uint8_t> residue_;  // per pixel: how far short of its state it shows

@@ -5,7 +5,7 @@
 
 #include "renderer/packed_layout.h"
 
-std::optional<RefreshSequenceRun> run_refresh_sequence(int32_t width, int32_t height, PanelModel model,
+std::optional<RefreshSequenceRun> run_refresh_sequence(int32_t width, int32_t height,
                                                        const EpaperParameters& parameters,
                                                        const std::vector<RefreshStep>& steps, std::string& why) {
     if (width <= 0 || height <= 0) {
@@ -21,7 +21,7 @@ std::optional<RefreshSequenceRun> run_refresh_sequence(int32_t width, int32_t he
             return std::nullopt;
         }
     }
-    EpaperPanel panel(width, height, model, parameters);
+    EpaperPanel panel(width, height, parameters);
     RefreshSequenceRun run;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const RefreshStep& s = steps[i];
@@ -44,4 +44,11 @@ std::optional<RefreshSequenceRun> run_refresh_sequence(int32_t width, int32_t he
         run.settled.push_back(run.frames.back().image);
     }
     return run;
+}
+
+bool write_sequence_gif(const std::string& path, const RefreshSequenceRun& run, const PanelLook& look, std::string* why) {
+    std::vector<GifFrame> frames;
+    frames.reserve(run.frames.size());
+    for (const TimedGreyFrame& f : run.frames) frames.push_back(GifFrame{grey_to_rgba(f.image, look), f.duration_ms});
+    return write_gif_file(path, frames, why);
 }

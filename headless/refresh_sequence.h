@@ -10,6 +10,7 @@
 
 #include "headless/epaper_model.h"
 #include "headless/frames.h"
+#include "headless/gif_file.h"
 #include "headless/grey_image.h"
 
 struct RefreshStep {
@@ -34,10 +35,16 @@ struct RefreshSequenceRun {
     int32_t total_ms = 0;
 };
 
-// Runs `steps` on a fresh width x height panel (clean paper). A frame lasts
+// Runs `steps` on a fresh width x height panel (clean paper; kInstantParameters
+// for an LCD or OLED). A frame lasts
 // its phase or busy time, and the settled picture also the step's hold_ms.
 // Returns nothing, with the reason in `why`, when a size is not positive or
 // a step's raster is not the panel's size (the step is named).
-std::optional<RefreshSequenceRun> run_refresh_sequence(int32_t width, int32_t height, PanelModel model,
+std::optional<RefreshSequenceRun> run_refresh_sequence(int32_t width, int32_t height,
                                                        const EpaperParameters& parameters,
                                                        const std::vector<RefreshStep>& steps, std::string& why);
+
+// The run's frames as an animated GIF in `look` (its zoom and grid too),
+// each frame as long as it shows (GIF keeps hundredths of a second). As
+// write_gif_file: false with the reason in `why`, and no half-written file.
+bool write_sequence_gif(const std::string& path, const RefreshSequenceRun& run, const PanelLook& look, std::string* why = nullptr);

@@ -146,7 +146,7 @@ TEST(EpaperPanel, RegionRefreshTouchesOnlyItsByteAlignedWindow) {
 TEST(EpaperPanel, MatchesTheFormulaOverARandomHistory) {
     constexpr int32_t w = 37, h = 5;
     const EpaperParameters p{2000, 300, 40, 100, 0};
-    EpaperPanel panel(w, h, PanelModel::epaper, p);
+    EpaperPanel panel(w, h, p);
     std::vector<int32_t> changes(w * h, 0);
     PackedRaster shown(w, h);
     std::mt19937 random(14);
@@ -209,7 +209,7 @@ TEST(EpaperPanel, FullRefreshPlaysItsPhasesThenLeavesExactlyTheNewImage) {
 }
 
 TEST(EpaperPanel, InstantPanelShowsEveryRefreshAtOnceAndClean) {
-    EpaperPanel panel(8, 1, PanelModel::instant);
+    EpaperPanel panel(8, 1, kInstantParameters);
     const PackedRaster a = art({"#.#....."}), b = art({".#.#...."});
     EXPECT_EQ(panel.partial_refresh(a.bits.data()), 0);
     EXPECT_EQ(panel.partial_refresh(b.bits.data()), 0);
@@ -223,7 +223,7 @@ TEST(EpaperPanel, InstantPanelShowsEveryRefreshAtOnceAndClean) {
 TEST(EpaperPanel, WarnsOnceWhenPartialsGoPastTheirLimitAndAgainAfterAFull) {
     EpaperParameters p;
     p.warn_after_partials = 3;
-    EpaperPanel panel(8, 1, PanelModel::epaper, p);
+    EpaperPanel panel(8, 1, p);
     const PackedRaster r(8, 1);
     std::string due;
     for (int32_t round = 0; round < 2; ++round) {
