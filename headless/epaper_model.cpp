@@ -2,6 +2,7 @@
 #include "headless/epaper_model.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <stdexcept>
 
@@ -60,19 +61,36 @@ int32_t EpaperPanel::partial_refresh(const uint8_t* raster) {
     return partial_refresh(raster, RefreshRegion{0, 0, width_, height_});
 }
 
+// Row by row through the window; a whole raster byte inside the window that
+// equals the panel's is skipped at once, so an update that changes a few
+// digits costs little more than the comparison.
 int32_t EpaperPanel::partial_refresh(const uint8_t* raster, const RefreshRegion& region) {
     const RefreshRegion w = partial_window(region, width_, height_);
-    const auto step = static_cast<uint8_t>(params_.ghost_step);
-    const auto limit = static_cast<uint8_t>(params_.ghost_limit);
-    for (int32_t y = w.y; y < w.y + w.height; ++y)
-        for (int32_t x = w.x; x < w.x + w.width; ++x) {
-            const int64_t i = packed::bit_index(x, y, width_);
-            const bool now = packed::get_bit(raster, i);
-            if (now == packed::get_bit(target_.data(), i)) continue;
-            packed::set_bit(target_.data(), i, now);
-            uint8_t& r = residue_[static_cast<std::size_t>(i)];
-            r = static_cast<uint8_t>(std::min<int32_t>(limit, r + step));
+    const auto step = params_.ghost_step;
+    const auto limit = params_.ghost_limit;
+    uint8_t* target = target_.data();
+    uint8_t* residue = residue_.data();
+    const auto drive = [&](int64_t i) {
+        const bool now = packed::get_bit(raster, i);
+        if (now == packed::get_bit(target, i)) return;
+        packed::set_bit(target, i, now);
+        uint8_t& r = residue[static_cast<std::size_t>(i)];
+        r = static_cast<uint8_t>(std::min<int32_t>(limit, r + step));
+    };
+    for (int32_t y = w.y; y < w.y + w.height; ++y) {
+        int64_t i = packed::bit_index(w.x, y, width_);
+        const int64_t end = i + w.width;
+        while (i < end) {
+            if ((i & 7) != 0 || end - i < 8) {
+                drive(i++);
+                continue;
+            }
+            const std::size_t b = packed::byte_of(i);
+            if (raster[b] != target[b])
+                for (int64_t k = 0; k < 8; ++k) drive(i + k);
+            i += 8;
         }
+    }
     last_kind_ = RefreshKind::partial;
     last_busy_ms_ = params_.partial_refresh_ms;
     last_window_ = w;
@@ -96,30 +114,51 @@ std::vector<int32_t> EpaperPanel::change_times() const {
     return {0, q, 2 * q, 3 * q};
 }
 
+namespace {
+
+// For each raster byte, eight bytes of 0xFF where its pixel is on: XORed with
+// eight residues they give eight shown levels at once.
+struct FlipMasks {
+    std::array<uint64_t, 256> of{};
+    FlipMasks() {
+        for (unsigned byte = 0; byte < 256; ++byte) {
+            const auto b = static_cast<uint8_t>(byte);
+            uint8_t eight[8];
+            for (int64_t k = 0; k < 8; ++k) eight[k] = packed::get_bit(&b, k) ? 0xFF : 0;
+            std::memcpy(&of[byte], eight, 8);
+        }
+    }
+};
+const FlipMasks kFlipMasks;
+
+}  // namespace
+
 // Shown level = residue for an off pixel, 255 - residue for an on one; for a
-// byte, 255 - r is r ^ 0xFF, so a whole raster byte is eight XORs.
+// byte, 255 - r is r ^ 0xFF. Local pointers, so that the compiler need not
+// fear that writing `out` moves the vectors.
 void EpaperPanel::settled_levels(uint8_t* out) const {
     const std::size_t pixels = residue_.size();
     const std::size_t whole = pixels / 8;
     const uint8_t* r = residue_.data();
+    const uint8_t* bits = target_.data();
     for (std::size_t b = 0; b < whole; ++b) {
-        const uint8_t* bits = &target_[b];
-        for (int64_t k = 0; k < 8; ++k) {
-            const auto flip = static_cast<uint8_t>(packed::get_bit(bits, k) ? 0xFF : 0);
-            const std::size_t i = b * 8 + static_cast<std::size_t>(k);
-            out[i] = static_cast<uint8_t>(r[i] ^ flip);
-        }
+        uint64_t eight;
+        std::memcpy(&eight, r + b * 8, 8);
+        eight ^= kFlipMasks.of[bits[b]];
+        std::memcpy(out + b * 8, &eight, 8);
     }
     for (std::size_t i = whole * 8; i < pixels; ++i)
-        out[i] = static_cast<uint8_t>(r[i] ^ (packed::get_bit(target_.data(), static_cast<int64_t>(i)) ? 0xFF : 0));
+        out[i] = static_cast<uint8_t>(r[i] ^ (packed::get_bit(bits, static_cast<int64_t>(i)) ? 0xFF : 0));
 }
 
 void EpaperPanel::shown_levels(int32_t elapsed_ms, uint8_t* out) const {
     const std::size_t pixels = residue_.size();
     switch (phase_at(elapsed_ms)) {
-        case FlashPhase::inverse_old:
-            for (std::size_t i = 0; i < pixels; ++i) out[i] = static_cast<uint8_t>(before_[i] ^ 0xFF);
+        case FlashPhase::inverse_old: {
+            const uint8_t* before = before_.data();
+            for (std::size_t i = 0; i < pixels; ++i) out[i] = static_cast<uint8_t>(before[i] ^ 0xFF);
             return;
+        }
         case FlashPhase::all_ink: std::memset(out, 0xFF, pixels); return;
         case FlashPhase::all_paper: std::memset(out, 0x00, pixels); return;
         case FlashPhase::new_image: settled_levels(out); return;
