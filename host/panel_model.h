@@ -5,7 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
+#include "headless/epaper_model.h"
 #include "headless/panel_look.h"
 
 class PanelModel {
@@ -24,6 +27,19 @@ public:
 
     // Whether the picture can still change before the next refresh.
     virtual bool settling(int64_t elapsed_ms) const = 0;
+
+    // How the next start_refresh drives the panel: a full refresh (what a
+    // plain refresh asks for) or a partial one of a region (none: the whole
+    // panel). A panel with one kind of refresh ignores it.
+    virtual void next_refresh(RefreshKind, std::optional<RefreshRegion>) {}
+    // How long the panel stays busy after the refresh that started last; the
+    // emulator's refresh() blocks at least this long.
+    virtual int64_t busy_ms() const { return 0; }
+    // One line about the last refresh for the window's overlay; empty: none.
+    virtual std::string status_line() const { return {}; }
+    // The warning the last refresh raised, as one line starting with
+    // `prefix` and without a newline; empty when there is none.
+    virtual std::string warning(const std::string& /*prefix*/) const { return {}; }
 };
 
 // A panel that shows the raster at once and keeps it: the default.
