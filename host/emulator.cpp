@@ -5,6 +5,7 @@
 
 #include <SFML/Graphics.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "host/display_check.h"
 #include "host/keyboard.h"
 #include "host/refresh_cycle.h"
+#include "host/status_overlay.h"
 #include "host/terminal.h"
 #include "host/window_picture.h"
 #include "host/x_display.h"
@@ -174,6 +176,8 @@ struct Emulator::Impl {
         refresh_started_ms = now_ms();
         model->start_refresh(shown, panel.width, panel.height, panel.look);
         record_next = recording.has_value();
+        if (const std::string warning = model->warning(prefix); !warning.empty())
+            std::fprintf(stderr, "%s\n", warning.c_str());
     }
 
     void update_picture() {
@@ -181,6 +185,7 @@ struct Emulator::Impl {
         const bool changed = model->picture_at(now - refresh_started_ms, panel_picture);
         if (changed) {
             compose_window_picture(panel_picture, geometry, zoom, panel.look, window_picture);
+            if (options.status_overlay) draw_status_overlay(window_picture, model->status_line(), zoom);
             texture->update(window_picture.rgba.data());
             needs_present = true;
         }
@@ -374,9 +379,14 @@ std::vector<InputEvent> Emulator::poll(int32_t wait_ms) {
     return events;
 }
 
-int32_t Emulator::refresh() {
+int32_t Emulator::refresh() { return refresh_as(RefreshKind::full, std::nullopt); }
+int32_t Emulator::partial_refresh() { return refresh_as(RefreshKind::partial, std::nullopt); }
+int32_t Emulator::partial_refresh(const RefreshRegion& region) { return refresh_as(RefreshKind::partial, region); }
+
+int32_t Emulator::refresh_as(RefreshKind kind, std::optional<RefreshRegion> region) {
     Impl& e = *impl_;
     if (!e.open) return 0;
+    e.model->next_refresh(kind, region);
     const int32_t number = e.cycle.begin(e.now_ms());
     *e.count_out = number;
     const std::size_t bytes = raster_bytes(e.panel);
@@ -386,7 +396,12 @@ int32_t Emulator::refresh() {
         shown.invert_buffer();
     }
     e.start_picture(e.shown_raster.data());
-    e.wait_until_ms(e.now_ms() + e.cycle.busy_for(e.now_ms()), false);
+    // now_ms() counts whole milliseconds, so the refresh may have started up
+    // to one before refresh_started_ms says: one more keeps the busy time a
+    // lower bound.
+    const int64_t busy_until =
+        std::max(e.now_ms() + e.cycle.busy_for(e.now_ms()), e.refresh_started_ms + e.model->busy_ms()) + 1;
+    e.wait_until_ms(busy_until, false);
     return number;
 }
 

@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "headless/epaper_model.h"
 #include "headless/frame_info.h"
 #include "headless/panel_look.h"
 #include "host/command_line.h"
@@ -31,6 +33,10 @@ struct HostOptions {
     std::string screenshot_path;     // when set, what the window shows is written here when it closes
     std::string recording_path;      // when set, every refresh is recorded from the start and written here at close
     bool terminal = true;            // standard input is the command line (keystroke mode on a terminal)
+    // A line along the bottom of the window about the last refresh (kind,
+    // busy time, partial refreshes since the last full one), from the panel
+    // model; an instant panel has none.
+    bool status_overlay = false;
 };
 
 // Your own loop:
@@ -67,10 +73,17 @@ public:
     std::vector<InputEvent> poll(int32_t wait_ms = 0);
 
     // Shows the raster as it is now (inverted on the inversion schedule; the
-    // raster itself is left as it is), then returns after the refresh period,
-    // as a panel's busy line would, still handling the window meanwhile.
-    // Returns the refresh's number, 1 at the first; 0 once closed.
+    // raster itself is left as it is), then returns after the refresh period
+    // or the panel model's busy time, whichever is longer, as a panel's busy
+    // line would, still handling the window meanwhile (an e-paper panel's
+    // flash plays meanwhile). Returns the refresh's number, 1 at the first;
+    // 0 once closed. On an e-paper panel (host/epaper_panel_model.h) this is
+    // a full refresh.
     int32_t refresh();
+    // A partial refresh of the whole panel or of a region (rounded outward to
+    // byte columns, as controllers do); on an instant panel the same as refresh().
+    int32_t partial_refresh();
+    int32_t partial_refresh(const RefreshRegion& region);
     int32_t refresh_count() const;
 
     // The terminal's command line as it is being typed.
@@ -84,6 +97,7 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    int32_t refresh_as(RefreshKind kind, std::optional<RefreshRegion> region);
     friend int run_emulator(const EmulatorOptions&, const FrameFunction&, const EmulatorStorage&);
 };
 
