@@ -20,8 +20,8 @@ const char* refresh_kind_name(RefreshKind kind);  // "full" or "partial"
 struct EpaperParameters {
     int32_t full_refresh_ms = 3000;    // the whole flash; each of its four phases a quarter
     int32_t partial_refresh_ms = 400;  // busy time of a partial refresh
-    int32_t ghost_step = 24;           // grey levels (of 255) a pixel stays short per change
-    int32_t ghost_limit = 120;         // the most it can stay short; below 128, so it never reads inverted
+    int32_t ghost_step = 20;           // grey levels (of 255) a pixel stays short per change
+    int32_t ghost_limit = 80;          // the most it can stay short
     int32_t warn_after_partials = 10;  // warn when a program goes past this many partials; 0 never
 };
 // An instant panel's: nothing takes time or leaves a ghost.

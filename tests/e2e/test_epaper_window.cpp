@@ -45,9 +45,9 @@ std::string state_of(const std::vector<uint8_t>& rgba) {
         const char* name;
         uint8_t a, b, none;
     };
-    // A partial refresh from clean paper leaves A at 255 - 24; the flash's
+    // A partial refresh from clean paper leaves A at 255 - 20; the flash's
     // first phase is the inverse of that picture.
-    const Named states[] = {{"ghosted A", 231, 0, 0}, {"inverse", 24, 255, 255}, {"ink", 255, 255, 255},
+    const Named states[] = {{"ghosted A", 235, 0, 0}, {"inverse", 20, 255, 255}, {"ink", 255, 255, 255},
                             {"paper", 0, 0, 0},       {"clean B", 0, 255, 0}};
     for (const Named& s : states)
         if (a == colour(s.a) && b == colour(s.b) && none == colour(s.none)) return s.name;

@@ -54,21 +54,21 @@ void PrintTo(const HistoryCase& c, std::ostream* os) { *os << c.name << " (" << 
 
 class PixelHistory : public ::testing::TestWithParam<HistoryCase> {};
 
-// Defaults: step 24, limit 120. The level is the residue for an off pixel
-// and 255 minus it for an on one; the residue is 24 per changing partial
-// since the last full refresh, at most 120.
+// Defaults: step 20, limit 80. The level is the residue for an off pixel
+// and 255 minus it for an on one; the residue is 20 per changing partial
+// since the last full refresh, at most 80.
 const HistoryCase kHistories[] = {
     {"fresh_panel_is_paper", "", 0},
-    {"partial_on_keeps_a_residue_of_paper", "P1", 231},
-    {"partial_off_leaves_a_light_ghost", "F1 P0", 24},
-    {"two_changes_add_up", "P1 P0", 48},
-    {"three_changes_add_up", "P1 P0 P1", 183},
-    {"unchanged_pixel_keeps_its_residue", "P1 P1 P1", 231},
-    {"residue_stops_at_the_limit_off", "P1 P0 P1 P0 P1 P0 P1 P0", 120},
-    {"residue_stops_at_the_limit_on", "P1 P0 P1 P0 P1 P0 P1", 135},
+    {"partial_on_keeps_a_residue_of_paper", "P1", 235},
+    {"partial_off_leaves_a_light_ghost", "F1 P0", 20},
+    {"two_changes_add_up", "P1 P0", 40},
+    {"three_changes_add_up", "P1 P0 P1", 195},
+    {"unchanged_pixel_keeps_its_residue", "P1 P1 P1", 235},
+    {"residue_stops_at_the_limit_off", "P1 P0 P1 P0 P1 P0 P1 P0", 80},
+    {"residue_stops_at_the_limit_on", "P1 P0 P1 P0 P1 P0 P1", 175},
     {"full_refresh_cleans_on", "P1 P0 P1 F1", 255},
     {"full_refresh_cleans_off", "P1 P0 P1 F0", 0},
-    {"counting_restarts_after_a_full", "P1 P0 P1 P0 F0 P1", 231},
+    {"counting_restarts_after_a_full", "P1 P0 P1 P0 F0 P1", 235},
     {"full_refresh_to_the_same_state_still_cleans", "F1 P0 P1 F1", 255},
 };
 
@@ -131,14 +131,14 @@ TEST(EpaperPanel, RegionRefreshTouchesOnlyItsByteAlignedWindow) {
     for (int32_t y = 0; y < 3; ++y)
         for (int32_t x = 0; x < 24; ++x) {
             const bool inside = y == 1 && x >= 8 && x < 16;
-            EXPECT_EQ(levels[static_cast<std::size_t>(y * 24 + x)], inside ? 231 : 0) << x << ", " << y << "\n"
+            EXPECT_EQ(levels[static_cast<std::size_t>(y * 24 + x)], inside ? 235 : 0) << x << ", " << y << "\n"
                                                                                    << rows_of(levels, 24);
         }
     // The pixels left out are still driven by the next refresh that covers them.
     panel.partial_refresh(all_on.bits.data());
     const auto after = panel.shown_levels(1000);
-    EXPECT_EQ(after[0], 231);
-    EXPECT_EQ(after[24 + 8], 231) << "unchanged in the second partial: its residue stays";
+    EXPECT_EQ(after[0], 235);
+    EXPECT_EQ(after[24 + 8], 235) << "unchanged in the second partial: its residue stays";
 }
 
 // Differential: the panel against the formula evaluated the slow way, on an
@@ -186,7 +186,7 @@ TEST(EpaperPanel, FullRefreshPlaysItsPhasesThenLeavesExactlyTheNewImage) {
     const PackedRaster new_image = art({"#.#.#.#.", ".#.#.#.#"});
     panel.partial_refresh(old_image.bits.data());
     const auto before = panel.shown_levels(400);
-    ASSERT_EQ(before[0], 231);
+    ASSERT_EQ(before[0], 235);
 
     EXPECT_EQ(panel.full_refresh(new_image.bits.data()), 3000);
     EXPECT_EQ(panel.change_times(), (std::vector<int32_t>{0, 750, 1500, 2250}));

@@ -57,7 +57,7 @@ TEST(EpaperPanelModel, PartialRefreshAskedForItsRegionThenFullAgain) {
     PanelImage picture;
     ASSERT_TRUE(model.picture_at(0, picture));
     EXPECT_TRUE(picture.rgba == expected_picture(model.panel()->shown_levels(400)).rgba);
-    EXPECT_EQ(picture.pixel(12, 1), blend_level(231, kLook)) << "newly inked: not quite ink";
+    EXPECT_EQ(picture.pixel(12, 1), blend_level(235, kLook)) << "newly inked: not quite ink";
     EXPECT_EQ(picture.pixel(6, 1), kLook.ink) << "outside the window: as it was";
     EXPECT_FALSE(model.settling(400));
 
