@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "fonts/fonts.h"
 #include "renderer/low_level_renderer.h"
 #include "renderer/packed_layout.h"
 
@@ -16,6 +17,7 @@ void draw_status_overlay(PanelImage& picture, const std::string& text, int32_t z
     const int32_t rows = std::min(overlay_rows(zoom), picture.height);
     std::vector<uint8_t> strip(static_cast<std::size_t>(packed::byte_count(picture.width, rows)), 0);
     LowLevelRenderer r(strip.data(), picture.width, rows);
+    r.set_font(font_BMplain);
     r.draw_string_scaled(2 * scale, scale, text.c_str(), scale, 0);
     const int32_t top = picture.height - rows;
     for (int32_t y = 0; y < rows; ++y)
