@@ -157,7 +157,8 @@ struct Emulator::Impl {
         // Until the first refresh the window shows a cleared normal frame
         // (all paper), not whatever a fresh texture happens to hold.
         shown_raster.assign(raster_bytes(panel), 0);
-        start_picture(shown_raster.data());
+        refresh_started_ms = now_ms();
+        model->start_blank(panel.width, panel.height, panel.look);
         update_picture();
     }
 
@@ -429,7 +430,8 @@ int run_emulator(const EmulatorOptions& options, const FrameFunction& frame, con
             for (const InputEvent& event : e.queue) options.on_event(event);
         e.queue.clear();
 
-        if (e.cycle.due(e.now_ms())) {
+        // A panel still busy with its last refresh (an e-paper flash) holds the next one.
+        if (e.cycle.due(e.now_ms()) && e.now_ms() - e.refresh_started_ms >= e.model->busy_ms()) {
             const int32_t number = e.cycle.begin(e.now_ms());
             *e.count_out = number;
             const FrameInfo info{e.line.text(), number, e.cycle.inverted()};

@@ -11,6 +11,12 @@ void EpaperPanelModel::next_refresh(RefreshKind kind, std::optional<RefreshRegio
     next_region_ = region;
 }
 
+void EpaperPanelModel::start_blank(int32_t width, int32_t height, const PanelLook& look) {
+    panel_ = std::make_unique<EpaperPanel>(width, height, parameters_);
+    look_ = look;
+    ++refreshes_;  // a new picture to draw, though not a refresh of the panel
+}
+
 void EpaperPanelModel::start_refresh(const uint8_t* raster, int32_t width, int32_t height, const PanelLook& look) {
     // A panel of another size is another panel: it starts as clean paper.
     if (!panel_ || panel_->width() != width || panel_->height() != height)

@@ -16,6 +16,8 @@ public:
     explicit EpaperPanelModel(const EpaperParameters& parameters = {}) : parameters_(parameters) {}
 
     void next_refresh(RefreshKind kind, std::optional<RefreshRegion> region) override;
+    // A fresh panel of clean paper: no flash, no busy time.
+    void start_blank(int32_t width, int32_t height, const PanelLook& look) override;
     void start_refresh(const uint8_t* raster, int32_t width, int32_t height, const PanelLook& look) override;
     bool picture_at(int64_t elapsed_ms, PanelImage& picture) override;
     bool settling(int64_t elapsed_ms) const override;

@@ -1,6 +1,15 @@
 // The plain panel: the picture is the raster in the look, at once.
 #include "host/panel_model.h"
 
+#include <vector>
+
+#include "renderer/packed_layout.h"
+
+void PanelModel::start_blank(int32_t width, int32_t height, const PanelLook& look) {
+    const std::vector<uint8_t> paper(static_cast<std::size_t>(packed::byte_count(width, height)), 0);
+    start_refresh(paper.data(), width, height, look);
+}
+
 void InstantPanel::start_refresh(const uint8_t* raster, int32_t width, int32_t height, const PanelLook& look) {
     PanelLook flat = look;
     flat.zoom = 1;

@@ -19,6 +19,10 @@ public:
     // already applied) is what the panel is asked to show from now on.
     virtual void start_refresh(const uint8_t* raster, int32_t width, int32_t height, const PanelLook& look) = 0;
 
+    // The panel as it is when the window opens, before any refresh: all
+    // paper, not busy, nothing counted. By default a refresh to a zeroed raster.
+    virtual void start_blank(int32_t width, int32_t height, const PanelLook& look);
+
     // What the panel shows `elapsed_ms` after the refresh started, written
     // into `picture` (width x height RGBA, one pixel per panel pixel, in the
     // look's colours; the host turns and enlarges it). Returns whether it

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "headless/frames.h"
@@ -84,6 +85,11 @@ TEST_F(EpaperWindow, FlashPlaysItsPhasesInOrderThenShowsExactlyTheCleanImage) {
     ASSERT_TRUE(program->wait_for_keystroke_mode(5s));
     const XWindow window = find_window(display.connection(), "epaper-e2e", 10s);
     ASSERT_NE(window, 0u);
+    // Before its first refresh the panel is clean paper, and does not flash.
+    const PanelImage paper = grey_to_rgba(GreyImage(96, 48, 0), kLook);
+    EXPECT_TRUE(WindowShows(display.connection(), window, paper.rgba, 5s, kW, kH));
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(capture_window(display.connection(), window, kW, kH), paper.rgba);
     program->type("g");
     std::vector<std::string> seen;
     std::vector<uint8_t> last;
@@ -97,8 +103,8 @@ TEST_F(EpaperWindow, FlashPlaysItsPhasesInOrderThenShowsExactlyTheCleanImage) {
     std::string order;
     for (const std::string& s : seen) order += s + ", ";
     ASSERT_TRUE(done) << "seen: " << order;
-    // Phases are 500 ms each, so every one is captured; the window may show
-    // paper before the first refresh.
+    // Phases are 500 ms each, so every one is captured; the window shows
+    // paper until the first refresh.
     std::vector<std::string> expected{"ghosted A", "inverse", "ink", "paper", "clean B"};
     if (!seen.empty() && seen.front() == "paper") seen.erase(seen.begin());
     EXPECT_EQ(seen, expected) << "seen: " << order;

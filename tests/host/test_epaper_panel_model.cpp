@@ -45,6 +45,18 @@ TEST(EpaperPanelModel, PlaysTheFlashAndRedrawsOnlyWhenThePhaseChanges) {
     EXPECT_FALSE(model.settling(3000));
 }
 
+TEST(EpaperPanelModel, BlankPanelIsCleanPaperWithoutAFlash) {
+    EpaperPanelModel model;
+    model.start_blank(16, 4, kLook);
+    EXPECT_EQ(model.busy_ms(), 0);
+    EXPECT_FALSE(model.settling(0));
+    PanelImage picture;
+    ASSERT_TRUE(model.picture_at(0, picture));
+    EXPECT_TRUE(picture.rgba == expected_picture(std::vector<uint8_t>(64, 0)).rgba);
+    EXPECT_EQ(model.status_line(), "full refresh 0 ms") << "no refresh has been made yet";
+    EXPECT_EQ(model.panel()->partials_since_full(), 0);
+}
+
 TEST(EpaperPanelModel, PartialRefreshAskedForItsRegionThenFullAgain) {
     EpaperPanelModel model;
     const PackedRaster a = bar(0, 8), b = bar(4, 16);
