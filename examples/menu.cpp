@@ -7,6 +7,7 @@
 //   menu --png FILE   writes the opening screen at zoom 4 and exits
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 #include "fonts/fonts.h"
@@ -71,7 +72,7 @@ void draw_menu(LowLevelRenderer& r, const Menu& m) {
     char value[8];
     std::snprintf(value, sizeof value, "%d", item.value);
     r.set_font(font_7linedigital);
-    r.draw_string_scaled(40, 16, value, 3, 0);
+    r.draw_string_scaled(64 - static_cast<int32_t>(std::strlen(value)) * 9, 16, value, 3, 0);  // centred
     // The value as a bar from low to high.
     r.draw_rounded_rectangle(4, 48, 120, 10, 3, true);
     const int32_t filled = 116 * (item.value - item.low) / (item.high - item.low);
