@@ -41,11 +41,7 @@ int main(int argc, char** argv) {
         else if (option == "--record") options.recording_path = value;
         else if (option == "--screenshot") options.screenshot_path = value;
         else if (option == "--look") {
-            const int32_t zoom = panel.look.zoom;
-            const auto look = find_panel_look(value);
-            if (!look) return 2;
-            panel.look = *look;
-            panel.look.zoom = zoom;
+            if (!choose_look(panel, value)) return 2;
         } else {
             std::fprintf(stderr, "device_host: unknown option %s\n", option.c_str());
             return 2;

@@ -86,6 +86,22 @@ TEST(PanelDescription, AcceptsTheEdgesOfEachRange) {
     EXPECT_EQ(panel_problem(panel), "");
 }
 
+TEST(PanelDescription, ANamedLookChangesTheColoursOnly) {
+    PanelDescription panel;
+    panel.look.zoom = 3;
+    panel.look.grid = true;
+    ASSERT_TRUE(choose_look(panel, "epaper"));
+    EXPECT_EQ(panel.look.zoom, 3);
+    EXPECT_TRUE(panel.look.grid);
+    EXPECT_EQ(panel.look.ink, kEpaperLook.ink);
+    EXPECT_EQ(panel.look.paper, kEpaperLook.paper);
+    EXPECT_EQ(panel.look.grid_color, kEpaperLook.grid_color);
+    const PanelLook before = panel.look;
+    EXPECT_FALSE(choose_look(panel, "sepia"));
+    EXPECT_EQ(panel.look.ink, before.ink);
+    EXPECT_EQ(panel.look.zoom, before.zoom);
+}
+
 TEST(InversionSchedule, EveryEightIsTheHeadlessSchedule) {
     for (int32_t n = -2; n <= 100; ++n) EXPECT_EQ(inverted_refresh(n, 8), is_inverted_refresh(n)) << n;
 }
