@@ -26,7 +26,11 @@
 
 namespace {
 
-constexpr long kPassUs = 10000;           // the loop's pace when nothing is pending
+constexpr long kPassUs = 10000;           // the frame-function loop's pace when nothing is pending
+// Your own loop's pace while it waits: each pass asks the window library
+// for events, and 25 wake-ups a second keep an idle emulator well under 1 %
+// of a core; terminal bytes still wake it at once.
+constexpr long kWaitPassUs = 40000;
 constexpr int64_t kSettleRepaintMs = 500;  // present on every pass this long after opening
 
 Key key_of(sf::Keyboard::Key k) {
@@ -59,7 +63,12 @@ Key key_of(sf::Keyboard::Key k) {
     }
 }
 
-Modifiers modifiers_of(const sf::Event::KeyEvent& k) { return {k.shift, k.control, k.alt, k.system}; }
+// The modifiers held besides the key itself, so a modifier's own press and
+// release read alike ("key_down shift", "key_up shift").
+Modifiers modifiers_of(const sf::Event::KeyEvent& k, Key key) {
+    return {k.shift && key != Key::shift, k.control && key != Key::control, k.alt && key != Key::alt,
+            k.system && key != Key::system};
+}
 
 std::size_t raster_bytes(const PanelDescription& p) {
     return (static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) + 7) / 8;
@@ -152,7 +161,6 @@ struct Emulator::Impl {
         open = true;
         opened_at = std::chrono::steady_clock::now();
         cycle = RefreshCycle(panel.refresh_period_ms, panel.invert_every, 0);
-        if (!options.recording_path.empty()) start_recording(options.recording_path);
 
         // Until the first refresh the window shows a cleared normal frame
         // (all paper), not whatever a fresh texture happens to hold.
@@ -160,6 +168,7 @@ struct Emulator::Impl {
         refresh_started_ms = now_ms();
         model->start_blank(panel.width, panel.height, panel.look);
         update_picture();
+        if (!options.recording_path.empty()) start_recording(options.recording_path);
     }
 
     void fail(const std::string& why) {
@@ -252,7 +261,7 @@ struct Emulator::Impl {
             }
             return;
         }
-        queue.push_back(down ? InputEvent::key_down(key, modifiers_of(k)) : InputEvent::key_up(key, modifiers_of(k)));
+        queue.push_back(down ? InputEvent::key_down(key, modifiers_of(k, key)) : InputEvent::key_up(key, modifiers_of(k, key)));
     }
 
     PanelPoint raster_at(int x, int y) const {
@@ -321,7 +330,7 @@ struct Emulator::Impl {
 
     // Every byte that is waiting, without waiting for more.
     void pump_terminal() {
-        if (!options.terminal || loop_reads_terminal) return;
+        if (!options.terminal || loop_reads_terminal || keyboard.at_end()) return;
         for (int byte; (byte = keyboard.wait_for_byte(0)) >= 0;) apply_byte(byte, false);
     }
 
@@ -336,7 +345,7 @@ struct Emulator::Impl {
             present_if_needed();
             const int64_t left = until_ms - now_ms();
             if (left <= 0 || (until_event && !queue.empty())) return;
-            const long wait_us = std::min<long>(kPassUs, static_cast<long>(left) * 1000);
+            const long wait_us = std::min<long>(kWaitPassUs, static_cast<long>(left) * 1000);
             if (options.terminal && !loop_reads_terminal && !keyboard.at_end()) {
                 const int byte = keyboard.wait_for_byte(wait_us);
                 if (byte >= 0) apply_byte(byte, false);

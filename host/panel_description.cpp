@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -26,6 +27,15 @@ std::string panel_problem(const PanelDescription& p) {
     if (p.title.empty()) return "title is empty";
     if (p.title.find_first_of("\n\r") != std::string::npos) return "title has a line break";
     return {};
+}
+
+bool choose_look(PanelDescription& panel, std::string_view name) {
+    const std::optional<PanelLook> named = find_panel_look(name);
+    if (!named) return false;
+    panel.look.ink = named->ink;
+    panel.look.paper = named->paper;
+    panel.look.grid_color = named->grid_color;
+    return true;
 }
 
 std::string error_prefix(const PanelDescription& panel) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "headless/default_panel.h"
 #include "headless/panel_look.h"
@@ -35,6 +36,11 @@ struct PanelDescription {
 // Empty when the description can be shown, else one line naming the field
 // and its value, e.g. "width 0 is outside 1 to 4096".
 std::string panel_problem(const PanelDescription& panel);
+
+// Takes the colours of the named look ("plain", "epaper", "oled": ink,
+// paper and grid colour) and keeps the zoom and whether the grid is drawn.
+// False, changing nothing, for an unknown name.
+bool choose_look(PanelDescription& panel, std::string_view name);
 
 // What the host's error lines start with (before ": "): the title, except
 // that the default title keeps the program's own lower-case name.

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "renderer/packed_layout.h"
+
 void compose_window_picture(const PanelImage& panel, const PanelGeometry& geometry, int32_t zoom,
                             const PanelLook& look, PanelImage& out) {
     const int32_t z = zoom < 1 ? 1 : zoom;
@@ -32,4 +34,21 @@ void compose_window_picture(const PanelImage& panel, const PanelGeometry& geomet
                 std::memcpy(row, first, row_bytes);
         }
     }
+}
+
+PanelImage shown_picture(const uint8_t* raster, const PanelGeometry& geometry, int32_t zoom, const PanelLook& look) {
+    PanelLook flat = look;
+    flat.zoom = 1;
+    flat.grid = false;
+    PanelImage picture;
+    compose_window_picture(to_rgba(raster, geometry.width, geometry.height, flat), geometry, zoom, look, picture);
+    return picture;
+}
+
+void draw_shown_into_raster(const PackedRaster& shown, const PanelGeometry& geometry, uint8_t* raster) {
+    for (int32_t y = 0; y < geometry.height; ++y)
+        for (int32_t x = 0; x < geometry.width; ++x) {
+            const PanelPoint s = geometry.to_shown({x, y});
+            packed::set_bit(raster, packed::bit_index(x, y, geometry.width), shown.get(s.x, s.y));
+        }
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "headless/frames.h"
 #include "headless/panel_look.h"
 #include "host/panel_description.h"
 
@@ -14,3 +15,12 @@
 // raster in the same look at that zoom. Reuses out's storage.
 void compose_window_picture(const PanelImage& panel, const PanelGeometry& geometry, int32_t zoom,
                             const PanelLook& look, PanelImage& out);
+
+// The window's picture of a raster on a plain panel (InstantPanel): what
+// the window shows after a refresh of it, for --png options and docs.
+PanelImage shown_picture(const uint8_t* raster, const PanelGeometry& geometry, int32_t zoom, const PanelLook& look);
+
+// Copies a picture drawn the way people see the mounted panel (shown_width
+// x shown_height, e.g. 300 x 400 for a 400 x 300 panel at 90) into the
+// panel's raster, turned so that the window shows it upright.
+void draw_shown_into_raster(const PackedRaster& shown, const PanelGeometry& geometry, uint8_t* raster);

@@ -13,7 +13,6 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
-#include <vector>
 
 namespace e2e {
 
@@ -29,11 +28,6 @@ RunningProgram::RunningProgram(const std::string& path, const LaunchOptions& opt
     if (pipe2(err, O_CLOEXEC) != 0 || (options.stdout_to_pipe && pipe2(out, O_CLOEXEC) != 0)) {
         return;
     }
-
-    // The argument list is made before the fork: the child only execs.
-    std::vector<char*> argv{const_cast<char*>(path.c_str())};
-    for (const std::string& a : options.arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
 
     started_ = Clock::now();
     const pid_t pid = fork();
@@ -57,6 +51,10 @@ RunningProgram::RunningProgram(const std::string& path, const LaunchOptions& opt
         // The software renderer's worker threads would only add CPU time that
         // is not the program's own, and crowd a machine running tests in parallel.
         setenv("LP_NUM_THREADS", "0", 1);
+        for (const std::string& variable : options.environment) putenv(const_cast<char*>(variable.c_str()));
+        std::vector<char*> argv{const_cast<char*>(path.c_str())};
+        for (const std::string& a : options.arguments) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
         execv(path.c_str(), argv.data());
         _exit(127);
     }

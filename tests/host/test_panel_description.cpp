@@ -86,6 +86,22 @@ TEST(PanelDescription, AcceptsTheEdgesOfEachRange) {
     EXPECT_EQ(panel_problem(panel), "");
 }
 
+TEST(PanelDescription, ANamedLookChangesTheColoursOnly) {
+    PanelDescription panel;
+    panel.look.zoom = 3;
+    panel.look.grid = true;
+    ASSERT_TRUE(choose_look(panel, "epaper"));
+    EXPECT_EQ(panel.look.zoom, 3);
+    EXPECT_TRUE(panel.look.grid);
+    EXPECT_EQ(panel.look.ink, kEpaperLook.ink);
+    EXPECT_EQ(panel.look.paper, kEpaperLook.paper);
+    EXPECT_EQ(panel.look.grid_color, kEpaperLook.grid_color);
+    const PanelLook before = panel.look;
+    EXPECT_FALSE(choose_look(panel, "sepia"));
+    EXPECT_EQ(panel.look.ink, before.ink);
+    EXPECT_EQ(panel.look.zoom, before.zoom);
+}
+
 TEST(InversionSchedule, EveryEightIsTheHeadlessSchedule) {
     for (int32_t n = -2; n <= 100; ++n) EXPECT_EQ(inverted_refresh(n, 8), is_inverted_refresh(n)) << n;
 }
@@ -234,6 +250,36 @@ TEST(WindowPicture, UnturnedIsExactlyTheHeadlessPicture) {
             EXPECT_EQ(window.width, headless.width);
             EXPECT_TRUE(window.rgba == headless.rgba) << "zoom " << zoom << (grid ? " with grid" : "");
         }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WindowPicture, APictureDrawnAsSeenIsShownUpright) {
+    // "L" drawn on a 3 x 4 portrait picture, for a 4 x 3 panel mounted at 90.
+    PackedRaster portrait(3, 4);
+    for (int32_t y = 0; y < 4; ++y) portrait.set(0, y, true);
+    portrait.set(1, 3, true);
+    portrait.set(2, 3, true);
+    for (int32_t rotation : {0, 90, 180, 270}) {
+        const PanelGeometry geometry = rotation % 180 == 0 ? PanelGeometry{3, 4, rotation} : PanelGeometry{4, 3, rotation};
+        PackedRaster raster(geometry.width, geometry.height);
+        draw_shown_into_raster(portrait, geometry, raster.bits.data());
+        const PanelImage window = shown_picture(raster.bits.data(), geometry, 1, kPlainLook);
+        EXPECT_TRUE(window.rgba == to_rgba(portrait.bits.data(), 3, 4).rgba) << "rotation " << rotation;
+    }
+    // At 90 the raster holds the picture turned back: its bottom row is the
+    // picture's left column, its right column the picture's foot.
+    const PanelGeometry at90{4, 3, 90};
+    PackedRaster raster(4, 3);
+    draw_shown_into_raster(portrait, at90, raster.bits.data());
+    std::string rows;
+    for (int32_t y = 0; y < 3; ++y) {
+        for (int32_t x = 0; x < 4; ++x) rows += raster.get(x, y) ? '#' : '.';
+        rows += '/';
+    }
+    EXPECT_EQ(rows, "...#/...#/####/");
 }
 
 }  // namespace
