@@ -127,7 +127,7 @@ int run_headless(const Settings& s) {
         std::fprintf(stderr, "epaper_clock: %s\n", why.c_str());
         return 1;
     }
-    for (const std::string& w : run->warnings) std::fprintf(stderr, "%s\n", w.c_str());
+    for (const std::string& w : run->warnings) std::fprintf(stderr, "epaper_clock: %s\n", w.c_str());
     if (!write_sequence_gif(s.gif, *run, kEpaperLook, &why)) {
         std::fprintf(stderr, "epaper_clock: %s\n", why.c_str());
         return 1;

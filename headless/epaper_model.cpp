@@ -177,6 +177,6 @@ bool EpaperPanel::warning_due() const {
 }
 
 std::string EpaperPanel::ghost_warning(const std::string& prefix) const {
-    return prefix + ": " + std::to_string(partials_since_full_) + " partial refreshes since the last full one (warning after " +
+    return (prefix.empty() ? "" : prefix + ": ") + std::to_string(partials_since_full_) + " partial refreshes since the last full one (warning after " +
            std::to_string(params_.warn_after_partials) + "); ghosts are building up, do a full refresh";
 }

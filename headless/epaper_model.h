@@ -84,7 +84,8 @@ public:
     // (once per run of partials); the caller prints ghost_warning().
     bool warning_due() const;
     // The warning as one line, without a newline: "<prefix>: 11 partial
-    // refreshes since the last full one (warning after 10); ...".
+    // refreshes since the last full one (warning after 10); ..."; with an
+    // empty prefix it starts at the count.
     std::string ghost_warning(const std::string& prefix) const;
 
 private:

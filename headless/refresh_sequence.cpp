@@ -28,7 +28,7 @@ std::optional<RefreshSequenceRun> run_refresh_sequence(int32_t width, int32_t he
         const int32_t busy = s.kind == RefreshKind::full ? panel.full_refresh(s.raster.bits.data())
                              : s.region                 ? panel.partial_refresh(s.raster.bits.data(), *s.region)
                                                         : panel.partial_refresh(s.raster.bits.data());
-        if (panel.warning_due()) run.warnings.push_back(panel.ghost_warning("Quorrel"));
+        if (panel.warning_due()) run.warnings.push_back(panel.ghost_warning(""));
         const std::vector<int32_t> times = panel.change_times();
         for (std::size_t k = 0; k < times.size(); ++k) {
             TimedGreyFrame f;

@@ -31,7 +31,7 @@ struct TimedGreyFrame {
 struct RefreshSequenceRun {
     std::vector<GreyImage> settled;      // after each step, once its busy time is over
     std::vector<TimedGreyFrame> frames;  // in order: each flash phase, then each settled picture
-    std::vector<std::string> warnings;   // the ghost warnings the steps raised, prefixed "Quorrel"
+    std::vector<std::string> warnings;   // the ghost warnings the steps raised, without a prefix
     int32_t total_ms = 0;
 };
 

@@ -68,7 +68,7 @@ TEST_F(EpaperClock, FullRefreshesTooRareWarnOnce) {
     std::string errors;
     ASSERT_EQ(run("--gif \"" + path("clock.gif") + "\" --full-every 15 --updates 14", errors), 0) << errors;
     EXPECT_EQ(errors,
-              "Quorrel: 11 partial refreshes since the last full one (warning after 10); ghosts are building up, "
+              "epaper_clock: 11 partial refreshes since the last full one (warning after 10); ghosts are building up, "
               "do a full refresh\n");
 }
 

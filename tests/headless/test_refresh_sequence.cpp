@@ -138,7 +138,7 @@ TEST_F(RefreshSequence, WarnsWhenPartialsGoPastTheirLimit) {
     ASSERT_TRUE(run) << why;
     ASSERT_EQ(run->warnings.size(), 1u);
     EXPECT_EQ(run->warnings[0],
-              "Quorrel: 3 partial refreshes since the last full one (warning after 2); ghosts are building up, do a full refresh");
+              "3 partial refreshes since the last full one (warning after 2); ghosts are building up, do a full refresh");
 }
 
 TEST_F(RefreshSequence, InstantPanelShowsEachRasterCleanAndAtOnce) {
