@@ -105,6 +105,7 @@ struct Emulator::Impl {
     std::vector<uint8_t> shown_raster;
     bool needs_present = true;
     bool record_next = false;
+    bool model_asked = false;  // since the refresh began
 
     std::chrono::steady_clock::time_point opened_at = std::chrono::steady_clock::now();
     RefreshCycle cycle;
@@ -138,9 +139,7 @@ struct Emulator::Impl {
 
         if (options.terminal) terminal.emplace(0);
         if (!display_can_be_opened()) {
-            const char* name = std::getenv("DISPLAY");
-            fail(name == nullptr || *name == 0 ? std::string("could not open the display: DISPLAY is not set")
-                                               : "could not open the display \"" + std::string(name) + "\"");
+            fail(missing_display_reason());
             if (terminal) terminal->restore();
             return;
         }
@@ -186,12 +185,17 @@ struct Emulator::Impl {
         refresh_started_ms = now_ms();
         model->start_refresh(shown, panel.width, panel.height, panel.look);
         record_next = recording.has_value();
+        model_asked = false;
         if (const std::string warning = model->warning(prefix); !warning.empty())
             std::fprintf(stderr, "%s\n", warning.c_str());
     }
 
+    // Asks the model once after each refresh, then on every pass while it says
+    // its picture is still changing; an idle panel costs nothing here.
     void update_picture() {
         const int64_t now = now_ms();
+        if (model_asked && !model->settling(now - refresh_started_ms)) return;
+        model_asked = true;
         const bool changed = model->picture_at(now - refresh_started_ms, panel_picture);
         if (changed) {
             compose_window_picture(panel_picture, geometry, zoom, panel.look, window_picture);

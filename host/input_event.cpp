@@ -82,27 +82,37 @@ const char* key_name(Key key) {
     return i < std::size(kKeyNames) ? kKeyNames[i] : "unknown";
 }
 
+// Built by appending: GCC 12 at -O3 misreads " " + std::to_string(...) as
+// an overlapping copy (-Wrestrict).
 std::string describe(const InputEvent& e) {
     std::string text = kind_name(e.kind);
+    const auto word = [&text](const std::string& w) {
+        text += ' ';
+        text += w;
+    };
     switch (e.kind) {
         case InputKind::key_down:
         case InputKind::key_up:
-            text += std::string(" ") + key_name(e.key);
-            if (e.modifiers.shift) text += " shift";
-            if (e.modifiers.control) text += " control";
-            if (e.modifiers.alt) text += " alt";
-            if (e.modifiers.system) text += " system";
+            word(key_name(e.key));
+            if (e.modifiers.shift) word("shift");
+            if (e.modifiers.control) word("control");
+            if (e.modifiers.alt) word("alt");
+            if (e.modifiers.system) word("system");
             break;
         case InputKind::pointer_down:
         case InputKind::pointer_move:
         case InputKind::pointer_up:
-            text += " " + std::to_string(e.x) + " " + std::to_string(e.y);
+            word(std::to_string(e.x));
+            word(std::to_string(e.y));
             break;
         case InputKind::wheel:
-            text += " " + std::to_string(e.steps) + " at " + std::to_string(e.x) + " " + std::to_string(e.y);
+            word(std::to_string(e.steps));
+            word("at");
+            word(std::to_string(e.x));
+            word(std::to_string(e.y));
             break;
-        case InputKind::byte_typed: text += " " + std::to_string(e.byte); break;
-        case InputKind::line_entered: text += " " + e.line; break;
+        case InputKind::byte_typed: word(std::to_string(e.byte)); break;
+        case InputKind::line_entered: word(e.line); break;
     }
     return text;
 }

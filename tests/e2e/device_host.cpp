@@ -6,6 +6,9 @@
 //   device_host [--width N] [--height N] [--rotation N] [--zoom N]
 //               [--period MS] [--invert N] [--title T] [--look NAME]
 //               [--folder DIR] [--record FILE] [--screenshot FILE] [--terminal-off]
+//               [--scripted] [--frame-function]
+// --scripted adds a timed script; --frame-function runs the same panel and
+// frame through run_emulator instead of its own loop.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,10 +21,22 @@ int main(int argc, char** argv) {
     PanelDescription panel;
     panel.title = "Device";
     HostOptions options;
+    bool frame_function = false;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--terminal-off") {
             options.terminal = false;
+            continue;
+        }
+        if (option == "--scripted") {
+            options.script = {{300, InputEvent::key_down(Key::digit2)},
+                              {300, InputEvent::key_up(Key::digit2)},
+                              {600, InputEvent::pointer_down(3, 4)},
+                              {900, InputEvent::line_entered("SCRIPTED")}};
+            continue;
+        }
+        if (option == "--frame-function") {
+            frame_function = true;
             continue;
         }
         if (i + 1 >= argc) {
@@ -46,6 +61,20 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "device_host: unknown option %s\n", option.c_str());
             return 2;
         }
+    }
+
+    if (frame_function) {
+        EmulatorOptions run;
+        run.panel = panel;
+        run.host = options;
+        run.on_event = [](const InputEvent& event) {
+            std::printf("event %s\n", describe(event).c_str());
+            std::fflush(stdout);
+        };
+        const int32_t width = panel.width, height = panel.height;
+        return run_emulator(run, [width, height](LowLevelRenderer& r, const FrameInfo&) {
+            e2e::draw_device_frame(r, width, height);
+        });
     }
 
     Emulator emulator(panel, options);

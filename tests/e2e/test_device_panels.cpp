@@ -140,3 +140,43 @@ TEST_F(DevicePanelTest, TheProgramStillIgnoresKeysInItsWindow) {
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+TEST_F(DevicePanelTest, TimedScriptedEventsArriveInOrderAtTheirTimes) {
+    auto program = launch_device({"--scripted", "--period", "50"});
+    ASSERT_NE(wait_for_titled("Device"), 0u);
+    const auto t0 = Clock::now();
+    EXPECT_TRUE(program->wait_for_output("event key_down digit2\nevent key_up digit2\nevent pointer_down 3 4\n"
+                                         "event line_entered SCRIPTED\n",
+                                         5s))
+        << program->output();
+    EXPECT_GE(Clock::now() - program->started(), 900ms);
+    EXPECT_LT(Clock::now() - t0, 4s);
+}
+
+TEST_F(DevicePanelTest, TheFrameFunctionHostShowsAnyPanelOnItsScheduleAndReportsInput) {
+    // Mounted at 270, refreshed every 200 ms, inverted from the 2nd refresh.
+    auto program = launch_device({"--frame-function", "--width", "128", "--height", "64", "--rotation", "270",
+                                  "--zoom", "3", "--period", "200", "--invert", "2", "--title", "Frames"});
+    const XWindow window = wait_for_titled("Frames");
+    ASSERT_NE(window, 0u);
+    int width = 0, height = 0;
+    ASSERT_TRUE(window_size(display.connection(), window, width, height));
+    EXPECT_EQ(width, 192);
+    EXPECT_EQ(height, 384);
+    PanelLook look = kPlainLook;
+    look.zoom = 3;
+    std::vector<uint8_t> inverted = expected_device_window({128, 64, 270}, 3, look);
+    for (std::size_t i = 0; i < inverted.size(); i += 4)
+        for (std::size_t c = 0; c < 3; ++c) inverted[i + c] = static_cast<uint8_t>(255 - inverted[i + c]);
+    EXPECT_TRUE(WindowShows(display.connection(), window, expected_device_window({128, 64, 270}, 3, look), 3s, 192, 384));
+    EXPECT_TRUE(WindowShows(display.connection(), window, inverted, 3s, 192, 384)) << "refreshes 2 and 3";
+    move_pointer_to(display.connection(), window, 0, 0);  // shown (0, 0) at 270: raster (127, 0)
+    click(display.connection(), 1);
+    EXPECT_TRUE(program->wait_for_output("event pointer_down 127 0\nevent pointer_up 127 0\n", 5s)) << program->output();
+}
+
+}  // namespace
+}  // namespace e2e
