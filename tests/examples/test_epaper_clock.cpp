@@ -76,11 +76,12 @@ TEST_F(EpaperClock, RefusesBadOptionsWithItsUsageAndWritesNothing) {
     std::string errors;
     const std::string gif = " --gif \"" + path("bad.gif") + "\"";
     for (const std::string& bad : {"--full-every 0" + gif, "--full-every x" + gif, "--updates 101" + gif,
-                                   "--frobnicate" + gif, gif + " --updates", std::string("--png only.png"),
+                                   "--frobnicate" + gif, gif + " --updates", "--png \"" + path("only.png") + "\"",
                                    std::string("--updates 5")}) {
         EXPECT_EQ(run(bad, errors), 2) << bad;
         EXPECT_NE(errors.find("usage: epaper_clock"), std::string::npos) << bad;
         EXPECT_FALSE(fs::exists(path("bad.gif"))) << bad;
+        EXPECT_FALSE(fs::exists(path("only.png"))) << bad;
     }
     EXPECT_EQ(run("--gif \"" + path("no/such/folder/clock.gif") + "\"", errors), 1);
     EXPECT_NE(errors.find("epaper_clock: "), std::string::npos) << errors;
