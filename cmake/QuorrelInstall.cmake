@@ -57,7 +57,7 @@ install(FILES ${PROJECT_BINARY_DIR}/quorrelConfig.cmake ${PROJECT_BINARY_DIR}/qu
 # pkg-config: quorrel-renderer, quorrel-headless, quorrel-host, quorrel-textfonts. Static
 # libraries, so each lists what it links in Requires.private / Libs.private.
 set(QUORREL_PC_REQUIRES_renderer "")
-set(QUORREL_PC_REQUIRES_headless "quorrel-renderer libpng")
+set(QUORREL_PC_REQUIRES_headless "quorrel-renderer libpng libgif")
 set(QUORREL_PC_REQUIRES_host "quorrel-headless sfml-graphics sfml-window sfml-system x11")
 set(QUORREL_PC_REQUIRES_textfonts "quorrel-renderer")
 foreach(component ${QUORREL_INSTALLED_COMPONENTS})

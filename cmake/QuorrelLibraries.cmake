@@ -1,5 +1,5 @@
 # Which of the optional libraries to build. quorrel::renderer needs nothing;
-# quorrel::headless needs libpng; quorrel::host needs SFML and X11 (and the
+# quorrel::headless needs libpng and giflib; quorrel::host needs SFML and X11 (and the
 # headless library). Each is ON, OFF or AUTO (built when its dependencies are
 # found). As the top project both are required; as a subdirectory they are
 # built only where the parent's machine has what they need.
@@ -16,9 +16,13 @@ set_property(CACHE QUORREL_HOST PROPERTY STRINGS ON OFF AUTO)
 set(QUORREL_HAVE_HEADLESS OFF)
 if(QUORREL_HEADLESS STREQUAL "AUTO")
     find_package(PNG QUIET)
-    set(QUORREL_HAVE_HEADLESS ${PNG_FOUND})
+    find_package(GIF QUIET)
+    if(PNG_FOUND AND GIF_FOUND)
+        set(QUORREL_HAVE_HEADLESS ON)
+    endif()
 elseif(QUORREL_HEADLESS)
     find_package(PNG REQUIRED)
+    find_package(GIF REQUIRED)
     set(QUORREL_HAVE_HEADLESS ON)
 endif()
 

@@ -3,7 +3,6 @@
 
 #include <X11/Xlib.h>
 
-#include <cstdio>
 #include <cstdlib>
 
 bool display_can_be_opened() {
@@ -15,11 +14,8 @@ bool display_can_be_opened() {
     return true;
 }
 
-void report_missing_display() {
+std::string missing_display_reason() {
     const char* name = std::getenv("DISPLAY");
-    if (name == nullptr || *name == 0) {
-        std::fprintf(stderr, "quorrel: could not open the display: DISPLAY is not set\n");
-    } else {
-        std::fprintf(stderr, "quorrel: could not open the display \"%s\"\n", name);
-    }
+    if (name == nullptr || *name == 0) return "could not open the display: DISPLAY is not set";
+    return "could not open the display \"" + std::string(name) + "\"";
 }

@@ -2,8 +2,11 @@
 // would abort the process for want of a display.
 #pragma once
 
+#include <string>
+
 // True when the display named by DISPLAY accepts a connection.
 bool display_can_be_opened();
 
-// The one line printed on standard error when it does not.
-void report_missing_display();
+// Why it does not, for the one line printed on standard error: "could not
+// open the display: DISPLAY is not set" or "could not open the display ":7"".
+std::string missing_display_reason();

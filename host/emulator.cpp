@@ -1,97 +1,460 @@
-// The emulator's window and main loop.
+// The emulator's window: both ways of driving it share one core that turns
+// window and terminal input into events, shows what the panel model gives,
+// and presents only when the picture changed or the window asks for it.
 #include "host/emulator.h"
 
 #include <SFML/Graphics.hpp>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <vector>
+#include <ctime>
+#include <optional>
 
-#include "host/command_line.h"
+#include "headless/image_files.h"
+#include "host/captures.h"
 #include "host/display_check.h"
 #include "host/keyboard.h"
-#include "headless/default_panel.h"
-#include "headless/refresh.h"
+#include "host/refresh_cycle.h"
+#include "host/status_overlay.h"
 #include "host/terminal.h"
+#include "host/window_picture.h"
+#include "host/x_display.h"
 #include "renderer/low_level_renderer.h"
 
 namespace {
 
-constexpr sf::Int32 kRefreshPeriodMs = 500;
-constexpr long kKeyboardWaitUs = 10000;  // the loop's only pacing
+constexpr long kPassUs = 10000;           // the frame-function loop's pace when nothing is pending
+// Your own loop's pace while it waits: each pass asks the window library
+// for events, and 25 wake-ups a second keep an idle emulator well under 1 %
+// of a core; terminal bytes still wake it at once.
+constexpr long kWaitPassUs = 40000;
+constexpr int64_t kSettleRepaintMs = 500;  // present on every pass this long after opening
+
+Key key_of(sf::Keyboard::Key k) {
+    if (k >= sf::Keyboard::A && k <= sf::Keyboard::Z) return static_cast<Key>(static_cast<int>(Key::a) + (k - sf::Keyboard::A));
+    if (k >= sf::Keyboard::Num0 && k <= sf::Keyboard::Num9)
+        return static_cast<Key>(static_cast<int>(Key::digit0) + (k - sf::Keyboard::Num0));
+    if (k >= sf::Keyboard::Numpad0 && k <= sf::Keyboard::Numpad9)
+        return static_cast<Key>(static_cast<int>(Key::digit0) + (k - sf::Keyboard::Numpad0));
+    if (k >= sf::Keyboard::F1 && k <= sf::Keyboard::F12)
+        return static_cast<Key>(static_cast<int>(Key::f1) + (k - sf::Keyboard::F1));
+    switch (k) {
+        case sf::Keyboard::Left: return Key::left;
+        case sf::Keyboard::Right: return Key::right;
+        case sf::Keyboard::Up: return Key::up;
+        case sf::Keyboard::Down: return Key::down;
+        case sf::Keyboard::Enter: return Key::enter;
+        case sf::Keyboard::Escape: return Key::escape;
+        case sf::Keyboard::Backspace: return Key::backspace;
+        case sf::Keyboard::Tab: return Key::tab;
+        case sf::Keyboard::Space: return Key::space;
+        case sf::Keyboard::LShift:
+        case sf::Keyboard::RShift: return Key::shift;
+        case sf::Keyboard::LControl:
+        case sf::Keyboard::RControl: return Key::control;
+        case sf::Keyboard::LAlt:
+        case sf::Keyboard::RAlt: return Key::alt;
+        case sf::Keyboard::LSystem:
+        case sf::Keyboard::RSystem: return Key::system;
+        default: return Key::unknown;
+    }
+}
+
+// The modifiers held besides the key itself, so a modifier's own press and
+// release read alike ("key_down shift", "key_up shift").
+Modifiers modifiers_of(const sf::Event::KeyEvent& k, Key key) {
+    return {k.shift && key != Key::shift, k.control && key != Key::control, k.alt && key != Key::alt,
+            k.system && key != Key::system};
+}
+
+std::size_t raster_bytes(const PanelDescription& p) {
+    return (static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) + 7) / 8;
+}
 
 }  // namespace
 
-int run_emulator(const EmulatorOptions& options, const FrameFunction& frame, const EmulatorStorage& storage) {
-    std::vector<uint8_t> own_raster(storage.raster ? 0 : kPanelRasterBytes);
+struct Emulator::Impl {
+    PanelDescription panel;
+    HostOptions options;
+    std::string prefix;
+    std::string error;
+    bool open = false;
+
+    std::vector<uint8_t> own_raster;
+    uint8_t* raster = nullptr;
     CommandLineBuffer own_line{};
     int32_t own_length = 0;
     int32_t own_count = 0;
-    uint8_t* const raster = storage.raster ? storage.raster : own_raster.data();
-    const CommandLineRef line{storage.line ? *storage.line : own_line,
-                              storage.line_length ? *storage.line_length : own_length};
-    int32_t& refresh_count = storage.refresh_count ? *storage.refresh_count : own_count;
+    CommandLineRef line{own_line, own_length};
+    int32_t* count_out = &own_count;
+    std::optional<LowLevelRenderer> renderer;
 
-    TerminalMode terminal(0);
-    if (!display_can_be_opened()) {
-        report_missing_display();
-        terminal.restore();
-        return 1;
+    std::optional<TerminalMode> terminal;
+    KeyboardInput keyboard{0};
+    std::optional<sf::RenderWindow> window;
+    std::optional<sf::Texture> texture;  // a GL resource: made only once a display is known to be there
+    std::optional<ExposureWatch> exposure;
+    PanelGeometry geometry;
+    int32_t zoom = 1;
+    std::shared_ptr<PanelModel> model;
+    PanelImage panel_picture;   // what the model shows, one pixel per panel pixel
+    PanelImage window_picture;  // as the window shows it
+    std::vector<uint8_t> shown_raster;
+    bool needs_present = true;
+    bool record_next = false;
+    bool model_asked = false;  // since the refresh began
+
+    std::chrono::steady_clock::time_point opened_at = std::chrono::steady_clock::now();
+    RefreshCycle cycle;
+    int64_t refresh_started_ms = 0;
+    std::vector<InputEvent> queue;
+    std::size_t script_next = 0;
+    bool pointer_pressed = false;
+    bool loop_reads_terminal = false;  // the frame-function host reads it itself
+    PanelPoint pointer_at;
+
+    std::optional<Recording> recording;
+    std::string recording_target;
+
+    Impl(const PanelDescription& p, const HostOptions& o, const EmulatorStorage& storage)
+        : panel(p),
+          options(o),
+          prefix(error_prefix(p)),
+          line(storage.line && storage.line_length ? CommandLineRef{*storage.line, *storage.line_length}
+                                                   : CommandLineRef{own_line, own_length}),
+          cycle(p.refresh_period_ms, p.invert_every) {
+        if (const std::string problem = panel_problem(panel); !problem.empty()) {
+            fail(problem);
+            return;
+        }
+        if (storage.raster == nullptr) own_raster.assign(raster_bytes(panel), 0);
+        raster = storage.raster ? storage.raster : own_raster.data();
+        if (storage.refresh_count != nullptr) count_out = storage.refresh_count;
+        renderer.emplace(raster, panel.width, panel.height);
+        model = panel.model ? panel.model : std::make_shared<InstantPanel>();
+        geometry = PanelGeometry::of(panel);
+
+        if (options.terminal) terminal.emplace(0);
+        if (!display_can_be_opened()) {
+            fail(missing_display_reason());
+            if (terminal) terminal->restore();
+            return;
+        }
+        end_cleanly_when_the_display_is_lost(prefix);
+
+        const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+        const ZoomChoice choice = choose_zoom(panel.look.zoom, geometry.shown_width(), geometry.shown_height(),
+                                              static_cast<int32_t>(desktop.width), static_cast<int32_t>(desktop.height));
+        if (!choice.note.empty()) std::fprintf(stderr, "%s: %s\n", prefix.c_str(), choice.note.c_str());
+        zoom = choice.zoom;
+        const auto width = static_cast<unsigned>(geometry.shown_width() * zoom);
+        const auto height = static_cast<unsigned>(geometry.shown_height() * zoom);
+        window.emplace(sf::VideoMode(width, height, 32), panel.title, sf::Style::Default, sf::ContextSettings());
+        exposure.emplace(window->getSystemHandle());
+        texture.emplace();
+        texture->create(width, height);
+        texture->setSmooth(false);
+        open = true;
+        opened_at = std::chrono::steady_clock::now();
+        cycle = RefreshCycle(panel.refresh_period_ms, panel.invert_every, 0);
+
+        // Until the first refresh the window shows a cleared normal frame
+        // (all paper), not whatever a fresh texture happens to hold.
+        shown_raster.assign(raster_bytes(panel), 0);
+        refresh_started_ms = now_ms();
+        model->start_blank(panel.width, panel.height, panel.look);
+        update_picture();
+        if (!options.recording_path.empty()) start_recording(options.recording_path);
     }
 
-    const PanelLook& look = options.look;
-    const auto width = static_cast<unsigned>(picture_extent(kPanelWidth, look));
-    const auto height = static_cast<unsigned>(picture_extent(kPanelHeight, look));
-    sf::RenderWindow window(sf::VideoMode(width, height, 32), "Quorrel", sf::Style::Default, sf::ContextSettings());
-    // Zoom and grid are drawn into the staging pixels, so the sprite stays at 1:1.
-    std::vector<uint8_t> pixels(rgba_size(kPanelWidth, kPanelHeight, look));
-    sf::Texture texture;
-    texture.create(width, height);
-    texture.setSmooth(false);
-    sf::Sprite sprite(texture);
-    sprite.setScale(1.f, 1.f);
-    LowLevelRenderer renderer(raster, kPanelWidth, kPanelHeight);
+    void fail(const std::string& why) {
+        error = prefix + ": " + why;
+        std::fprintf(stderr, "%s\n", error.c_str());
+    }
 
-    // Until the first refresh the window shows a cleared normal frame (all
-    // paper), not whatever a fresh texture happens to hold.
-    std::memset(raster, 0, kPanelRasterBytes);
-    to_rgba_into(raster, kPanelWidth, kPanelHeight, look, pixels.data());
-    texture.update(pixels.data());
+    int64_t now_ms() const {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - opened_at)
+            .count();
+    }
 
-    InversionSchedule schedule;
-    KeyboardInput keyboard(0);
-    std::size_t script_position = 0;
-    sf::Clock clock;
-    while (window.isOpen()) {
+    // The one refresh step: what the panel is asked to show goes to its model.
+    void start_picture(const uint8_t* shown) {
+        refresh_started_ms = now_ms();
+        model->start_refresh(shown, panel.width, panel.height, panel.look);
+        record_next = recording.has_value();
+        model_asked = false;
+        if (const std::string warning = model->warning(prefix); !warning.empty())
+            std::fprintf(stderr, "%s\n", warning.c_str());
+    }
+
+    // Asks the model once after each refresh, then on every pass while it says
+    // its picture is still changing; an idle panel costs nothing here.
+    void update_picture() {
+        const int64_t now = now_ms();
+        if (model_asked && !model->settling(now - refresh_started_ms)) return;
+        model_asked = true;
+        const bool changed = model->picture_at(now - refresh_started_ms, panel_picture);
+        if (changed) {
+            compose_window_picture(panel_picture, geometry, zoom, panel.look, window_picture);
+            if (options.status_overlay) draw_status_overlay(window_picture, model->status_line(), zoom);
+            texture->update(window_picture.rgba.data());
+            needs_present = true;
+        }
+        if (recording && (changed || record_next)) recording->add(panel_picture, now);
+        record_next = false;
+    }
+
+    void present_if_needed() {
+        if (!open || !(needs_present || now_ms() < kSettleRepaintMs)) return;
+        needs_present = false;
+        window->clear(sf::Color(0, 0, 0, 255));
+        window->draw(sf::Sprite(*texture), sf::RenderStates::Default);
+        window->display();
+    }
+
+    void take_screenshot(const std::string& path) {
+        if (write_png_file(path, window_picture))
+            std::fprintf(stderr, "%s: screenshot written to %s\n", prefix.c_str(), path.c_str());
+        else
+            std::fprintf(stderr, "%s: could not write the screenshot %s\n", prefix.c_str(), path.c_str());
+    }
+
+    std::string capture_name(const char* extension) const {
+        const auto now = std::chrono::system_clock::now();
+        const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+        std::tm local{};
+        localtime_r(&seconds, &local);
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+        return capture_path(options.capture_folder, panel.title, local, static_cast<int32_t>(ms), extension);
+    }
+
+    void start_recording(const std::string& path) {
+        recording.emplace();
+        recording_target = path;
+        recording->add(panel_picture, now_ms());
+    }
+
+    void stop_recording() {
+        if (!recording) return;
+        std::string why;
+        const std::size_t frames = recording->frames();
+        if (recording->write(recording_target, geometry, zoom, panel.look, now_ms(), &why))
+            std::fprintf(stderr, "%s: recording written to %s (%zu frames)\n", prefix.c_str(), recording_target.c_str(),
+                         frames);
+        else
+            std::fprintf(stderr, "%s: could not write the recording %s: %s\n", prefix.c_str(),
+                         recording_target.c_str(), why.c_str());
+        recording.reset();
+    }
+
+    void on_key(const sf::Event::KeyEvent& k, bool down) {
+        const Key key = key_of(k.code);
+        if (options.capture_keys && (key == Key::f12 || key == Key::f9)) {
+            if (!down) return;
+            if (key == Key::f12) {
+                take_screenshot(capture_name("png"));
+            } else if (recording) {
+                stop_recording();
+            } else {
+                start_recording(capture_name("gif"));
+                std::fprintf(stderr, "%s: recording to %s (F9 again to stop)\n", prefix.c_str(),
+                             recording_target.c_str());
+            }
+            return;
+        }
+        queue.push_back(down ? InputEvent::key_down(key, modifiers_of(k, key)) : InputEvent::key_up(key, modifiers_of(k, key)));
+    }
+
+    PanelPoint raster_at(int x, int y) const {
+        const sf::Vector2f picture = window->mapPixelToCoords({x, y});
+        return geometry.raster_under(picture.x, picture.y, zoom);
+    }
+
+    void pump_window() {
+        if (!open) return;
         sf::Event event;
-        while (window.pollEvent(event)) {
-            if (event.type == sf::Event::Closed) {
-                window.close();
+        while (open && window->pollEvent(event)) {
+            switch (event.type) {
+                case sf::Event::Closed: close(); break;
+                case sf::Event::Resized:
+                case sf::Event::GainedFocus: needs_present = true; break;
+                case sf::Event::KeyPressed: on_key(event.key, true); break;
+                case sf::Event::KeyReleased: on_key(event.key, false); break;
+                case sf::Event::MouseButtonPressed:
+                    if (event.mouseButton.button == sf::Mouse::Left) {
+                        pointer_pressed = true;
+                        pointer_at = raster_at(event.mouseButton.x, event.mouseButton.y);
+                        queue.push_back(InputEvent::pointer_down(pointer_at.x, pointer_at.y));
+                    }
+                    break;
+                case sf::Event::MouseMoved:
+                    if (pointer_pressed) {
+                        const PanelPoint p = raster_at(event.mouseMove.x, event.mouseMove.y);
+                        if (p != pointer_at) queue.push_back(InputEvent::pointer_move(p.x, p.y));
+                        pointer_at = p;
+                    }
+                    break;
+                case sf::Event::MouseButtonReleased:
+                    if (event.mouseButton.button == sf::Mouse::Left && pointer_pressed) {
+                        pointer_pressed = false;
+                        pointer_at = raster_at(event.mouseButton.x, event.mouseButton.y);
+                        queue.push_back(InputEvent::pointer_up(pointer_at.x, pointer_at.y));
+                    }
+                    break;
+                case sf::Event::MouseWheelScrolled:
+                    if (event.mouseWheelScroll.wheel == sf::Mouse::VerticalWheel) {
+                        const auto steps = static_cast<int32_t>(std::lround(event.mouseWheelScroll.delta));
+                        const PanelPoint p = raster_at(event.mouseWheelScroll.x, event.mouseWheelScroll.y);
+                        if (steps != 0) queue.push_back(InputEvent::wheel(steps, p.x, p.y));
+                    }
+                    break;
+                default: break;
             }
         }
-
-        const int byte = script_position < options.scripted_input.size()
-                             ? static_cast<unsigned char>(options.scripted_input[script_position++])
-                             : keyboard.wait_for_byte(kKeyboardWaitUs);
-        if (byte >= 0) {
-            line.edit(byte, stdout);
-        }
-
-        if (clock.getElapsedTime().asMilliseconds() >= kRefreshPeriodMs) {
-            // Restarted first, so composing counts toward the next period.
-            clock.restart();
-            schedule.count_refresh();
-            refresh_count = schedule.cycle_count;
-            const FrameInfo info{line.text(), schedule.cycle_count, schedule.invert_display};
-            compose_refresh(renderer, raster, frame, info, look, pixels.data());
-            texture.update(pixels.data());
-        }
-
-        window.clear(sf::Color(0, 0, 0, 255));
-        window.draw(sprite, sf::RenderStates::Default);
-        window.display();
+        if (open && exposure->exposed()) needs_present = true;
+        script_next = take_due_events(options.script, script_next, now_ms(), queue);
     }
 
-    terminal.restore();
+    // One byte of the terminal or the script: an event, and the line edited.
+    // Enter prints the line only for the frame-function host, as it always has.
+    void apply_byte(int byte, bool print_lines) {
+        queue.push_back(InputEvent::byte_typed(byte));
+        const bool enter = byte == 10 || byte == 13;
+        if (enter) queue.push_back(InputEvent::line_entered(line.text()));
+        if (enter && !print_lines) {
+            line.buffer[0] = 0;
+            line.length = 0;
+        } else {
+            line.edit(byte, stdout);  // prints only for Enter
+        }
+    }
+
+    // Every byte that is waiting, without waiting for more.
+    void pump_terminal() {
+        if (!options.terminal || loop_reads_terminal || keyboard.at_end()) return;
+        for (int byte; (byte = keyboard.wait_for_byte(0)) >= 0;) apply_byte(byte, false);
+    }
+
+    // The own loop's wait: handles the window every pass until `until_ms`,
+    // or until an event is queued when `until_event`.
+    void wait_until_ms(int64_t until_ms, bool until_event) {
+        for (;;) {
+            pump_window();
+            pump_terminal();
+            if (!open) return;
+            update_picture();
+            present_if_needed();
+            const int64_t left = until_ms - now_ms();
+            if (left <= 0 || (until_event && !queue.empty())) return;
+            const long wait_us = std::min<long>(kWaitPassUs, static_cast<long>(left) * 1000);
+            if (options.terminal && !loop_reads_terminal && !keyboard.at_end()) {
+                const int byte = keyboard.wait_for_byte(wait_us);
+                if (byte >= 0) apply_byte(byte, false);
+            } else {
+                sf::sleep(sf::microseconds(wait_us));
+            }
+        }
+    }
+
+    void close() {
+        if (!open) return;
+        if (!options.screenshot_path.empty()) take_screenshot(options.screenshot_path);
+        stop_recording();
+        open = false;
+        exposure.reset();
+        window->close();
+        if (terminal) terminal->restore();
+    }
+};
+
+Emulator::Emulator(const PanelDescription& panel, const HostOptions& options)
+    : impl_(std::make_unique<Impl>(panel, options, EmulatorStorage{})) {}
+
+Emulator::~Emulator() { close(); }
+
+bool Emulator::is_open() const { return impl_->open; }
+const std::string& Emulator::error() const { return impl_->error; }
+const PanelDescription& Emulator::panel() const { return impl_->panel; }
+int32_t Emulator::zoom() const { return impl_->zoom; }
+uint8_t* Emulator::raster() { return impl_->raster; }
+LowLevelRenderer& Emulator::renderer() { return *impl_->renderer; }
+int32_t Emulator::refresh_count() const { return impl_->cycle.count(); }
+const char* Emulator::command_line() const { return impl_->line.text(); }
+void Emulator::close() { impl_->close(); }
+
+std::vector<InputEvent> Emulator::poll(int32_t wait_ms) {
+    Impl& e = *impl_;
+    if (e.open) e.wait_until_ms(e.now_ms() + std::max(0, wait_ms), true);
+    std::vector<InputEvent> events;
+    events.swap(e.queue);
+    return events;
+}
+
+int32_t Emulator::refresh() { return refresh_as(RefreshKind::full, std::nullopt); }
+int32_t Emulator::partial_refresh() { return refresh_as(RefreshKind::partial, std::nullopt); }
+int32_t Emulator::partial_refresh(const RefreshRegion& region) { return refresh_as(RefreshKind::partial, region); }
+
+int32_t Emulator::refresh_as(RefreshKind kind, std::optional<RefreshRegion> region) {
+    Impl& e = *impl_;
+    if (!e.open) return 0;
+    e.model->next_refresh(kind, region);
+    const int32_t number = e.cycle.begin(e.now_ms());
+    *e.count_out = number;
+    const std::size_t bytes = raster_bytes(e.panel);
+    std::memcpy(e.shown_raster.data(), e.raster, bytes);
+    if (e.cycle.inverted()) {
+        LowLevelRenderer shown(e.shown_raster.data(), e.panel.width, e.panel.height);
+        shown.invert_buffer();
+    }
+    e.start_picture(e.shown_raster.data());
+    // now_ms() counts whole milliseconds, so the refresh may have started up
+    // to one before refresh_started_ms says: one more keeps the busy time a
+    // lower bound.
+    const int64_t busy_until =
+        std::max(e.now_ms() + e.cycle.busy_for(e.now_ms()), e.refresh_started_ms + e.model->busy_ms()) + 1;
+    e.wait_until_ms(busy_until, false);
+    return number;
+}
+
+int run_emulator(const EmulatorOptions& options, const FrameFunction& frame, const EmulatorStorage& storage) {
+    auto core = std::make_unique<Emulator::Impl>(options.panel, options.host, storage);
+    Emulator::Impl& e = *core;
+    if (!e.open) return 1;
+    // This loop reads the terminal itself, one byte per pass with the
+    // pass's wait, as the host always has; the script's bytes come first.
+    e.loop_reads_terminal = true;
+    std::memset(e.raster, 0, raster_bytes(e.panel));
+    std::size_t script_position = 0;
+    while (e.open) {
+        e.pump_window();
+        int byte = -1;
+        if (script_position < options.scripted_input.size()) {
+            byte = static_cast<unsigned char>(options.scripted_input[script_position++]);
+        } else if (options.host.terminal) {
+            byte = e.keyboard.wait_for_byte(kPassUs);
+        } else {
+            sf::sleep(sf::microseconds(kPassUs));
+        }
+        if (byte >= 0) e.apply_byte(byte, true);
+        if (options.on_event)
+            for (const InputEvent& event : e.queue) options.on_event(event);
+        e.queue.clear();
+
+        // A panel still busy with its last refresh (an e-paper flash) holds the next one.
+        if (e.cycle.due(e.now_ms()) && e.now_ms() - e.refresh_started_ms >= e.model->busy_ms()) {
+            const int32_t number = e.cycle.begin(e.now_ms());
+            *e.count_out = number;
+            const FrameInfo info{e.line.text(), number, e.cycle.inverted()};
+            std::memset(e.raster, 0, raster_bytes(e.panel));
+            frame(*e.renderer, info);
+            if (info.inverted) e.renderer->invert_buffer();
+            e.start_picture(e.raster);
+        }
+        e.update_picture();
+        e.present_if_needed();
+    }
     return 0;
 }

@@ -51,7 +51,11 @@ RunningProgram::RunningProgram(const std::string& path, const LaunchOptions& opt
         // The software renderer's worker threads would only add CPU time that
         // is not the program's own, and crowd a machine running tests in parallel.
         setenv("LP_NUM_THREADS", "0", 1);
-        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+        for (const std::string& variable : options.environment) putenv(const_cast<char*>(variable.c_str()));
+        std::vector<char*> argv{const_cast<char*>(path.c_str())};
+        for (const std::string& a : options.arguments) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(path.c_str(), argv.data());
         _exit(127);
     }
     close(err[1]);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/xsession/polling.h"
 
@@ -16,6 +17,8 @@ struct LaunchOptions {
     std::string display;          // DISPLAY for the program; empty leaves it unset
     bool stdin_at_end = false;    // standard input from /dev/null, no controlling terminal
     bool stdout_to_pipe = false;  // standard output to a pipe instead of the terminal
+    std::vector<std::string> arguments;    // after the program's name
+    std::vector<std::string> environment;  // "NAME=value", set on top of the test's own
 };
 
 // The program, started in a new session on a new pseudo-terminal that is its

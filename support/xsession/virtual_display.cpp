@@ -98,9 +98,12 @@ bool VirtualDisplay::start(int number) {
     return ok();
 }
 
-VirtualDisplay::~VirtualDisplay() {
+VirtualDisplay::~VirtualDisplay() { stop(); }
+
+void VirtualDisplay::stop() {
     if (connection_ != nullptr) {
         XCloseDisplay(connection_);
+        connection_ = nullptr;
     }
     if (server_ > 0) {
         kill(server_, SIGTERM);
@@ -109,6 +112,7 @@ VirtualDisplay::~VirtualDisplay() {
             kill(server_, SIGKILL);
             waitpid(server_, &status, 0);
         }
+        server_ = -1;
     }
 }
 

@@ -27,6 +27,9 @@ public:
     const std::string& error() const { return error_; }
     const std::string& name() const { return name_; }  // e.g. ":91"
     XDisplay* connection() const { return connection_; }
+    // Stops the server now, as a crash or a logout would, closing this
+    // object's own connection first.
+    void stop();
 
 private:
     bool start(int number);

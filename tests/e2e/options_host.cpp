@@ -5,11 +5,11 @@
 
 int main() {
     EmulatorOptions options;
-    options.look.zoom = 2;
-    options.look.ink = 0xFFB000FF;
-    options.look.paper = 0x140C00FF;
-    options.look.grid = true;
-    options.look.grid_color = 0x3C3C3CFF;
+    options.panel.look.zoom = 2;
+    options.panel.look.ink = 0xFFB000FF;
+    options.panel.look.paper = 0x140C00FF;
+    options.panel.look.grid = true;
+    options.panel.look.grid_color = 0x3C3C3CFF;
     options.scripted_input = "Hi";
     return run_emulator(options, [](LowLevelRenderer& renderer, const FrameInfo& frame) {
         compose_demo_frame(renderer, frame.command_line);

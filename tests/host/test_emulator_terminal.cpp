@@ -7,7 +7,12 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "host/terminal.h"
 
@@ -109,7 +114,7 @@ int status_of_child_receiving(const Pty& pty, int sig, bool ignore_first) {
 }
 
 TEST(TerminalMode, SignalsRestoreTheTerminalAndStillEndTheProcess) {
-    for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) {
+    for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGABRT}) {
         Pty pty;
         const termios before = pty.settings();
         const int status = status_of_child_receiving(pty, sig, false);
@@ -125,5 +130,98 @@ TEST(TerminalMode, AnIgnoredSignalStaysIgnored) {
     ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
     EXPECT_EQ(WEXITSTATUS(status), 7);
 }
+
+}  // namespace
+
+namespace {
+
+TEST(TerminalMode, OverlappingInstancesShareOneSavedState) {
+    Pty pty;
+    const termios before = pty.settings();
+    termios keystroke = before;
+    keystroke.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    auto outer = std::make_unique<TerminalMode>(pty.slave);
+    {
+        TerminalMode inner(pty.slave);
+        EXPECT_TRUE(inner.is_terminal());
+        EXPECT_TRUE(SameSettings(pty.settings(), keystroke));
+    }
+    EXPECT_TRUE(SameSettings(pty.settings(), keystroke)) << "the outer one still holds the mode";
+    // Released in the other order: the last one out restores what the first saved.
+    auto second = std::make_unique<TerminalMode>(pty.slave);
+    outer.reset();
+    EXPECT_TRUE(SameSettings(pty.settings(), keystroke));
+    second.reset();
+    EXPECT_TRUE(SameSettings(pty.settings(), before));
+}
+
+TEST(TerminalMode, AnotherTerminalWhileOneIsHeldIsLeftAlone) {
+    Pty first, second;
+    const termios untouched = second.settings();
+    TerminalMode held(first.slave);
+    TerminalMode other(second.slave);
+    EXPECT_FALSE(other.is_terminal());
+    EXPECT_TRUE(SameSettings(second.settings(), untouched));
+}
+
+// In a child: take the mode (twice, nested, when asked), then leave by
+// `road`. Returns the child's wait status.
+int status_of_child_leaving(const Pty& pty, void (*road)(), bool nested) {
+    const pid_t child = fork();
+    if (child == 0) {
+        rlimit no_core{0, 0};
+        setrlimit(RLIMIT_CORE, &no_core);
+        // Never destroyed (but reachable, for the leak checker): only the
+        // exit road itself may put the terminal back.
+        static std::vector<TerminalMode*> held;
+        held.push_back(new TerminalMode(pty.slave));
+        if (nested) held.push_back(new TerminalMode(pty.slave));
+        road();
+        _exit(9);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
+}
+
+struct ExitRoad {
+    const char* name;
+    void (*road)();
+    int exit_status;  // -1: ends by SIGABRT
+};
+
+void PrintTo(const ExitRoad& r, std::ostream* os) { *os << r.name; }
+
+class TerminalExitRoad : public ::testing::TestWithParam<std::tuple<ExitRoad, bool>> {};
+
+TEST_P(TerminalExitRoad, LeavesTheTerminalAsItWas) {
+    const auto& [road, nested] = GetParam();
+    Pty pty;
+    const termios before = pty.settings();
+    const int status = status_of_child_leaving(pty, road.road, nested);
+    if (road.exit_status < 0) {
+        ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+        EXPECT_EQ(WTERMSIG(status), SIGABRT);
+    } else {
+        ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+        EXPECT_EQ(WEXITSTATUS(status), road.exit_status);
+    }
+    EXPECT_TRUE(SameSettings(pty.settings(), before));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, TerminalExitRoad,
+    ::testing::Combine(::testing::Values(ExitRoad{"ExitFromLibraryCode", [] { std::exit(3); }, 3},
+                                         ExitRoad{"Abort", [] { std::abort(); }, -1},
+                                         ExitRoad{"RestoreNowThenUnderscoreExit",
+                                                  [] {
+                                                      restore_terminal_now();
+                                                      _exit(4);
+                                                  },
+                                                  4}),
+                       ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<ExitRoad, bool>>& param_info) {
+        return std::string(std::get<0>(param_info.param).name) + (std::get<1>(param_info.param) ? "Nested" : "");
+    });
 
 }  // namespace

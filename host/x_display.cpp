@@ -1,0 +1,58 @@
+// Xlib's fatal error handler and an exposure watch, kept apart so that
+// Xlib's macros stay in this file.
+#include "host/x_display.h"
+
+#include <X11/Xlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "host/terminal.h"
+
+namespace {
+
+char lost_prefix[256] = "quorrel";
+
+int on_lost_display(Display* display) {
+    restore_terminal_now();
+    std::fflush(stdout);
+    const char* name = display != nullptr ? DisplayString(display) : "";
+    std::fprintf(stderr, "%s: lost the connection to the display \"%s\"\n", lost_prefix, name ? name : "");
+    std::fflush(stderr);
+    // Not exit(): the window library's destructors would talk to the dead
+    // connection again.
+    _exit(1);
+}
+
+}  // namespace
+
+void end_cleanly_when_the_display_is_lost(const std::string& prefix) {
+    std::snprintf(lost_prefix, sizeof lost_prefix, "%s", prefix.c_str());
+    XSetIOErrorHandler(on_lost_display);
+}
+
+ExposureWatch::ExposureWatch(unsigned long window) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return;
+    XSelectInput(display, window, ExposureMask | StructureNotifyMask | VisibilityChangeMask);
+    XFlush(display);
+    display_ = display;
+}
+
+ExposureWatch::~ExposureWatch() {
+    if (display_ != nullptr) XCloseDisplay(static_cast<Display*>(display_));
+}
+
+bool ExposureWatch::exposed() {
+    if (display_ == nullptr) return false;
+    Display* display = static_cast<Display*>(display_);
+    bool seen = false;
+    while (XPending(display) > 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+        seen = seen || event.type == Expose || event.type == MapNotify || event.type == VisibilityNotify ||
+               event.type == ConfigureNotify;
+    }
+    return seen;
+}

@@ -1,0 +1,21 @@
+// Input sent to a window as a user's hands would, through the XTest
+// extension: the server treats it as real key, button and motion events.
+#pragma once
+
+#include <string_view>
+
+#include "support/xsession/virtual_display.h"
+
+namespace e2e {
+
+// Moves the pointer to (x, y) of the window's client area and gives the
+// window the keyboard focus.
+void move_pointer_to(XDisplay* display, XWindow window, int x, int y);
+// Presses and releases the key with this keysym name ("1", "Return", "F12",
+// "a"), holding Shift when asked.
+void press_key(XDisplay* display, std::string_view keysym_name, bool with_shift = false);
+// Presses or releases a pointer button (1 the primary, 4 and 5 the wheel).
+void pointer_button(XDisplay* display, unsigned button, bool down);
+void click(XDisplay* display, unsigned button);
+
+}  // namespace e2e
