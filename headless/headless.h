@@ -5,4 +5,5 @@
 #include "headless/frames.h"
 #include "headless/golden.h"
 #include "headless/image_files.h"
+#include "headless/image_limits.h"
 #include "headless/panel_look.h"
