@@ -29,5 +29,5 @@ echo "== release build (warnings are errors)"
 cmake --preset release >/dev/null
 cmake --build build/release -j "$jobs"
 
-echo "== fuzz the drawing interface and the command line (30 s each)"
+echo "== fuzz the drawing interface, the command line and the picture readers (30 s each)"
 scripts/fuzz.sh 30

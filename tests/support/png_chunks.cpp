@@ -1,6 +1,8 @@
 // Hand-made PNG files.
 #include "tests/support/png_chunks.h"
 
+#include <algorithm>
+
 namespace {
 
 uint32_t crc32(const std::string& bytes) {
@@ -42,3 +44,31 @@ std::string empty_zlib_stream() {
 std::string huge_claim_png() { return png_file(100000, 100000, empty_zlib_stream()); }
 
 std::string huge_claim_pbm() { return std::string("P4\n65536 65536\n") + std::string(1, '\0'); }
+
+std::string stored_zlib_stream(const std::string& raw) {
+    std::string z("\x78\x01", 2);
+    std::size_t at = 0;
+    do {
+        const std::size_t n = std::min<std::size_t>(65535, raw.size() - at);
+        const bool last = at + n == raw.size();
+        z.push_back(last ? '\x01' : '\x00');
+        z.push_back(static_cast<char>(n & 0xFF));
+        z.push_back(static_cast<char>(n >> 8));
+        z.push_back(static_cast<char>(~n & 0xFF));
+        z.push_back(static_cast<char>(~n >> 8 & 0xFF));
+        z.append(raw, at, n);
+        at += n;
+    } while (at < raw.size());
+    uint32_t a = 1, b = 0;
+    for (const char c : raw) {
+        a = (a + static_cast<unsigned char>(c)) % 65521;
+        b = (b + a) % 65521;
+    }
+    return z + big_endian(b << 16 | a);
+}
+
+std::string unfiltered_rows(const std::string& pixels, std::size_t row_bytes) {
+    std::string out;
+    for (std::size_t at = 0; at < pixels.size(); at += row_bytes) out += '\0' + pixels.substr(at, row_bytes);
+    return out;
+}
