@@ -34,6 +34,10 @@ if(TARGET quorrel_headless)
     list(APPEND QUORREL_INSTALLED_COMPONENTS headless)
     quorrel_install_component(headless TARGETS quorrel_headless HEADER_DIRS headless)
 endif()
+if(TARGET quorrel_images)
+    list(APPEND QUORREL_INSTALLED_COMPONENTS images)
+    quorrel_install_component(images TARGETS quorrel_images HEADER_DIRS images)
+endif()
 if(TARGET quorrel_host)
     list(APPEND QUORREL_INSTALLED_COMPONENTS host)
     quorrel_install_component(host TARGETS quorrel_host HEADER_DIRS host)
@@ -49,10 +53,11 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/quorrelConfigVersion.cmak
 install(FILES ${PROJECT_BINARY_DIR}/quorrelConfig.cmake ${PROJECT_BINARY_DIR}/quorrelConfigVersion.cmake
     DESTINATION ${quorrel_cmake_dir})
 
-# pkg-config: quorrel-renderer, quorrel-headless, quorrel-host. Static
+# pkg-config: quorrel-renderer, quorrel-headless, quorrel-images, quorrel-host. Static
 # libraries, so each lists what it links in Requires.private / Libs.private.
 set(QUORREL_PC_REQUIRES_renderer "")
 set(QUORREL_PC_REQUIRES_headless "quorrel-renderer libpng")
+set(QUORREL_PC_REQUIRES_images "quorrel-headless libjpeg")
 set(QUORREL_PC_REQUIRES_host "quorrel-headless sfml-graphics sfml-window sfml-system x11")
 foreach(component ${QUORREL_INSTALLED_COMPONENTS})
     set(QUORREL_PC_NAME ${component})

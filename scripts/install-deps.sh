@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake make pkg-config
-    libsfml-dev libpng-dev libx11-dev
+    libsfml-dev libpng-dev libjpeg-dev libx11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
     clang libclang-rt-14-dev
