@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "headless/headless.h"
@@ -230,8 +231,12 @@ bool write_whole(const std::string& path, const std::function<bool(const std::st
     std::string temp = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return false;
+    // mkstemp makes the file private; the output gets the usual permissions.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const bool opened_up = ::fchmod(fd, 0666 & ~mask) == 0;
     ::close(fd);
-    if (write(temp) && std::rename(temp.c_str(), path.c_str()) == 0) return true;
+    if (opened_up && write(temp) && std::rename(temp.c_str(), path.c_str()) == 0) return true;
     std::remove(temp.c_str());
     return false;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "headless/headless.h"
@@ -72,6 +73,12 @@ TEST(ImageTool, PbmIsWhatTheLibraryMakes) {
     ASSERT_TRUE(written);
     EXPECT_EQ(written->bits, expected_raster(input, options).bits);
     EXPECT_EQ(folder.listing(), "ramp.pbm ramp.pgm");  // no temporary left beside it
+    // Readable by others as any new file is, not private like a temporary.
+    struct stat info {};
+    ASSERT_EQ(::stat(folder.file("ramp.pbm").c_str(), &info), 0);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
 }
 
 TEST(ImageTool, PngPreviewIsTheRasterAtTheZoom) {
