@@ -80,6 +80,8 @@ std::optional<GreyImage> read_jpeg_bytes(std::string_view file, ImageReadFailure
     jpeg_read_header(&d->info, TRUE);
     if (auto too_big = check_image_size(d->info.image_width, d->info.image_height))
         return refuse(failure, too_big->error, too_big->message);  // owner's destructor ends the decoder
+    if (d->info.jpeg_color_space == JCS_CMYK || d->info.jpeg_color_space == JCS_YCCK)
+        return refuse(failure, ImageReadError::wrong_depth, "a CMYK JPEG: only grey and colour (YCbCr) JPEGs are read");
     d->info.out_color_space = JCS_GRAYSCALE;
     jpeg_start_decompress(&d->info);
     const auto width = static_cast<int32_t>(d->info.output_width);

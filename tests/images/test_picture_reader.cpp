@@ -83,6 +83,11 @@ TEST(PictureReader, JpegBaselineAndProgressive) {
     }
 }
 
+TEST(PictureReader, ColourJpegGivesItsLuma) {
+    const GreyImage g = read_ok(solid_jpeg(16, 16, 200, 40, 40));
+    EXPECT_NEAR(g.at(8, 8), 0.299 * 200 + 0.587 * 40 + 0.114 * 40, 3);
+}
+
 struct Refusal {
     const char* name;
     std::string (*bytes)();
@@ -113,6 +118,7 @@ const Refusal kRefusals[] = {
      },
      ImageReadError::corrupt},
     {"JpegClaiming60000Square", [] { return jpeg_claiming(small_jpeg(), 60000, 60000); }, ImageReadError::too_large},
+    {"CmykJpeg", [] { return solid_jpeg(8, 8, 10, 20, 30, true); }, ImageReadError::wrong_depth},
     {"PgmClaiming65536Square", [] { return std::string("P5\n65536 65536\n255\n") + std::string(1, '\0'); },
      ImageReadError::too_large},
     {"PgmShortByOneSample", [] { return std::string("P5\n2 2\n65535\n\0\0\0\0\0\0\0", 20); },
