@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -127,8 +128,11 @@ TEST(BoundedChild, CatchesAnAllocationBeyondItsHeadroom) {
     if (!address_space_limits_work()) GTEST_SKIP() << "an address-space limit cannot work under AddressSanitizer";
     const int status = run_in_bounded_child(
         [] {
-            std::vector<uint8_t> claimed(std::size_t{512} << 20);
-            return static_cast<int>(claimed[12345]);
+            // Through a volatile pointer, so that the compiler cannot leave
+            // out an allocation nothing reads.
+            void* (*volatile allocate)(std::size_t) = static_cast<void* (*)(std::size_t)>(&::operator new);
+            ::operator delete(allocate(std::size_t{512} << 20));
+            return 0;
         },
         int64_t{1} << 20);
     EXPECT_EQ(status, kChildOutOfMemory);

@@ -34,7 +34,7 @@ double light_fraction(const PackedRaster& r) {
     int64_t on = 0;
     for (int32_t y = 0; y < r.height; ++y)
         for (int32_t x = 0; x < r.width; ++x) on += r.get(x, y);
-    return static_cast<double>(on) / (int64_t{r.width} * r.height);
+    return static_cast<double>(on) / static_cast<double>(int64_t{r.width} * r.height);
 }
 
 TEST(Threshold, LightExactlyFromTheLevelUp) {
