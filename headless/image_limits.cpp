@@ -21,7 +21,7 @@ std::optional<ImageReadFailure> check_image_size(int64_t width, int64_t height) 
     // Each side is checked first, so the product below cannot overflow.
     if (width > image_limits::kMaxSide || height > image_limits::kMaxSide || width * height > image_limits::kMaxPixels)
         return ImageReadFailure{ImageReadError::too_large,
-                                size + " is too large: the limit is " + std::to_string(image_limits::kMaxSide) +
+                                size + " is beyond the limit of " + std::to_string(image_limits::kMaxSide) +
                                     " pixels a side and 64 Mpixel in all"};
     return std::nullopt;
 }

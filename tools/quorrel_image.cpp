@@ -160,7 +160,8 @@ void print_usage(std::FILE* to) {
                  "1 bits are the picture's light pixels (draw_bitmap lights them with invert = false).\n"
                  "options:\n");
     for (const Option& o : options()) {
-        const std::string head = std::string(o.name) + (o.value.empty() ? "" : " " + std::string(o.value));
+        std::string head(o.name);
+        if (!o.value.empty()) head.append(" ").append(o.value);
         std::fprintf(to, "  %-26s %.*s\n", head.c_str(), static_cast<int>(o.help.size()), o.help.data());
     }
 }
