@@ -34,6 +34,10 @@ if(TARGET quorrel_headless)
     list(APPEND QUORREL_INSTALLED_COMPONENTS headless)
     quorrel_install_component(headless TARGETS quorrel_headless HEADER_DIRS headless)
 endif()
+if(TARGET quorrel_images)
+    list(APPEND QUORREL_INSTALLED_COMPONENTS images)
+    quorrel_install_component(images TARGETS quorrel_images HEADER_DIRS images)
+endif()
 if(TARGET quorrel_host)
     list(APPEND QUORREL_INSTALLED_COMPONENTS host)
     quorrel_install_component(host TARGETS quorrel_host HEADER_DIRS host)
@@ -54,10 +58,11 @@ install(FILES ${PROJECT_BINARY_DIR}/quorrelConfig.cmake ${PROJECT_BINARY_DIR}/qu
     ${CMAKE_CURRENT_LIST_DIR}/QuorrelGolden.cmake
     DESTINATION ${quorrel_cmake_dir})
 
-# pkg-config: quorrel-renderer, quorrel-headless, quorrel-host, quorrel-textfonts. Static
-# libraries, so each lists what it links in Requires.private / Libs.private.
+# pkg-config: quorrel-renderer, quorrel-headless, quorrel-images, quorrel-host,
+# quorrel-textfonts. Static libraries, so each lists what it links in Requires.
 set(QUORREL_PC_REQUIRES_renderer "")
 set(QUORREL_PC_REQUIRES_headless "quorrel-renderer libpng libgif")
+set(QUORREL_PC_REQUIRES_images "quorrel-headless libjpeg")
 set(QUORREL_PC_REQUIRES_host "quorrel-headless sfml-graphics sfml-window sfml-system x11")
 set(QUORREL_PC_REQUIRES_textfonts "quorrel-renderer")
 foreach(component ${QUORREL_INSTALLED_COMPONENTS})

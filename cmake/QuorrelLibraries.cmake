@@ -1,6 +1,7 @@
 # Which of the optional libraries to build. quorrel::renderer needs nothing;
-# quorrel::headless needs libpng and giflib; quorrel::host needs SFML and X11 (and the
-# headless library). Each is ON, OFF or AUTO (built when its dependencies are
+# quorrel::headless needs libpng and giflib; quorrel::images needs libjpeg (and
+# the headless library); quorrel::host needs SFML and X11 (and the headless
+# library). Each is ON, OFF or AUTO (built when its dependencies are
 # found). As the top project both are required; as a subdirectory they are
 # built only where the parent's machine has what they need.
 if(PROJECT_IS_TOP_LEVEL)
@@ -9,8 +10,10 @@ else()
     set(quorrel_library_default AUTO)
 endif()
 set(QUORREL_HEADLESS ${quorrel_library_default} CACHE STRING "Build quorrel::headless: ON, OFF or AUTO")
+set(QUORREL_IMAGES ${quorrel_library_default} CACHE STRING "Build quorrel::images: ON, OFF or AUTO")
 set(QUORREL_HOST ${quorrel_library_default} CACHE STRING "Build quorrel::host: ON, OFF or AUTO")
 set_property(CACHE QUORREL_HEADLESS PROPERTY STRINGS ON OFF AUTO)
+set_property(CACHE QUORREL_IMAGES PROPERTY STRINGS ON OFF AUTO)
 set_property(CACHE QUORREL_HOST PROPERTY STRINGS ON OFF AUTO)
 
 set(QUORREL_HAVE_HEADLESS OFF)
@@ -24,6 +27,18 @@ elseif(QUORREL_HEADLESS)
     find_package(PNG REQUIRED)
     find_package(GIF REQUIRED)
     set(QUORREL_HAVE_HEADLESS ON)
+endif()
+
+set(QUORREL_HAVE_IMAGES OFF)
+if(QUORREL_HAVE_HEADLESS AND QUORREL_IMAGES STREQUAL "AUTO")
+    find_package(JPEG QUIET)
+    set(QUORREL_HAVE_IMAGES ${JPEG_FOUND})
+elseif(QUORREL_IMAGES AND NOT QUORREL_IMAGES STREQUAL "AUTO")
+    if(NOT QUORREL_HAVE_HEADLESS)
+        message(FATAL_ERROR "quorrel::images needs quorrel::headless (QUORREL_HEADLESS)")
+    endif()
+    find_package(JPEG REQUIRED)
+    set(QUORREL_HAVE_IMAGES ON)
 endif()
 
 set(QUORREL_HAVE_HOST OFF)
@@ -41,7 +56,7 @@ elseif(QUORREL_HOST AND NOT QUORREL_HOST STREQUAL "AUTO")
     find_package(X11 REQUIRED)
     set(QUORREL_HAVE_HOST ON)
 endif()
-message(STATUS "quorrel: renderer ON, headless ${QUORREL_HAVE_HEADLESS}, host ${QUORREL_HAVE_HOST}")
+message(STATUS "quorrel: renderer ON, headless ${QUORREL_HAVE_HEADLESS}, images ${QUORREL_HAVE_IMAGES}, host ${QUORREL_HAVE_HOST}")
 
 # Headers are included relative to the project root ("renderer/low_level_renderer.h"),
 # and from include/quorrel when installed.

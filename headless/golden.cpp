@@ -26,9 +26,9 @@ bool ends_with(const std::string& s, const char* tail) {
     return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
 }
 
-std::optional<PackedRaster> read_reference(const std::string& path, std::string& why) {
-    if (ends_with(path, ".pbm")) return read_pbm_file(path, &why);
-    const auto image = read_png_file(path, &why);
+std::optional<PackedRaster> read_reference(const std::string& path, ImageReadFailure* failure) {
+    if (ends_with(path, ".pbm")) return read_pbm_file(path, failure);
+    const auto image = read_png_file(path, failure);
     if (!image) return std::nullopt;
     PackedRaster raster(image->width, image->height);
     for (int32_t y = 0; y < image->height; ++y)
@@ -124,10 +124,11 @@ GoldenResult compare_with_golden(const uint8_t* raster, int32_t width, int32_t h
         return write_reference(actual, reference_path, "no reference yet");
     }
 
-    std::string why;
-    const auto expected = read_reference(reference_path, why);
+    ImageReadFailure why;
+    const auto expected = read_reference(reference_path, &why);
     if (!expected) {
-        result.message = "could not read the reference " + reference_path + ": it is " + why;
+        result.message = "could not read the reference " + reference_path + " (" + image_read_error_name(why.error) +
+                         "): " + why.message;
         return result;
     }
 

@@ -6,4 +6,5 @@
 #include "headless/gif_file.h"
 #include "headless/golden.h"
 #include "headless/image_files.h"
+#include "headless/image_limits.h"
 #include "headless/panel_look.h"

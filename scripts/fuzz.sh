@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the fuzzers (renderer, command line, text, font file) with clang under
+# Builds the fuzzers (renderer, command line, text, font file, image readers) with clang under
 # AddressSanitizer and UndefinedBehaviorSanitizer into build/fuzz, then runs
 # each for SECONDS_EACH seconds (default 30) from the seeds committed in
 # tests/fuzz/corpus/<fuzzer>/. The corpus they grow, their logs and any
@@ -28,7 +28,12 @@ cmake -S tests/fuzz -B "$out" -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$out" -j "$(nproc)" >/dev/null
 
 status=0
-for fuzzer in renderer command_line text font_file; do
+# Per fuzzer: the longest input, and the memory one allocation may take. The
+# image readers' budget is the RGBA copy of the largest picture within the
+# size limit (256 MiB) and a little more: anything beyond is a finding.
+declare -A max_len=([renderer]=4096 [command_line]=4096 [text]=4096 [font_file]=4096 [image_reader]=16384)
+declare -A malloc_limit=([renderer]=2048 [command_line]=2048 [text]=2048 [font_file]=2048 [image_reader]=300)
+for fuzzer in renderer command_line text font_file image_reader; do
     corpus="$out/corpus/$fuzzer"
     findings="$out/findings/$fuzzer"
     log="$out/$fuzzer.log"
@@ -36,7 +41,8 @@ for fuzzer in renderer command_line text font_file; do
     echo "== fuzz $fuzzer for $seconds s (log: $log)"
     # New inputs go to the first corpus folder (the build's own); the seeds
     # are only read, so the source tree is never written.
-    if "$out/${fuzzer}_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+    if "$out/${fuzzer}_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb="${malloc_limit[$fuzzer]}" \
+        -max_len="${max_len[$fuzzer]}" \
         -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "tests/fuzz/corpus/$fuzzer" >"$log" 2>&1; then
         grep -E '^#[0-9]+.*(DONE|pulse)' "$log" | tail -n 1 || true
         grep -E '^stat::(number_of_executed_units|average_exec_per_sec|new_units_added)' "$log" || true

@@ -32,5 +32,5 @@ echo "== release build (warnings are errors)"
 cmake --preset release >/dev/null
 cmake --build build/release -j "$jobs"
 
-echo "== fuzz the drawing interface, the command line and bitmap-font text (30 s each)"
+echo "== fuzz the drawing interface, the command line, bitmap-font text, font files and the picture readers (30 s each)"
 scripts/fuzz.sh 30

@@ -208,18 +208,18 @@ TEST_F(Golden, MalformedReferencesSayWhy) {
         std::string bytes;
         const char* why;
     } cases[] = {
-        {"text.pbm", "not a picture", "it is not a PBM: it does not start with P4"},
-        {"zero.pbm", "P4\n0 5\n", "it is a PBM of the wrong size 0 x 5"},
-        {"huge.pbm", "P4\n99999999 5\n", "it is a PBM of the wrong size 99999999 x 5"},
-        {"nosize.pbm", "P4\n12\n", "it is a PBM header without its width and height"},
-        {"short.pbm", std::string("P4\n12 5\n\0\0\0", 11), "it is a truncated PBM: 3 of its 10 bytes of pixels"},
-        {"text.png", "not a picture", "it is not a readable PNG"},
+        {"text.pbm", "not a picture", "(wrong format): not a PBM or PGM file"},
+        {"zero.pbm", "P4\n0 5\n", "(corrupt): a picture of 0 x 5 pixels is empty"},
+        {"huge.pbm", "P4\n99999999 5\n", "(too large): 99999999 x 5 pixels is beyond the limit"},
+        {"nosize.pbm", "P4\n12\n", "(truncated): the Netpbm header is incomplete or malformed"},
+        {"short.pbm", std::string("P4\n12 5\n\0\0\0", 11), "(truncated): the header promises 10 bytes of pixels but the file holds 3"},
+        {"text.png", "not a picture", "(wrong format): not a PNG file"},
     };
     for (const auto& c : cases) {
         std::ofstream(path(c.name), std::ios::binary) << c.bytes;
         const GoldenResult r = compare(picture(), path(c.name));
         EXPECT_EQ(r.status, GoldenStatus::failed) << c.name;
-        EXPECT_NE(r.message.find("could not read the reference " + path(c.name) + ": " + c.why), std::string::npos)
+        EXPECT_NE(r.message.find("could not read the reference " + path(c.name) + " " + c.why), std::string::npos)
             << r.message;
     }
 }

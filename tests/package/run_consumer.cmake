@@ -1,5 +1,5 @@
 # Builds and runs the consumer project against Quorrel; run by ctest as
-#   cmake -DUSE=renderer|headless|host -DHOW=find_package|subdirectory|pkg-config
+#   cmake -DUSE=renderer|headless|images|host -DHOW=find_package|subdirectory|pkg-config
 #         -DQUORREL_SOURCE=... -DPREFIX=... -DWORK=... -DHIDE="SFML;PNG;X11" -P run_consumer.cmake
 # PREFIX is an installed copy (made once by the package.install test). HIDE
 # names packages the consumer's CMake must not find, as on a machine without them.

@@ -4,8 +4,11 @@
 
 #include "fonts/fonts.h"
 #include "renderer/low_level_renderer.h"
-#if defined(CONSUMER_USES_headless) || defined(CONSUMER_USES_host)
+#if defined(CONSUMER_USES_headless) || defined(CONSUMER_USES_images) || defined(CONSUMER_USES_host)
 #include "headless/headless.h"
+#endif
+#ifdef CONSUMER_USES_images
+#include "images/images.h"
 #endif
 #ifdef CONSUMER_USES_host
 #include "host/emulator.h"
@@ -21,13 +24,21 @@ int main(int argc, char**) {
     r.set_font(font_SUPERDIG);
     r.draw_string(0, 0, "ok", 1);
     if (!r.get_pixel(17, 3)) return std::puts("pixel (17, 3) is not lit"), 1;
-#if defined(CONSUMER_USES_headless) || defined(CONSUMER_USES_host)
+#if defined(CONSUMER_USES_headless) || defined(CONSUMER_USES_images) || defined(CONSUMER_USES_host)
     const PackedRaster frame = render_frame([](LowLevelRenderer& lr, const FrameInfo&) { lr.draw_line(0, 0, 9, 9, true); }, 8);
     if (frame.get(5, 5) || !frame.get(6, 5)) return std::puts("headless frame not inverted"), 1;
 #endif
 #ifdef CONSUMER_HAS_GOLDEN_HELPER
     // quorrel_golden_tests(consumer): the base is this project's source folder.
     if (golden_base() != QUORREL_GOLDEN_BASE) return std::puts("the golden base was not set"), 1;
+#endif
+#ifdef CONSUMER_USES_images
+    // A 2 x 1 PGM, black and white, to a raster: only the white pixel is lit.
+    ImageReadFailure why;
+    const auto picture = quorrel::images::read_picture_bytes(std::string_view("P5 2 1 255\n\x00\xFF", 13), {}, &why);
+    if (!picture) return std::puts(why.message.c_str()), 1;
+    const PackedRaster bits = quorrel::images::dither(*picture, quorrel::images::DitherMethod::floyd_steinberg);
+    if (bits.get(0, 0) || !bits.get(1, 0)) return std::puts("picture not converted"), 1;
 #endif
 #ifdef CONSUMER_USES_host
     // Linked, not run: the window needs a display.

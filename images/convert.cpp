@@ -1,0 +1,32 @@
+// The conversion's steps in order.
+#include "images/convert.h"
+
+#include "renderer/packed_layout.h"
+
+namespace quorrel::images {
+
+std::optional<PackedRaster> convert_picture(const GreyImage& picture, const ConvertOptions& options,
+                                            ImageReadFailure* failure) {
+    const Size size = fit_size({picture.width, picture.height}, options.size);
+    if (auto too_big = check_image_size(size.width, size.height))
+        return refuse(failure, too_big->error, "the requested size: " + too_big->message);
+    GreyImage grey = resize_area(picture, static_cast<int32_t>(size.width), static_cast<int32_t>(size.height));
+    adjust(grey, options.tone);
+    PackedRaster raster = dither(grey, options.method, options.level);
+    if (options.invert)
+        for (uint8_t& byte : raster.bits) byte = static_cast<uint8_t>(~byte);
+    // Bits past the last pixel stay 0, inverted or not.
+    const int64_t pixels = int64_t{raster.width} * raster.height;
+    for (int64_t i = pixels; i < static_cast<int64_t>(raster.bits.size()) * 8; ++i)
+        packed::set_bit(raster.bits.data(), i, false);
+    return raster;
+}
+
+std::optional<PackedRaster> convert_picture_file(const std::string& path, const ConvertOptions& options,
+                                                 ImageReadFailure* failure) {
+    const auto picture = read_picture_file(path, options.read, failure);
+    if (!picture) return std::nullopt;
+    return convert_picture(*picture, options, failure);
+}
+
+}  // namespace quorrel::images
