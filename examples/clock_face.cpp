@@ -81,5 +81,7 @@ void draw_clock(LowLevelRenderer& r, const FrameInfo& info) {
 int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == "--png")
         return write_frame_file(argv[2], render_frame(draw_clock, 5, "tea at 10:30")) ? 0 : 1;
-    return run_emulator({}, draw_clock);
+    EmulatorOptions options;
+    options.panel.title = "Clock face";  // the window's title and the start of its error lines
+    return run_emulator(options, draw_clock);
 }

@@ -94,5 +94,7 @@ void draw_dashboard(LowLevelRenderer& r, const FrameInfo& info) {
 int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == "--png")
         return write_frame_file(argv[2], render_frame(draw_dashboard, 5, "SET SPEED 40")) ? 0 : 1;
-    return run_emulator({}, draw_dashboard);
+    EmulatorOptions options;
+    options.panel.title = "Dashboard";  // the window's title and the start of its error lines
+    return run_emulator(options, draw_dashboard);
 }
