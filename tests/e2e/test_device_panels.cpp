@@ -198,3 +198,26 @@ TEST_F(DevicePanelTest, AStretchedWindowStillMapsThePointerToTheRaster) {
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+TEST_F(DevicePanelTest, EveryKindOfKeyArrivesByName) {
+    auto program = launch_device({"--title", "Keys"});
+    const XWindow window = wait_for_titled("Keys");
+    ASSERT_NE(window, 0u);
+    move_pointer_to(display.connection(), window, 10, 10);
+    const std::pair<const char*, const char*> keys[] = {
+        {"Left", "left"},   {"Right", "right"},         {"Up", "up"},   {"Down", "down"},       {"Escape", "escape"},
+        {"BackSpace", "backspace"}, {"Tab", "tab"},     {"space", "space"}, {"z", "z"},         {"0", "digit0"},
+        {"F11", "f11"},     {"Control_L", "control"},   {"Alt_L", "alt"}};
+    std::string expected;
+    for (const auto& [keysym, name] : keys) {
+        press_key(display.connection(), keysym);
+        expected += std::string("event key_down ") + name + "\nevent key_up " + name + "\n";
+    }
+    EXPECT_TRUE(program->wait_for_output(expected, 5s)) << program->output();
+}
+
+}  // namespace
+}  // namespace e2e
