@@ -85,7 +85,11 @@ int main(int argc, char** argv) {
     cli::Arguments args("clock_face", "A clock face on the emulated panel; what you type becomes its caption.");
     args.output("--png", "FILE", png, {".png", ".pbm"}, "write refresh 5 to FILE instead of opening the window");
     if (const auto status = args.parse(argc, argv)) return *status;
-    if (png.empty()) return run_emulator({}, draw_clock);
+    if (png.empty()) {
+        EmulatorOptions options;
+        options.panel.title = "Clock face";  // the window's title and the start of its error lines
+        return run_emulator(options, draw_clock);
+    }
     if (!write_frame_file(png, render_frame(draw_clock, 5, "tea at 10:30"))) return args.fail("could not write " + png);
     return 0;
 }

@@ -97,7 +97,11 @@ int main(int argc, char** argv) {
     cli::Arguments args("dashboard", "A machine dashboard on the emulated panel; type a line in this terminal, Enter sends it.");
     args.output("--png", "FILE", png, {".png", ".pbm"}, "write refresh 5 to FILE instead of opening the window");
     if (const auto status = args.parse(argc, argv)) return *status;
-    if (png.empty()) return run_emulator({}, draw_dashboard);
+    if (png.empty()) {
+        EmulatorOptions options;
+        options.panel.title = "Dashboard";  // the window's title and the start of its error lines
+        return run_emulator(options, draw_dashboard);
+    }
     if (!write_frame_file(png, render_frame(draw_dashboard, 5, "SET SPEED 40"))) return args.fail("could not write " + png);
     return 0;
 }

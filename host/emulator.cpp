@@ -268,9 +268,16 @@ struct Emulator::Impl {
         queue.push_back(down ? InputEvent::key_down(key, modifiers_of(k, key)) : InputEvent::key_up(key, modifiers_of(k, key)));
     }
 
-    PanelPoint raster_at(int x, int y) const {
-        const sf::Vector2f picture = window->mapPixelToCoords({x, y});
-        return geometry.raster_under(picture.x, picture.y, zoom);
+    // The picture is stretched over the whole window, whatever its size.
+    PanelPoint raster_at(int x, int y) {
+        int width = 0, height = 0;
+        if (!exposure->size(width, height)) {
+            width = static_cast<int>(window->getSize().x);
+            height = static_cast<int>(window->getSize().y);
+        }
+        const double px = (x + 0.5) * window_picture.width / std::max(1, width);
+        const double py = (y + 0.5) * window_picture.height / std::max(1, height);
+        return geometry.raster_under(px, py, zoom);
     }
 
     void pump_window() {

@@ -36,7 +36,11 @@ ExposureWatch::ExposureWatch(unsigned long window) {
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) return;
     XSelectInput(display, window, ExposureMask | StructureNotifyMask | VisibilityChangeMask);
-    XFlush(display);
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display, window, &attributes) != 0) {
+        width_ = attributes.width;
+        height_ = attributes.height;
+    }
     display_ = display;
 }
 
@@ -44,15 +48,32 @@ ExposureWatch::~ExposureWatch() {
     if (display_ != nullptr) XCloseDisplay(static_cast<Display*>(display_));
 }
 
-bool ExposureWatch::exposed() {
-    if (display_ == nullptr) return false;
+void ExposureWatch::drain() {
+    if (display_ == nullptr) return;
     Display* display = static_cast<Display*>(display_);
-    bool seen = false;
     while (XPending(display) > 0) {
         XEvent event;
         XNextEvent(display, &event);
-        seen = seen || event.type == Expose || event.type == MapNotify || event.type == VisibilityNotify ||
-               event.type == ConfigureNotify;
+        if (event.type == ConfigureNotify) {
+            width_ = event.xconfigure.width;
+            height_ = event.xconfigure.height;
+        }
+        exposed_ = exposed_ || event.type == Expose || event.type == MapNotify || event.type == VisibilityNotify ||
+                   event.type == ConfigureNotify;
     }
+}
+
+bool ExposureWatch::exposed() {
+    drain();
+    const bool seen = exposed_;
+    exposed_ = false;
     return seen;
+}
+
+bool ExposureWatch::size(int& width, int& height) {
+    drain();
+    if (display_ == nullptr || width_ <= 0 || height_ <= 0) return false;
+    width = width_;
+    height = height_;
+    return true;
 }

@@ -10,9 +10,10 @@
 // Xlib's own message and exit, which would leave the terminal in keystroke mode.
 void end_cleanly_when_the_display_is_lost(const std::string& prefix);
 
-// Watches a window (of any connection) for being exposed or mapped, over a
-// connection of its own: the window library reports neither, and an idle
-// host repaints only when asked to.
+// Watches a window (of any connection) over a connection of its own: for
+// being exposed or mapped, which the window library does not report (and an
+// idle host repaints only when asked to), and for its size, which the window
+// library learns only when its own event queue gets that far.
 class ExposureWatch {
 public:
     explicit ExposureWatch(unsigned long window);
@@ -20,9 +21,17 @@ public:
     ExposureWatch(const ExposureWatch&) = delete;
     ExposureWatch& operator=(const ExposureWatch&) = delete;
 
-    // Whether the window was exposed or mapped since the last call.
+    // Whether the window was exposed, mapped or resized since the last call.
     bool exposed();
+    // The client area's size as of the events read so far; false when the
+    // watch has no connection.
+    bool size(int& width, int& height);
 
 private:
+    void drain();
+
     void* display_ = nullptr;
+    bool exposed_ = false;
+    int width_ = 0;
+    int height_ = 0;
 };

@@ -180,3 +180,44 @@ TEST_F(DevicePanelTest, TheFrameFunctionHostShowsAnyPanelOnItsScheduleAndReports
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+TEST_F(DevicePanelTest, AStretchedWindowStillMapsThePointerToTheRaster) {
+    auto program = launch_device({"--width", "100", "--height", "50", "--zoom", "2", "--title", "Stretch"});
+    const XWindow window = wait_for_titled("Stretch");
+    ASSERT_NE(window, 0u);
+    resize_window(display.connection(), window, 400, 300);  // twice as wide, three times as high
+    int width = 0, height = 0;
+    ASSERT_TRUE(wait_until([&] { return window_size(display.connection(), window, width, height) && width == 400; }, 2s));
+    move_pointer_to(display.connection(), window, 150, 90);  // picture (75, 30) at zoom 2: raster (37, 15)
+    click(display.connection(), 1);
+    EXPECT_TRUE(program->wait_for_output("event pointer_down 37 15\nevent pointer_up 37 15\n", 5s)) << program->output();
+}
+
+}  // namespace
+}  // namespace e2e
+
+namespace e2e {
+namespace {
+
+TEST_F(DevicePanelTest, EveryKindOfKeyArrivesByName) {
+    auto program = launch_device({"--title", "Keys"});
+    const XWindow window = wait_for_titled("Keys");
+    ASSERT_NE(window, 0u);
+    move_pointer_to(display.connection(), window, 10, 10);
+    const std::pair<const char*, const char*> keys[] = {
+        {"Left", "left"},   {"Right", "right"},         {"Up", "up"},   {"Down", "down"},       {"Escape", "escape"},
+        {"BackSpace", "backspace"}, {"Tab", "tab"},     {"space", "space"}, {"z", "z"},         {"0", "digit0"},
+        {"F11", "f11"},     {"Control_L", "control"},   {"Alt_L", "alt"}};
+    std::string expected;
+    for (const auto& [keysym, name] : keys) {
+        press_key(display.connection(), keysym);
+        expected += std::string("event key_down ") + name + "\nevent key_up " + name + "\n";
+    }
+    EXPECT_TRUE(program->wait_for_output(expected, 5s)) << program->output();
+}
+
+}  // namespace
+}  // namespace e2e

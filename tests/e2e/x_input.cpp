@@ -19,6 +19,11 @@ void settle(XDisplay* display) {
 
 }  // namespace
 
+void resize_window(XDisplay* display, XWindow window, unsigned width, unsigned height) {
+    XResizeWindow(display, window, width, height);
+    settle(display);
+}
+
 void move_pointer_to(XDisplay* display, XWindow window, int x, int y) {
     int root_x = 0, root_y = 0;
     ::Window child = 0;
@@ -50,3 +55,4 @@ void click(XDisplay* display, unsigned button) {
 }
 
 }  // namespace e2e
+

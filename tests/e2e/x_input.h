@@ -17,5 +17,7 @@ void press_key(XDisplay* display, std::string_view keysym_name, bool with_shift 
 // Presses or releases a pointer button (1 the primary, 4 and 5 the wheel).
 void pointer_button(XDisplay* display, unsigned button, bool down);
 void click(XDisplay* display, unsigned button);
+// Resizes the window's client area, as a user dragging its corner would.
+void resize_window(XDisplay* display, XWindow window, unsigned width, unsigned height);
 
 }  // namespace e2e
