@@ -15,15 +15,25 @@
 # Shell blocks (```sh) run in the project's copy unless a cd said otherwise;
 # every CMake or C++ block must name its file or be skipped with a reason.
 #
-# Usage: scripts/readme_test.sh [README]   (default: the project's README.md)
+# With --in-place the project itself stands for the fresh clone (the scratch
+# folder's "quorrel" is a link to it), so that the build the test command has
+# just made from this clone is used again instead of built a second time; the
+# README's commands then write only into that build and the scratch folder.
+#
+# Usage: scripts/readme_test.sh [--in-place] [README]   (default: the project's README.md)
 set -euo pipefail
 project="$(cd "$(dirname "$0")/.." && pwd)"
-readme="${1:-$project/README.md}"
-usage="usage: scripts/readme_test.sh [README]"
+usage="usage: scripts/readme_test.sh [--in-place] [README]"
+in_place=0
+if [ "${1:-}" = "--in-place" ]; then
+    in_place=1
+    shift
+fi
 case "${1:-}" in
 -h | --help) echo "$usage"; exit 0 ;;
 -*) echo "readme_test: unknown option $1" >&2; echo "$usage" >&2; exit 2 ;;
 esac
+readme="${1:-$project/README.md}"
 if [ "$#" -gt 1 ]; then
     echo "$usage" >&2
     exit 2
@@ -35,11 +45,13 @@ fi
 
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/quorrel_readme_XXXXXX")"
 trap 'rm -rf "$scratch"' EXIT
-mkdir -p "$scratch/quorrel" "$scratch/home" "$scratch/blocks"
+mkdir -p "$scratch/home" "$scratch/blocks"
 
 # The project as a fresh clone has it: the tracked files and any new ones not
 # ignored (so that a change not yet committed is tested too), no build folders.
-if git -C "$project" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+if [ "$in_place" = 1 ]; then
+    ln -s "$project" "$scratch/quorrel"
+elif mkdir -p "$scratch/quorrel" && git -C "$project" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     (cd "$project" && git ls-files -z --cached --others --exclude-standard |
         while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
         xargs -0 cp --parents -t "$scratch/quorrel")

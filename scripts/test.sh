@@ -15,7 +15,7 @@ cmake --build build/dev -j "$jobs"
 echo "== unit, package and end-to-end tests"
 ctest --test-dir build/dev --output-on-failure -j "$jobs"
 echo "== the README, run as written in a scratch copy of the project"
-scripts/readme_test.sh
+scripts/readme_test.sh --in-place
 
 echo "== build under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset asan >/dev/null
