@@ -1,0 +1,64 @@
+// Sectors (pies), rings and ring segments: distance bands about a centre,
+// cut by draw_arc's directions when they are sectors.
+#include <algorithm>
+
+#include "renderer/low_level_renderer.h"
+#include "renderer/round_geometry.h"
+
+namespace {
+
+using quorrel_detail::Bounds;
+
+// The band r_inner - 1 < rho <= r_outer (radii in either order) in doubled
+// units: no inner bound once the inner radius is 0 or less.
+struct Band {
+    int64_t lo2, hi2;
+};
+Band ring_band(int32_t r_inner, int32_t r_outer) {
+    const int64_t a = std::min(r_inner, r_outer), b = std::max(r_inner, r_outer);
+    return {a <= 0 ? -1 : 2 * (a - 1), b < 0 ? -1 : 2 * b};
+}
+
+template <class Target>
+void sector(int32_t cx, int32_t cy, Band band, int32_t start, int32_t end, const Bounds& b, Target target) {
+    quorrel_detail::SectorFilter<Target> filter{cx, cy, quorrel_detail::angle_range(start, end), target};
+    quorrel_detail::band_rows(cx, cy, band.lo2, band.hi2, b, filter);
+}
+
+}  // namespace
+
+void LowLevelRenderer::draw_filled_arc(int32_t cx, int32_t cy, int32_t r, int32_t start_angle, int32_t end_angle,
+                                       bool color) {
+    if (r >= 0) sector(cx, cy, {-1, 2 * int64_t{r}}, start_angle, end_angle, bounds(), solid_rows(color));
+}
+
+void LowLevelRenderer::draw_filled_arc(int32_t cx, int32_t cy, int32_t r, int32_t start_angle, int32_t end_angle,
+                                       const Shade& shade) {
+    if (r >= 0) sector(cx, cy, {-1, 2 * int64_t{r}}, start_angle, end_angle, bounds(), shade_rows(shade));
+}
+
+void LowLevelRenderer::draw_filled_ring(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, bool color) {
+    const Band band = ring_band(r_inner, r_outer);
+    quorrel_detail::band_rows(cx, cy, band.lo2, band.hi2, bounds(), solid_rows(color));
+}
+
+void LowLevelRenderer::draw_filled_ring(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer,
+                                        const Shade& shade) {
+    const Band band = ring_band(r_inner, r_outer);
+    quorrel_detail::band_rows(cx, cy, band.lo2, band.hi2, bounds(), shade_rows(shade));
+}
+
+void LowLevelRenderer::draw_ring(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, bool color) {
+    draw_circle(cx, cy, r_inner, color);
+    draw_circle(cx, cy, r_outer, color);
+}
+
+void LowLevelRenderer::draw_ring_segment(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer,
+                                         int32_t start_angle, int32_t end_angle, bool color) {
+    sector(cx, cy, ring_band(r_inner, r_outer), start_angle, end_angle, bounds(), solid_rows(color));
+}
+
+void LowLevelRenderer::draw_ring_segment(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer,
+                                         int32_t start_angle, int32_t end_angle, const Shade& shade) {
+    sector(cx, cy, ring_band(r_inner, r_outer), start_angle, end_angle, bounds(), shade_rows(shade));
+}
