@@ -15,21 +15,21 @@
 
 namespace quorrel_detail {
 
-// Pixels whose distance rho from (cx, cy) satisfies lo2 < 2 rho <= hi2, in
-// doubled units so that half-pixel widths stay exact (lo2 < 0: no inner
-// bound). On row dy the outer half-width is the largest h with
-// 4 (h^2 + dy^2) <= hi2^2, the inner the largest with 4 (h^2 + dy^2) <= lo2^2.
+// Pixels whose offset (dx, dy) from (cx, cy) has 4 (dx^2 + dy^2) <= outer and
+// not 4 (dx^2 + dy^2) < inner: distance bands in doubled units, so that
+// half-pixel radii and widths stay exact (inner <= 0: no hole). On row dy the
+// run reaches the largest h with 4 (h^2 + dy^2) <= outer; the hole, the
+// largest with 4 (h^2 + dy^2) <= inner - 1.
 template <class Row>
-void band_rows(int64_t cx, int64_t cy, int64_t lo2, int64_t hi2, const Bounds& b, Row&& row) {
-    if (hi2 < 0 || b.empty()) return;
-    const int64_t reach = hi2 / 2;
+void band_rows(int64_t cx, int64_t cy, i128 outer, i128 inner, const Bounds& b, Row&& row) {
+    if (outer < 0 || b.empty()) return;
+    const auto reach = static_cast<int64_t>(isqrt_wide(static_cast<u128>(outer / 4)));
     const int64_t first = std::max(cy - reach, b.y0), last = std::min(cy + reach, b.y1 - 1);
-    const i128 outer = i128{hi2} * hi2, inner = lo2 >= 0 ? i128{lo2} * lo2 : -1;
     for (int64_t y = first; y <= last; ++y) {
         const i128 q = 4 * i128{y - cy} * (y - cy);
         const int64_t ho = isqrt_or_none(floor_div(outer - q, 4));
         if (ho < 0) continue;
-        const int64_t hi = inner >= q ? isqrt_or_none(floor_div(inner - q, 4)) : -1;
+        const int64_t hi = inner - 1 >= q ? isqrt_or_none(floor_div(inner - 1 - q, 4)) : -1;
         if (hi < 0) {
             row(y, cx - ho, cx + ho);
         } else if (hi < ho) {
@@ -39,30 +39,41 @@ void band_rows(int64_t cx, int64_t cy, int64_t lo2, int64_t hi2, const Bounds& b
     }
 }
 
-// Pixels inside or on the ellipse with half-axes a / s and b / s about
-// (cx, cy): (s x)^2 b^2 + (s y)^2 a^2 <= a^2 b^2, for a, b >= 0 up to 2^31 and
-// s = 1 or 2 (doubled units). Minus, when ia and ib are both 0 or more, the
-// pixels inside or on the ellipse ia / s, ib / s. A half-axis of 0 flattens
-// an ellipse to its axis: b = 0 is the centre row from -a / s to a / s.
+// A distance band as band_rows takes it: lo2 <= 2 rho < hi2 (lo2 <= 0: no
+// hole, hi2 <= 0: no pixel).
+struct Band {
+    i128 outer, inner;
+};
+inline Band half_open_band(int64_t lo2, int64_t hi2) {
+    return {hi2 > 0 ? i128{hi2} * hi2 - 1 : -1, lo2 > 0 ? i128{lo2} * lo2 : 0};
+}
+
+// The largest h >= 0 with (s h)^2 b^2 + (s dy)^2 a^2 <= a^2 b^2 (strict: <),
+// -1 when there is none; a, b >= 0 up to 2^31, s = 1 or 2. A half-axis of 0
+// flattens the ellipse to its axis, which holds no point strictly inside.
+inline int64_t ellipse_half_width(int64_t a, int64_t b, int64_t dy, int64_t s, bool strict) {
+    const i128 sy = i128{s} * dy, bb = i128{b} * b;
+    if (strict ? sy * sy >= bb : sy * sy > bb) return -1;
+    if (b == 0) return a / s;
+    const i128 num = i128{a} * a * (bb - sy * sy);
+    if (strict && num <= 0) return -1;
+    return static_cast<int64_t>(isqrt_wide(static_cast<u128>((strict ? num - 1 : num) / (i128{s} * s * bb))));
+}
+
+// Pixels inside the ellipse with half-axes a / s, b / s about (cx, cy), or on
+// it unless `strict`; minus, when ia and ib are both positive, the pixels
+// strictly inside the ellipse ia / s, ib / s.
 template <class Row>
-void ellipse_rows(int64_t cx, int64_t cy, int64_t a, int64_t b, int64_t ia, int64_t ib, int64_t s,
+void ellipse_rows(int64_t cx, int64_t cy, int64_t a, int64_t b, int64_t ia, int64_t ib, int64_t s, bool strict,
                   const Bounds& bounds, Row&& row) {
     if (a < 0 || b < 0 || bounds.empty()) return;
-    auto half = [s](int64_t ea, int64_t eb, int64_t dy) -> int64_t {
-        const i128 sy = i128{s} * dy;
-        const i128 bb = i128{eb} * eb;
-        if (sy * sy > bb) return -1;
-        if (eb == 0) return ea / s;  // flat: the centre row alone
-        const i128 num = i128{ea} * ea * (bb - sy * sy);
-        return static_cast<int64_t>(isqrt_wide(static_cast<u128>(num / (i128{s} * s * bb))));
-    };
-    const bool hollow = ia >= 0 && ib >= 0;
+    const bool hollow = ia > 0 && ib > 0;
     const int64_t reach = b / s;
     const int64_t first = std::max(cy - reach, bounds.y0), last = std::min(cy + reach, bounds.y1 - 1);
     for (int64_t y = first; y <= last; ++y) {
-        const int64_t ho = half(a, b, y - cy);
+        const int64_t ho = ellipse_half_width(a, b, y - cy, s, strict);
         if (ho < 0) continue;
-        const int64_t hi = hollow ? half(ia, ib, y - cy) : -1;
+        const int64_t hi = hollow ? ellipse_half_width(ia, ib, y - cy, s, true) : -1;
         if (hi < 0) {
             row(y, cx - ho, cx + ho);
         } else if (hi < ho) {

@@ -9,43 +9,44 @@ namespace {
 
 using quorrel_detail::Bounds;
 
-// The band r_inner - 1 < rho <= r_outer (radii in either order) in doubled
-// units: no inner bound once the inner radius is 0 or less.
-struct Band {
-    int64_t lo2, hi2;
-};
+using quorrel_detail::Band;
+
+// The ring r_inner - 1/2 <= rho < r_outer + 1/2, radii in either order; the
+// half-pixel bounds never fall on a pixel centre.
 Band ring_band(int32_t r_inner, int32_t r_outer) {
     const int64_t a = std::min(r_inner, r_outer), b = std::max(r_inner, r_outer);
-    return {a <= 0 ? -1 : 2 * (a - 1), b < 0 ? -1 : 2 * b};
+    return quorrel_detail::half_open_band(2 * a - 1, 2 * b + 1);
 }
+// The pie's disc rho < r + 1/2 (nothing for r < 0).
+Band pie_band(int32_t r) { return quorrel_detail::half_open_band(-1, 2 * int64_t{r} + 1); }
 
 template <class Target>
 void sector(int32_t cx, int32_t cy, Band band, int32_t start, int32_t end, const Bounds& b, Target target) {
     quorrel_detail::SectorFilter<Target> filter{cx, cy, quorrel_detail::angle_range(start, end), target};
-    quorrel_detail::band_rows(cx, cy, band.lo2, band.hi2, b, filter);
+    quorrel_detail::band_rows(cx, cy, band.outer, band.inner, b, filter);
 }
 
 }  // namespace
 
 void LowLevelRenderer::draw_filled_arc(int32_t cx, int32_t cy, int32_t r, int32_t start_angle, int32_t end_angle,
                                        bool color) {
-    if (r >= 0) sector(cx, cy, {-1, 2 * int64_t{r}}, start_angle, end_angle, bounds(), solid_rows(color));
+    sector(cx, cy, pie_band(r), start_angle, end_angle, bounds(), solid_rows(color));
 }
 
 void LowLevelRenderer::draw_filled_arc(int32_t cx, int32_t cy, int32_t r, int32_t start_angle, int32_t end_angle,
                                        const Shade& shade) {
-    if (r >= 0) sector(cx, cy, {-1, 2 * int64_t{r}}, start_angle, end_angle, bounds(), shade_rows(shade));
+    sector(cx, cy, pie_band(r), start_angle, end_angle, bounds(), shade_rows(shade));
 }
 
 void LowLevelRenderer::draw_filled_ring(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, bool color) {
     const Band band = ring_band(r_inner, r_outer);
-    quorrel_detail::band_rows(cx, cy, band.lo2, band.hi2, bounds(), solid_rows(color));
+    quorrel_detail::band_rows(cx, cy, band.outer, band.inner, bounds(), solid_rows(color));
 }
 
 void LowLevelRenderer::draw_filled_ring(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer,
                                         const Shade& shade) {
     const Band band = ring_band(r_inner, r_outer);
-    quorrel_detail::band_rows(cx, cy, band.lo2, band.hi2, bounds(), shade_rows(shade));
+    quorrel_detail::band_rows(cx, cy, band.outer, band.inner, bounds(), shade_rows(shade));
 }
 
 void LowLevelRenderer::draw_ring(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, bool color) {

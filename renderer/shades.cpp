@@ -17,9 +17,9 @@ void LowLevelRenderer::draw_filled_rectangle(int32_t x, int32_t y, int32_t w, in
         target(row, x, xe);
 }
 
-// dx^2 + dy^2 <= r^2 is the band 2 rho <= 2r with no inner bound.
+// dx^2 + dy^2 <= r^2 is the band 4 rho^2 <= 4 r^2 with no hole.
 void LowLevelRenderer::draw_filled_circle(int32_t cx, int32_t cy, int32_t r, const Shade& shade) {
-    if (r >= 0) quorrel_detail::band_rows(cx, cy, -1, 2 * int64_t{r}, bounds(), shade_rows(shade));
+    if (r >= 0) quorrel_detail::band_rows(cx, cy, 4 * quorrel_detail::i128{r} * r, 0, bounds(), shade_rows(shade));
 }
 
 // Row y's half-width is the largest x with x^2 ry^2 + y^2 rx^2 <= rx^2 ry^2,
@@ -32,5 +32,5 @@ void LowLevelRenderer::draw_filled_ellipse(int32_t cx, int32_t cy, int32_t rx, i
         if (cy >= b.y0 && cy < b.y1) target(cy, cx - a, cx + a);
         return;
     }
-    quorrel_detail::ellipse_rows(cx, cy, a, ry, -1, -1, 1, b, target);
+    quorrel_detail::ellipse_rows(cx, cy, a, ry, 0, 0, 1, false, b, target);
 }

@@ -79,7 +79,8 @@ void LowLevelRenderer::draw_thick_rounded_rectangle(int32_t x, int32_t y, int32_
 
 void LowLevelRenderer::draw_thick_circle(int32_t cx, int32_t cy, int32_t r, int32_t width, bool color) {
     if (r < 0 || width <= 0) return;
-    quorrel_detail::band_rows(cx, cy, 2 * int64_t{r} - width, 2 * int64_t{r} + width, bounds(), solid_rows(color));
+    const auto band = quorrel_detail::half_open_band(2 * int64_t{r} - width, 2 * int64_t{r} + width);
+    quorrel_detail::band_rows(cx, cy, band.outer, band.inner, bounds(), solid_rows(color));
 }
 
 void LowLevelRenderer::draw_thick_ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, int32_t width, bool color) {
@@ -87,7 +88,8 @@ void LowLevelRenderer::draw_thick_ellipse(int32_t cx, int32_t cy, int32_t rx, in
     constexpr int64_t kLimit = int64_t{1} << 29;
     const int64_t a = std::min<int64_t>(rx, kLimit), b = std::min<int64_t>(ry, kLimit);
     const int64_t t = std::min<int64_t>(width, kLimit);
-    quorrel_detail::ellipse_rows(cx, cy, 2 * a + t, 2 * b + t, 2 * a - t, 2 * b - t, 2, bounds(), solid_rows(color));
+    quorrel_detail::ellipse_rows(cx, cy, 2 * a + t, 2 * b + t, 2 * a - t, 2 * b - t, 2, true, bounds(),
+                                 solid_rows(color));
 }
 
 void LowLevelRenderer::draw_thick_arc(int32_t cx, int32_t cy, int32_t r, int32_t start_angle, int32_t end_angle,
@@ -96,5 +98,6 @@ void LowLevelRenderer::draw_thick_arc(int32_t cx, int32_t cy, int32_t r, int32_t
     auto target = solid_rows(color);
     quorrel_detail::SectorFilter<decltype(target)> filter{cx, cy, quorrel_detail::angle_range(start_angle, end_angle),
                                                           target};
-    quorrel_detail::band_rows(cx, cy, 2 * int64_t{r} - width, 2 * int64_t{r} + width, bounds(), filter);
+    const auto band = quorrel_detail::half_open_band(2 * int64_t{r} - width, 2 * int64_t{r} + width);
+    quorrel_detail::band_rows(cx, cy, band.outer, band.inner, bounds(), filter);
 }

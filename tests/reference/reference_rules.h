@@ -20,12 +20,19 @@ inline bool four_squared_at_most(i128 a, u128 k) {
     return 4 * static_cast<u128>(m) * static_cast<u128>(m) <= k;
 }
 
-// lo2 < 2 rho <= hi2 for the offset (dx, dy); lo2 < 0 has no inner bound.
-inline bool in_band(i128 dx, i128 dy, int64_t lo2, int64_t hi2) {
-    if (hi2 < 0) return false;
-    if (abs_wide(dx) > hi2 || abs_wide(dy) > hi2) return false;
+// 4 a^2 < k, likewise.
+inline bool four_squared_below(i128 a, u128 k) {
+    const i128 m = abs_wide(a);
+    if (m >= (i128{1} << 63)) return false;
+    return 4 * static_cast<u128>(m) * static_cast<u128>(m) < k;
+}
+
+// lo2 <= 2 rho < hi2 for the offset (dx, dy), rho its distance: 4 rho^2
+// against the squared doubled bounds. lo2 <= 0 has no inner bound.
+inline bool in_half_open_band(i128 dx, i128 dy, int64_t lo2, int64_t hi2) {
+    if (hi2 <= 0 || abs_wide(dx) > hi2 || abs_wide(dy) > hi2) return false;
     const i128 d4 = 4 * (dx * dx + dy * dy);
-    return d4 <= i128{hi2} * hi2 && (lo2 < 0 || d4 > i128{lo2} * lo2);
+    return d4 < i128{hi2} * hi2 && (lo2 <= 0 || d4 >= i128{lo2} * lo2);
 }
 
 // draw_arc's direction test, with its reduction of the angles; the centre
@@ -47,38 +54,43 @@ inline bool in_directions(int64_t dx, int64_t dy, int32_t start, int32_t end) {
     return s <= e ? within(s, e) : within(s, 360) || within(0, e);
 }
 
-// Within w / 2 of the segment a-b (round) or of its rectangle lengthened by
-// w / 2 (square), for the pixel p: squared distances against w^2 / 4.
+// The thick line's rule for the pixel p, with c = (b - a) x (p - a) and
+// t = (p - a) . (b - a), so s = c / L across and q = t / L along: every bound
+// is squared against w^2 L^2 after its sign is settled.
 inline bool near_segment(i128 px, i128 py, i128 ax, i128 ay, i128 bx, i128 by, int64_t w, bool round) {
     if (w <= 0) return false;
     const i128 dx = bx - ax, dy = by - ay, ux = px - ax, uy = py - ay;
     const i128 l2 = dx * dx + dy * dy;
     const u128 ww = static_cast<u128>(i128{w} * w);
+    // 4 |v|^2 < w^2: nearer than w / 2 to the point at offset v.
+    auto near_point = [&](i128 vx, i128 vy) {
+        return four_squared_at_most(vx, ww) && four_squared_at_most(vy, ww) && 4 * (vx * vx + vy * vy) < i128{w} * w;
+    };
     if (l2 == 0) {
-        if (round) return four_squared_at_most(ux, ww) && four_squared_at_most(uy, ww) && 4 * (ux * ux + uy * uy) <= i128{w} * w;
-        return 2 * abs_wide(ux) <= w && 2 * abs_wide(uy) <= w;
+        if (round) return near_point(ux, uy);
+        return -w <= 2 * ux && 2 * ux < w && -w <= 2 * uy && 2 * uy < w;
     }
-    const i128 dot = ux * dx + uy * dy, cross = ux * dy - uy * dx;
+    const i128 c = dx * uy - dy * ux, t = ux * dx + uy * dy;
     const u128 wl = ww * static_cast<u128>(l2);  // w^2 L^2, below 2^127
+    // -w L <= 2c < w L
+    const bool across = c >= 0 ? four_squared_below(c, wl) : four_squared_at_most(c, wl);
     if (round) {
-        if (dot <= 0) return four_squared_at_most(ux, ww) && four_squared_at_most(uy, ww) && 4 * (ux * ux + uy * uy) <= i128{w} * w;
-        if (dot >= l2) {
-            const i128 vx = px - bx, vy = py - by;
-            return four_squared_at_most(vx, ww) && four_squared_at_most(vy, ww) && 4 * (vx * vx + vy * vy) <= i128{w} * w;
-        }
-        return four_squared_at_most(cross, wl);
+        if (across && t >= 0 && t <= l2) return true;
+        return near_point(ux, uy) || near_point(px - bx, py - by);
     }
-    return four_squared_at_most(cross, wl) && (dot >= 0 || four_squared_at_most(dot, wl)) &&
-           (dot <= l2 || four_squared_at_most(dot - l2, wl));
+    // -w L <= 2t <= 2 L^2 + w L
+    return across && (t >= 0 || four_squared_at_most(t, wl)) && (t <= l2 || four_squared_at_most(t - l2, wl));
 }
 
-// Inside or on the ellipse with half-axes a / s, b / s (a, b >= 0), an axis
-// of 0 flattening it to a segment.
-inline bool in_ellipse(i128 x, i128 y, int64_t a, int64_t b, int64_t s) {
+// Inside the ellipse with half-axes a / s, b / s (a, b >= 0), or on it
+// unless `strict`; an axis of 0 flattens it to a segment, which has no
+// point strictly inside.
+inline bool in_ellipse(i128 x, i128 y, int64_t a, int64_t b, int64_t s, bool strict) {
     if (a < 0 || b < 0) return false;
     const i128 sx = s * x, sy = s * y;
     if (abs_wide(sx) > a || abs_wide(sy) > b) return false;
-    return sx * sx * b * b + sy * sy * a * a <= i128{a} * a * b * b;
+    const i128 left = sx * sx * b * b + sy * sy * a * a, right = i128{a} * a * b * b;
+    return strict ? left < right : left <= right;
 }
 
 // Inside the box left..right x top..bottom with disc corners of radius r.

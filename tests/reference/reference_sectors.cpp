@@ -40,12 +40,13 @@ std::map<int64_t, std::pair<int64_t, int64_t>> outline_rows(int32_t x, int32_t y
     return rows;
 }
 
+// The ring r_inner - 1/2 <= rho < r_outer + 1/2 in doubled units.
 struct Band {
     int64_t lo2, hi2;
 };
 Band ring_band(int32_t r_inner, int32_t r_outer) {
     const int64_t a = std::min(r_inner, r_outer), b = std::max(r_inner, r_outer);
-    return {a <= 0 ? -1 : 2 * (a - 1), b < 0 ? -1 : 2 * b};
+    return {2 * a - 1, 2 * b + 1};
 }
 
 }  // namespace
@@ -76,7 +77,7 @@ void ReferenceRenderer::draw_filled_arc(int32_t cx, int32_t cy, int32_t r, int32
                                         bool color) {
     paint(
         [&](int64_t x, int64_t y) {
-            return r >= 0 && in_band(x - cx, y - cy, -1, 2 * int64_t{r}) &&
+            return in_half_open_band(x - cx, y - cy, -1, 2 * int64_t{r} + 1) &&
                    in_directions(x - cx, y - cy, start_angle, end_angle);
         },
         color);
@@ -86,7 +87,7 @@ void ReferenceRenderer::draw_filled_arc(int32_t cx, int32_t cy, int32_t r, int32
                                         const Shade& shade) {
     paint(
         [&](int64_t x, int64_t y) {
-            return r >= 0 && in_band(x - cx, y - cy, -1, 2 * int64_t{r}) &&
+            return in_half_open_band(x - cx, y - cy, -1, 2 * int64_t{r} + 1) &&
                    in_directions(x - cx, y - cy, start_angle, end_angle);
         },
         shade);
@@ -94,13 +95,13 @@ void ReferenceRenderer::draw_filled_arc(int32_t cx, int32_t cy, int32_t r, int32
 
 void ReferenceRenderer::draw_filled_ring(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, bool color) {
     const Band b = ring_band(r_inner, r_outer);
-    paint([&](int64_t x, int64_t y) { return in_band(x - cx, y - cy, b.lo2, b.hi2); }, color);
+    paint([&](int64_t x, int64_t y) { return in_half_open_band(x - cx, y - cy, b.lo2, b.hi2); }, color);
 }
 
 void ReferenceRenderer::draw_filled_ring(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer,
                                          const Shade& shade) {
     const Band b = ring_band(r_inner, r_outer);
-    paint([&](int64_t x, int64_t y) { return in_band(x - cx, y - cy, b.lo2, b.hi2); }, shade);
+    paint([&](int64_t x, int64_t y) { return in_half_open_band(x - cx, y - cy, b.lo2, b.hi2); }, shade);
 }
 
 void ReferenceRenderer::draw_ring(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, bool color) {
@@ -113,7 +114,7 @@ void ReferenceRenderer::draw_ring_segment(int32_t cx, int32_t cy, int32_t r_inne
     const Band b = ring_band(r_inner, r_outer);
     paint(
         [&](int64_t x, int64_t y) {
-            return in_band(x - cx, y - cy, b.lo2, b.hi2) && in_directions(x - cx, y - cy, start_angle, end_angle);
+            return in_half_open_band(x - cx, y - cy, b.lo2, b.hi2) && in_directions(x - cx, y - cy, start_angle, end_angle);
         },
         color);
 }
@@ -123,7 +124,7 @@ void ReferenceRenderer::draw_ring_segment(int32_t cx, int32_t cy, int32_t r_inne
     const Band b = ring_band(r_inner, r_outer);
     paint(
         [&](int64_t x, int64_t y) {
-            return in_band(x - cx, y - cy, b.lo2, b.hi2) && in_directions(x - cx, y - cy, start_angle, end_angle);
+            return in_half_open_band(x - cx, y - cy, b.lo2, b.hi2) && in_directions(x - cx, y - cy, start_angle, end_angle);
         },
         shade);
 }
@@ -139,7 +140,8 @@ void ReferenceRenderer::draw_filled_rectangle(int32_t x, int32_t y, int32_t w, i
 }
 
 void ReferenceRenderer::draw_filled_circle(int32_t cx, int32_t cy, int32_t r, const Shade& shade) {
-    paint([&](int64_t x, int64_t y) { return r >= 0 && in_band(x - cx, y - cy, -1, 2 * int64_t{r}); }, shade);
+    const i128 rr = i128{r} * r;
+    paint([&](int64_t x, int64_t y) { return r >= 0 && (x - cx) * i128{x - cx} + (y - cy) * i128{y - cy} <= rr; }, shade);
 }
 
 void ReferenceRenderer::draw_filled_ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, const Shade& shade) {
@@ -147,7 +149,7 @@ void ReferenceRenderer::draw_filled_ellipse(int32_t cx, int32_t cy, int32_t rx, 
     paint(
         [&](int64_t x, int64_t y) {
             if (ry < 0) return y == cy && x >= cx - a && x <= cx + a;
-            return in_ellipse(x - cx, y - cy, a, ry, 1);
+            return in_ellipse(x - cx, y - cy, a, ry, 1, false);
         },
         shade);
 }

@@ -62,7 +62,7 @@ void ReferenceRenderer::draw_thick_rounded_rectangle(int32_t x, int32_t y, int32
 
 void ReferenceRenderer::draw_thick_circle(int32_t cx, int32_t cy, int32_t r, int32_t width, bool color) {
     if (r < 0 || width <= 0) return;
-    paint([&](int64_t x, int64_t y) { return in_band(x - cx, y - cy, 2 * int64_t{r} - width, 2 * int64_t{r} + width); },
+    paint([&](int64_t x, int64_t y) { return in_half_open_band(x - cx, y - cy, 2 * int64_t{r} - width, 2 * int64_t{r} + width); },
           color);
 }
 
@@ -72,8 +72,8 @@ void ReferenceRenderer::draw_thick_ellipse(int32_t cx, int32_t cy, int32_t rx, i
     const int64_t a = std::min<int64_t>(rx, limit), b = std::min<int64_t>(ry, limit), t = std::min<int64_t>(width, limit);
     paint(
         [&](int64_t x, int64_t y) {
-            return in_ellipse(x - cx, y - cy, 2 * a + t, 2 * b + t, 2) &&
-                   !in_ellipse(x - cx, y - cy, 2 * a - t, 2 * b - t, 2);
+            return in_ellipse(x - cx, y - cy, 2 * a + t, 2 * b + t, 2, true) &&
+                   !in_ellipse(x - cx, y - cy, 2 * a - t, 2 * b - t, 2, true);
         },
         color);
 }
@@ -83,7 +83,7 @@ void ReferenceRenderer::draw_thick_arc(int32_t cx, int32_t cy, int32_t r, int32_
     if (r < 0 || width <= 0) return;
     paint(
         [&](int64_t x, int64_t y) {
-            return in_band(x - cx, y - cy, 2 * int64_t{r} - width, 2 * int64_t{r} + width) &&
+            return in_half_open_band(x - cx, y - cy, 2 * int64_t{r} - width, 2 * int64_t{r} + width) &&
                    in_directions(x - cx, y - cy, start_angle, end_angle);
         },
         color);
