@@ -227,14 +227,17 @@ public:
     // has no direction and belongs to every sector that reaches it. Exact for
     // every int32 argument (128-bit squares).
     //
-    // Filled sector (pie): the pixels of draw_filled_circle(cx, cy, r) whose
-    // direction lies in start..end. r < 0 draws nothing; r = 0 the centre.
+    // Radius bounds sit half a pixel out, rho < r + 1/2, so they never fall
+    // on a pixel centre and no lone pixel sticks out at the axes.
+    //
+    // Filled sector (pie): the pixels with rho < r + 1/2 whose direction lies
+    // in start..end. r < 0 draws nothing; r = 0 the centre pixel.
     void draw_filled_arc(int32_t cx, int32_t cy, int32_t r, int32_t start_angle, int32_t end_angle, bool color);
-    // Filled ring: the pixels with r_inner - 1 < rho <= r_outer, that is those
-    // of draw_filled_circle(r_outer) not in draw_filled_circle(r_inner - 1).
-    // The radii may come in either order (the smaller is the inner one); an
-    // outer radius below 0 draws nothing, an inner one of 0 or less the disc;
-    // equal radii give a one-pixel ring without holes.
+    // Filled ring: the pixels with r_inner - 1/2 <= rho < r_outer + 1/2. The
+    // radii may come in either order (the smaller is the inner one); an outer
+    // radius below 0 draws nothing, an inner one of 0 or less the whole disc;
+    // equal radii give a one-pixel ring without holes (draw_thick_circle of
+    // width 1), and rings r..s and s + 1..t tile.
     void draw_filled_ring(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, bool color);
     // Outlined ring: draw_circle of both radii (the negative ones draw nothing).
     void draw_ring(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, bool color);
@@ -246,17 +249,23 @@ public:
     // ---- Thick strokes -------------------------------------------------------
     // Each stroke is the set of pixels whose centres satisfy its rule below,
     // so no angle leaves holes. A width of 0 or less draws nothing; width 1 is
-    // a one-pixel stroke. Every rule is evaluated exactly (128-bit) for any
-    // int32 arguments unless said otherwise.
+    // a one-pixel stroke, and on the axes every width covers exactly `width`
+    // pixels across. Bounds that fall on a pixel centre count on the inner
+    // side only. Every rule is evaluated exactly (128-bit) for any int32
+    // arguments unless said otherwise.
     enum class StrokeCap : uint8_t {
         round,   // the ends are half discs: pixels within w / 2 of the segment
         square,  // the ends are squared off w / 2 beyond each end point
     };
-    // Pixels whose centres lie within width / 2 of the segment (round caps),
-    // or inside the segment's rectangle of that width lengthened by width / 2
-    // at both ends (square caps). A zero-length line is a disc of diameter
-    // width (round) or an upright square of side width (square) about it.
-    // A cap value other than the two draws as round.
+    // With s a pixel centre's signed distance across the segment (positive to
+    // the right of the direction p0 -> p1 on screen) and q its position along
+    // it from p0 (0 .. L at the ends): -width/2 <= s < width/2 and 0 <= q <= L,
+    // plus the pixels nearer than width / 2 to either end point (round caps);
+    // or -width/2 <= s < width/2 and -width/2 <= q <= L + width/2 (square
+    // caps). So even widths lean to one side, and a line and its reverse may
+    // differ by that. A zero-length line is the disc rho < width / 2 (round)
+    // or the upright square -width/2 <= dx, dy < width/2 (square). A cap value
+    // other than the two draws as round.
     void draw_thick_line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t width, StrokeCap cap, bool color);
     // The union of the round-capped thick lines from each vertex to the next:
     // round joins and round ends. One vertex draws its disc; none, nothing.
@@ -278,15 +287,14 @@ public:
     // centre. w <= 0 or h <= 0 draws nothing.
     void draw_thick_rounded_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, int32_t r, int32_t width,
                                       bool color);
-    // Pixels with r - width / 2 < rho <= r + width / 2, centred on the circle
-    // of radius r (so rings of one width at radii r and r + width tile).
-    // r < 0 draws nothing; r = 0 is a disc of diameter width.
+    // Pixels with r - width/2 <= rho < r + width/2, centred on the circle of
+    // radius r (rings of one width at radii r and r + width tile). r < 0 draws
+    // nothing; r = 0 is the disc rho < width / 2.
     void draw_thick_circle(int32_t cx, int32_t cy, int32_t r, int32_t width, bool color);
-    // Pixels inside or on the ellipse with half-axes rx + width / 2,
-    // ry + width / 2 and not inside or on the one with half-axes
-    // rx - width / 2, ry - width / 2 (no inner ellipse once either of these is
-    // below 0; a half-axis of 0 flattens it to a line). rx = ry gives
-    // draw_thick_circle. A negative radius draws
+    // Pixels strictly inside the ellipse with half-axes rx + width/2,
+    // ry + width/2 and not strictly inside the one with half-axes
+    // rx - width/2, ry - width/2 (no inner ellipse once either of these is 0
+    // or less). rx = ry gives draw_thick_circle. A negative radius draws
     // nothing. Radii and width are exact up to 2^29; larger ones are taken as
     // 2^29 (a quarter of the 32-bit plane, far past any raster's reach).
     void draw_thick_ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, int32_t width, bool color);
