@@ -20,22 +20,47 @@ namespace quorrel_detail {
 // half-pixel radii and widths stay exact (inner <= 0: no hole). On row dy the
 // run reaches the largest h with 4 (h^2 + dy^2) <= outer; the hole, the
 // largest with 4 (h^2 + dy^2) <= inner - 1.
+// The largest h with h^2 <= n (0 <= n < 2^62), starting from a guess that is
+// usually within a step: rows of a band change their half-width slowly.
+inline int64_t isqrt_near(int64_t n, int64_t h) {
+    if (h < 0 || h > 3037000499 || (h > 1 && (h - 2) * (h - 2) > n) || (h + 2) * (h + 2) <= n)
+        h = static_cast<int64_t>(std::sqrt(static_cast<double>(n)));
+    while (h * h > n) --h;
+    while ((h + 1) * (h + 1) <= n) ++h;
+    return h;
+}
+
 template <class Row>
 void band_rows(int64_t cx, int64_t cy, i128 outer, i128 inner, const Bounds& b, Row&& row) {
     if (outer < 0 || b.empty()) return;
     const auto reach = static_cast<int64_t>(isqrt_wide(static_cast<u128>(outer / 4)));
     const int64_t first = std::max(cy - reach, b.y0), last = std::min(cy + reach, b.y1 - 1);
-    for (int64_t y = first; y <= last; ++y) {
-        const i128 q = 4 * i128{y - cy} * (y - cy);
-        const int64_t ho = isqrt_or_none(floor_div(outer - q, 4));
-        if (ho < 0) continue;
-        const int64_t hi = inner - 1 >= q ? isqrt_or_none(floor_div(inner - 1 - q, 4)) : -1;
+    auto emit = [&](int64_t y, int64_t ho, int64_t hi) {
         if (hi < 0) {
             row(y, cx - ho, cx + ho);
         } else if (hi < ho) {
             row(y, cx - ho, cx - hi - 1);
             row(y, cx + hi + 1, cx + ho);
         }
+    };
+    if (outer < (i128{1} << 62)) {
+        // Every square fits 64 bits: half-widths step from row to row.
+        const auto o = static_cast<int64_t>(outer), in = static_cast<int64_t>(inner);
+        int64_t ho = -1, hi = -1;
+        for (int64_t y = first; y <= last; ++y) {
+            const int64_t q = 4 * (y - cy) * (y - cy);
+            if (o < q) continue;
+            ho = isqrt_near((o - q) >> 2, ho);
+            hi = in - 1 >= q ? isqrt_near((in - 1 - q) >> 2, hi) : -1;
+            emit(y, ho, hi);
+        }
+        return;
+    }
+    for (int64_t y = first; y <= last; ++y) {
+        const i128 q = 4 * i128{y - cy} * (y - cy);
+        const int64_t ho = isqrt_or_none(floor_div(outer - q, 4));
+        if (ho < 0) continue;
+        emit(y, ho, inner - 1 >= q ? isqrt_or_none(floor_div(inner - 1 - q, 4)) : -1);
     }
 }
 

@@ -13,5 +13,5 @@ quorrel_detail::SolidRows LowLevelRenderer::solid_rows(bool color) const {
 }
 
 quorrel_detail::ShadeRows LowLevelRenderer::shade_rows(const Shade& shade) const {
-    return {buffer, width, bounds(), shade};
+    return {buffer, byte_size(), width, bounds(), shade};
 }

@@ -158,8 +158,15 @@ DIFFERENTIAL(Scrolls, {
 TEST(NewCallsMatchReference, Turns) {
     std::mt19937 rng(16);
     auto in = [&](int32_t lo, int32_t hi) { return std::uniform_int_distribution<int32_t>(lo, hi)(rng); };
+    // Now and then a size with whole 64-column groups, or taller than the
+    // transposer's buffer of 512 target columns.
+    constexpr Size kLarge[] = {{400, 300}, {128, 600}, {136, 1030}, {64, 16}, {65, 529}, {8, 2000}};
     for (int round = 0; round < 1500; ++round) {
-        const int32_t w = in(0, 5) == 0 ? 8 * in(1, 9) : in(-1, 70), h = in(0, 5) == 0 ? 8 * in(1, 9) : in(-1, 70);
+        int32_t w = in(0, 5) == 0 ? 8 * in(1, 9) : in(-1, 70), h = in(0, 5) == 0 ? 8 * in(1, 9) : in(-1, 70);
+        if (round % 50 == 0) {
+            const Size large = kLarge[static_cast<std::size_t>(round / 50) % std::size(kLarge)];
+            w = round % 100 == 0 ? large.w : large.h, h = round % 100 == 0 ? large.h : large.w;
+        }
         const auto turn = static_cast<RasterTurn>(in(0, 8));
         const std::size_t bytes = w > 0 && h > 0 ? (static_cast<std::size_t>(w) * h + 7) / 8 : 0;
         std::vector<uint8_t> source(bytes), fast(bytes), slow;

@@ -170,7 +170,8 @@ private:
                 if (bit >= pixels) fail("a spare bit after the last pixel changed");
                 const int64_t x = bit % size.w, y = bit / size.w;
                 if (!model.in_clip(x, y)) fail("a pixel outside the clip rectangle changed");
-                if (((after[i] >> (7 - b)) & 1) != colour) fail("a pixel changed to the wrong colour");
+                if (writes != Writes::any_in_clip && ((after[i] >> (7 - b)) & 1) != colour)
+                    fail("a pixel changed to the wrong colour");
                 if (c.op == Op::set_pixel && (x != c.a[0] || y != c.a[1])) fail("set_pixel changed another pixel");
             }
         }

@@ -38,7 +38,8 @@ void ReferenceRenderer::draw_thick_rectangle(int32_t x, int32_t y, int32_t w, in
     paint(
         [&](int64_t px, int64_t py) {
             const bool in_box = px >= x && px <= xe && py >= y && py <= ye;
-            const bool in_inset = px >= x + width && px <= xe - width && py >= y + width && py <= ye - width;
+            const int64_t t = width;
+            const bool in_inset = px >= x + t && px <= xe - t && py >= y + t && py <= ye - t;
             return in_box && !in_inset;
         },
         color);
