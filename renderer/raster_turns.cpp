@@ -22,25 +22,6 @@ uint8_t get8(const uint8_t* bits, int64_t i) {
     if (sh == 0) return *p;
     return static_cast<uint8_t>((p[0] << sh) | (p[1] >> (8 - sh)));
 }
-void put8(uint8_t* bits, int64_t i, uint8_t v) {
-    const int sh = static_cast<int>(i & 7);
-    uint8_t* p = bits + (i >> 3);
-    if (sh == 0) {
-        *p = v;
-        return;
-    }
-    p[0] = static_cast<uint8_t>((p[0] & ~(0xFFu >> sh)) | (v >> sh));
-    p[1] = static_cast<uint8_t>((p[1] & ~(0xFFu << (8 - sh))) | (v << (8 - sh)));
-}
-
-uint8_t reverse8(uint8_t v) {
-    unsigned b = v;
-    b = ((b & 0xF0u) >> 4) | ((b & 0x0Fu) << 4);
-    b = ((b & 0xCCu) >> 2) | ((b & 0x33u) << 2);
-    b = ((b & 0xAAu) >> 1) | ((b & 0x55u) << 1);
-    return static_cast<uint8_t>(b);
-}
-
 // An 8 x 8 block, row 0 in the most significant byte and column 0 in the
 // most significant bit of each byte, transposed in three rounds of swaps.
 uint64_t transpose8x8(uint64_t x) {
@@ -160,23 +141,44 @@ struct Transposer {
     }
 };
 
+// All 64 bits of v in reverse order.
+uint64_t reverse64(uint64_t v) {
+    v = __builtin_bswap64(v);
+    v = ((v >> 4) & 0x0F0F0F0F0F0F0F0Full) | ((v & 0x0F0F0F0F0F0F0F0Full) << 4);
+    v = ((v >> 2) & 0x3333333333333333ull) | ((v & 0x3333333333333333ull) << 2);
+    v = ((v >> 1) & 0x5555555555555555ull) | ((v & 0x5555555555555555ull) << 1);
+    return v;
+}
+
 // Row turns: target row y' reads source row y' (or h - 1 - y'), forwards or
-// mirrored.
+// mirrored. A mirrored row goes through two small buffers a chunk at a time:
+// its source bits copied in on a byte boundary, reversed 64 bits at a time
+// into the second, and copied out from the bit where they start.
 void row_turn(const uint8_t* src, uint8_t* dst, int64_t w, int64_t h, bool rows_back, bool mirror) {
+    using quorrel_detail::BitCopy;
     if (!rows_back && !mirror) {
-        quorrel_detail::copy_bits(dst, 0, src, 0, w * h, quorrel_detail::BitCopy::opaque);
+        quorrel_detail::copy_bits(dst, 0, src, 0, w * h, BitCopy::opaque);
         return;
     }
+    constexpr int64_t kChunk = 4096;  // bits
+    uint8_t in[kChunk / 8 + 8], out[kChunk / 8 + 8];
     for (int64_t yt = 0; yt < h; ++yt) {
         const int64_t ys = rows_back ? h - 1 - yt : yt;
         if (!mirror) {
-            quorrel_detail::copy_bits(dst, yt * w, src, ys * w, w, quorrel_detail::BitCopy::opaque);
+            quorrel_detail::copy_bits(dst, yt * w, src, ys * w, w, BitCopy::opaque);
             continue;
         }
-        int64_t xt = 0;
-        for (; xt + 8 <= w; xt += 8) put8(dst, yt * w + xt, reverse8(get8(src, ys * w + w - 8 - xt)));
-        for (; xt < w; ++xt)
-            packed::set_bit(dst, yt * w + xt, packed::get_bit(src, ys * w + w - 1 - xt));
+        for (int64_t xt = 0; xt < w; xt += kChunk) {
+            // Target bits xt .. xt + n - 1 are source bits w - 1 - xt down to
+            // w - xt - n of the row, reversed.
+            const int64_t n = std::min(kChunk, w - xt);
+            const int64_t words = (n + 63) / 64, pad = words * 64 - n;
+            std::memset(in, 0, static_cast<std::size_t>(words * 8));
+            quorrel_detail::copy_bits(in, pad, src, ys * w + w - xt - n, n, BitCopy::opaque);
+            for (int64_t i = 0; i < words; ++i)
+                quorrel_detail::store_word(out + 8 * i, reverse64(quorrel_detail::load_word(in + 8 * (words - 1 - i))));
+            quorrel_detail::copy_bits(dst, yt * w + xt, out, 0, n, BitCopy::opaque);
+        }
     }
 }
 

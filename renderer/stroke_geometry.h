@@ -86,7 +86,7 @@ void thick_line_rows_in(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t 
     const int64_t ww = w * w;  // below 2^62
     // Offsets u with 4 (u^2 + v^2) < w^2: the caps' discs, only near an end.
     auto disc = [&](int64_t v, int64_t& lo, int64_t& hi) {
-        if (v > w || -v > w) return false;
+        if (2 * v >= w || -2 * v >= w) return false;  // 4 v^2 >= w^2; below, 4 v^2 < 2^62
         const int64_t rest = ww - 1 - 4 * v * v;
         if (rest < 0) return false;
         hi = static_cast<int64_t>(std::sqrt(static_cast<double>(rest / 4)));
