@@ -247,8 +247,8 @@ public:
                            int32_t end_angle, bool color);
 
     // ---- Thick strokes -------------------------------------------------------
-    // Each stroke is the set of pixels whose centres satisfy its rule below,
-    // so no angle leaves holes. A width of 0 or less draws nothing; width 1 is
+    // Below, width is the stroke_width argument. Each stroke is the set of
+    // pixels whose centres satisfy its rule, so no angle leaves holes. A width of 0 or less draws nothing; width 1 is
     // a one-pixel stroke, and on the axes every width covers exactly `width`
     // pixels across. Bounds that fall on a pixel centre count on the inner
     // side only. Every rule is evaluated exactly (128-bit) for any int32
@@ -266,18 +266,18 @@ public:
     // differ by that. A zero-length line is the disc rho < width / 2 (round)
     // or the upright square -width/2 <= dx, dy < width/2 (square). A cap value
     // other than the two draws as round.
-    void draw_thick_line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t width, StrokeCap cap, bool color);
+    void draw_thick_line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t stroke_width, StrokeCap cap, bool color);
     // The union of the round-capped thick lines from each vertex to the next:
     // round joins and round ends. One vertex draws its disc; none, nothing.
-    void draw_thick_polyline(VertexList points, int32_t width, bool color);
-    void draw_thick_polyline(std::initializer_list<Vertex> points, int32_t width, bool color) {
-        draw_thick_polyline(VertexList(points.begin(), points.size()), width, color);
+    void draw_thick_polyline(VertexList points, int32_t stroke_width, bool color);
+    void draw_thick_polyline(std::initializer_list<Vertex> points, int32_t stroke_width, bool color) {
+        draw_thick_polyline(VertexList(points.begin(), points.size()), stroke_width, color);
     }
     // Inside the box: the pixels of x .. x + w - 1, y .. y + h - 1 within
     // `width` of its edge (the box minus the box inset by width), so the box
     // keeps its size and width 1 equals draw_rectangle. w <= 0 or h <= 0
     // draws nothing; a width of half the box or more fills it.
-    void draw_thick_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, int32_t width, bool color);
+    void draw_thick_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, int32_t stroke_width, bool color);
     // Inside the box, as draw_thick_rectangle, with corners that are discs:
     // the rounded box (corner radius r clamped to 0 .. min(w, h) / 2, corner
     // rows reaching the largest h with h^2 + dy^2 <= r^2 from the corner
@@ -285,22 +285,22 @@ public:
     // (clamped likewise, absent once either inset side is 0 or less). In the
     // corners these are the pixels with r - width < rho <= r from the corner
     // centre. w <= 0 or h <= 0 draws nothing.
-    void draw_thick_rounded_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, int32_t r, int32_t width,
+    void draw_thick_rounded_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, int32_t r, int32_t stroke_width,
                                       bool color);
     // Pixels with r - width/2 <= rho < r + width/2, centred on the circle of
     // radius r (rings of one width at radii r and r + width tile). r < 0 draws
     // nothing; r = 0 is the disc rho < width / 2.
-    void draw_thick_circle(int32_t cx, int32_t cy, int32_t r, int32_t width, bool color);
+    void draw_thick_circle(int32_t cx, int32_t cy, int32_t r, int32_t stroke_width, bool color);
     // Pixels strictly inside the ellipse with half-axes rx + width/2,
     // ry + width/2 and not strictly inside the one with half-axes
     // rx - width/2, ry - width/2 (no inner ellipse once either of these is 0
     // or less). rx = ry gives draw_thick_circle. A negative radius draws
     // nothing. Radii and width are exact up to 2^29; larger ones are taken as
     // 2^29 (a quarter of the 32-bit plane, far past any raster's reach).
-    void draw_thick_ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, int32_t width, bool color);
+    void draw_thick_ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, int32_t stroke_width, bool color);
     // The pixels of draw_thick_circle whose direction (as for sectors) lies in
     // start..end: radial ends, draw_arc's angles.
-    void draw_thick_arc(int32_t cx, int32_t cy, int32_t r, int32_t start_angle, int32_t end_angle, int32_t width,
+    void draw_thick_arc(int32_t cx, int32_t cy, int32_t r, int32_t start_angle, int32_t end_angle, int32_t stroke_width,
                         bool color);
 
     // ---- Shaded fills ----------------------------------------------------

@@ -58,7 +58,7 @@ public:
     template <class Draw>
     ::testing::AssertionResult check(Draw&& draw) {
         size = kSizes[in(0, std::size(kSizes) - 1)];
-        std::vector<uint8_t> start((static_cast<std::size_t>(size.w) * size.h + 7) / 8);
+        std::vector<uint8_t> start((static_cast<std::size_t>(size.w) * static_cast<std::size_t>(size.h) + 7) / 8);
         for (auto& b : start) b = static_cast<uint8_t>(in(0, 2) == 0 ? in(0, 255) : 0);
         std::vector<uint8_t> fast = start, slow = start;
         LowLevelRenderer f(fast.data(), size.w, size.h);
@@ -141,7 +141,7 @@ DIFFERENTIAL(ShadedRingSegments,
 
 DIFFERENTIAL(Copies, {
     const int32_t sw = c.in(-1, 80), sh = c.in(-1, 50);
-    std::vector<uint8_t> source(sw > 0 && sh > 0 ? (static_cast<std::size_t>(sw) * sh + 7) / 8 : 0);
+    std::vector<uint8_t> source(sw > 0 && sh > 0 ? (static_cast<std::size_t>(sw) * static_cast<std::size_t>(sh) + 7) / 8 : 0);
     for (auto& b : source) b = static_cast<uint8_t>(c.in(0, 255));
     const bool whole = c.in(0, 3) == 0;  // the whole source to the origin
     r.copy_from(source.data(), sw, sh, whole ? 0 : c.in(-20, 80), whole ? 0 : c.in(-20, 50),
@@ -168,7 +168,7 @@ TEST(NewCallsMatchReference, Turns) {
             w = round % 100 == 0 ? large.w : large.h, h = round % 100 == 0 ? large.h : large.w;
         }
         const auto turn = static_cast<RasterTurn>(in(0, 8));
-        const std::size_t bytes = w > 0 && h > 0 ? (static_cast<std::size_t>(w) * h + 7) / 8 : 0;
+        const std::size_t bytes = w > 0 && h > 0 ? (static_cast<std::size_t>(w) * static_cast<std::size_t>(h) + 7) / 8 : 0;
         std::vector<uint8_t> source(bytes), fast(bytes), slow;
         for (auto& b : source) b = static_cast<uint8_t>(in(0, 255));
         for (auto& b : fast) b = static_cast<uint8_t>(in(0, 255));

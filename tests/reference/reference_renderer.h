@@ -162,14 +162,14 @@ public:
     void draw_ring(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, bool color);
     void draw_ring_segment(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, int32_t start_angle,
                            int32_t end_angle, bool color);
-    void draw_thick_line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t width, StrokeCap cap, bool color);
-    void draw_thick_polyline(VertexList points, int32_t width, bool color);
-    void draw_thick_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, int32_t width, bool color);
-    void draw_thick_rounded_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, int32_t r, int32_t width,
+    void draw_thick_line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t stroke_width, StrokeCap cap, bool color);
+    void draw_thick_polyline(VertexList points, int32_t stroke_width, bool color);
+    void draw_thick_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, int32_t stroke_width, bool color);
+    void draw_thick_rounded_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, int32_t r, int32_t stroke_width,
                                       bool color);
-    void draw_thick_circle(int32_t cx, int32_t cy, int32_t r, int32_t width, bool color);
-    void draw_thick_ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, int32_t width, bool color);
-    void draw_thick_arc(int32_t cx, int32_t cy, int32_t r, int32_t start_angle, int32_t end_angle, int32_t width,
+    void draw_thick_circle(int32_t cx, int32_t cy, int32_t r, int32_t stroke_width, bool color);
+    void draw_thick_ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, int32_t stroke_width, bool color);
+    void draw_thick_arc(int32_t cx, int32_t cy, int32_t r, int32_t start_angle, int32_t end_angle, int32_t stroke_width,
                         bool color);
     void draw_filled_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, const Shade& shade);
     void draw_filled_circle(int32_t cx, int32_t cy, int32_t r, const Shade& shade);

@@ -90,8 +90,8 @@ TEST_P(NewCallExtremes, StayInTheRasterAndAreExact) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Calls, NewCallExtremes, ::testing::ValuesIn(kExtremes), [](const auto& info) {
-    return "case_" + std::to_string(info.index);
+INSTANTIATE_TEST_SUITE_P(Calls, NewCallExtremes, ::testing::ValuesIn(kExtremes), [](const auto& test) {
+    return "case_" + std::to_string(test.index);
 });
 
 // Turns of a fenced raster: every target pixel is written, nothing outside

@@ -86,7 +86,7 @@ TEST_P(NewShapes, KeepThePixelContract) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCall, NewShapes, ::testing::Range(0, 12),
-                         [](const auto& info) { return std::string(kKinds[info.param]); });
+                         [](const auto& test) { return std::string(kKinds[test.param]); });
 
 // ---- Shades ------------------------------------------------------------------
 
@@ -242,7 +242,7 @@ TEST(Sectors, APieCoversItsArc) {
 // ---- Raster operations -----------------------------------------------------
 
 std::vector<uint8_t> random_bits(Random& g, int32_t w, int32_t h) {
-    std::vector<uint8_t> bits((static_cast<std::size_t>(w) * h + 7) / 8);
+    std::vector<uint8_t> bits((static_cast<std::size_t>(w) * static_cast<std::size_t>(h) + 7) / 8);
     for (auto& b : bits) b = static_cast<uint8_t>(g.in(0, 255));
     const int spare = static_cast<int>(static_cast<int64_t>(w) * h % 8);
     if (spare) bits.back() = static_cast<uint8_t>(bits.back() & (0xFF << (8 - spare)));

@@ -128,6 +128,6 @@ const Fixture kFixtures[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Calls, NewShapeFixtures, ::testing::ValuesIn(kFixtures),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
