@@ -1,7 +1,8 @@
 // Benchmarks of the calls added beside the first set, each against the
 // nearest existing way to cover the same pixels, then a table of the ratios:
 //   thick lines             against the same rectangles as filled quads
-//   thick circles           against solid discs of the same area
+//   thick circles           against solid discs of the same area, and
+//                           against the five one-pixel circles they replace
 //   shaded fills            against the same shapes filled solid
 //   a quarter turn          against a memcpy of the raster's bytes
 //   a whole-raster copy     against a memcpy of the raster's bytes
@@ -86,6 +87,12 @@ void thick_lines_as_quads(LowLevelRenderer& r) {
 void thick_circles(LowLevelRenderer& r) {
     for (const auto& c : work().rings) r.draw_thick_circle(c.cx, c.cy, c.r, kWidth, true);
 }
+// What the thick circle replaces: five concentric one-pixel circles, which
+// leave moire holes.
+void concentric_circles(LowLevelRenderer& r) {
+    for (const auto& c : work().rings)
+        for (int32_t k = -kWidth / 2; k <= kWidth / 2; ++k) r.draw_circle(c.cx, c.cy, c.r + k, true);
+}
 void discs_of_ring_area(LowLevelRenderer& r) {
     for (const auto& c : work().rings) r.draw_filled_circle(c.cx, c.cy, c.same_area_r, true);
 }
@@ -161,6 +168,7 @@ struct Pair {
 const Pair kPairs[] = {
     {"new/thick_lines", thick_lines, "base/thick_lines_as_quads", thick_lines_as_quads},
     {"new/thick_circles", thick_circles, "base/discs_of_ring_area", discs_of_ring_area},
+    {"new/thick_circles", thick_circles, "base/concentric_circles", concentric_circles},
     {"new/shaded_rectangles", shaded_rectangles, "base/solid_rectangles", solid_rectangles},
     {"new/hatched_rectangles", hatched_rectangles, "base/solid_rectangles", solid_rectangles},
     {"new/shaded_circles", shaded_circles, "base/solid_circles", solid_circles},
@@ -173,12 +181,14 @@ const Pair kPairs[] = {
 int main(int argc, char** argv) {
     std::vector<RatioRow> rows;
     std::vector<std::string> registered;
+    auto once = [&](const char* name, void (*draw)(LowLevelRenderer&)) {
+        if (std::find(registered.begin(), registered.end(), name) != registered.end()) return;
+        benchmark::RegisterBenchmark(name, [draw](benchmark::State& s) { on_raster(s, draw); });
+        registered.emplace_back(name);
+    };
     for (const auto& p : kPairs) {
-        benchmark::RegisterBenchmark(p.fast, [f = p.fast_draw](benchmark::State& s) { on_raster(s, f); });
-        if (std::find(registered.begin(), registered.end(), p.base) == registered.end()) {
-            benchmark::RegisterBenchmark(p.base, [f = p.base_draw](benchmark::State& s) { on_raster(s, f); });
-            registered.emplace_back(p.base);
-        }
+        once(p.fast, p.fast_draw);
+        once(p.base, p.base_draw);
         rows.push_back({p.fast, p.base});
     }
     benchmark::RegisterBenchmark("memcpy/raster", memcpy_raster);

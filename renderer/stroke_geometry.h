@@ -99,8 +99,24 @@ void thick_line_rows_in(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t 
     // The body: across, -m <= 2c <= below with 2c = -2 dy u + 2 dx v; along,
     // 0 <= t <= l2 (round) or -m <= 2t <= 2 l2 + m (square), t = dx u + dy v.
     LinearBounds<T> across(-2 * dy, 2 * dx, -m, below, v0);
-    LinearBounds<T> along = round ? LinearBounds<T>(dx, dy, 0, l2, v0) : LinearBounds<T>(2 * dx, 2 * dy, -m, 2 * l2 + m, v0);
+    auto along_at = [&](T v) {
+        return round ? LinearBounds<T>(dx, dy, 0, l2, v) : LinearBounds<T>(2 * dx, 2 * dy, -m, 2 * l2 + m, v);
+    };
+    LinearBounds<T> along = along_at(v0);
+    // More than w rows from both end points' rows, and between them, every
+    // point of the band lies along the segment and no cap reaches: those rows
+    // are the band's run alone.
+    const int64_t middle_first = std::min(ay, by) + w + 1, middle_last = std::max(ay, by) - w - 1;
     for (int64_t y = first; y <= last; ++y, across.next(), along.next()) {
+        if (y >= middle_first && y <= middle_last) {
+            for (; y <= middle_last && y <= last; ++y, across.next()) {
+                T ulo = -(T{1} << 60), uhi = T{1} << 60;
+                if (across.cut(ulo, uhi) && ulo <= uhi)
+                    row(y, ax + static_cast<int64_t>(ulo), ax + static_cast<int64_t>(uhi));
+            }
+            if (y > last) break;
+            along = along_at(y - ay);
+        }
         bool any = false;
         int64_t lo = 0, hi = -1;
         auto unite = [&](int64_t a, int64_t b) {

@@ -10,10 +10,17 @@ namespace quorrel_detail {
 __extension__ typedef __int128 i128;
 __extension__ typedef unsigned __int128 u128;
 
-// The largest h with h^2 <= n, for 0 <= n < 2^127: the long double root is
-// within a few units of the true one, then corrected exactly.
+// The largest h with h^2 <= n, for 0 <= n < 2^127: a floating root is within
+// a few units of the true one, then corrected exactly.
 inline u128 isqrt_wide(u128 n) {
     if (n == 0) return 0;
+    if (n < (u128{1} << 62)) {  // the usual case: a double root, corrected in 64 bits
+        const auto m = static_cast<int64_t>(n);
+        auto h = static_cast<int64_t>(std::sqrt(static_cast<double>(m)));
+        while (h * h > m) --h;
+        while ((h + 1) * (h + 1) <= m) ++h;
+        return static_cast<u128>(h);
+    }
     auto h = static_cast<u128>(std::sqrt(static_cast<long double>(n)));
     while (h * h > n) --h;
     while ((h + 1) * (h + 1) <= n) ++h;

@@ -116,6 +116,11 @@ DIFFERENTIAL(ShortThickLines, {
 DIFFERENTIAL_ROUNDS(FarThickLines, 300,
                     r.draw_thick_line(c.in(-100000, 100000), c.in(-100000, 100000), c.in(-100000, 100000),
                                       c.in(-100000, 100000), c.in(1, 300), c.cap(), c.coin()))
+// Long lines of small widths: most rows lie between the end zones, where a
+// row is the band's run alone.
+DIFFERENTIAL(LongNarrowThickLines,
+             r.draw_thick_line(c.in(-100, 170), c.in(-100, 170), c.in(-100, 170), c.in(-100, 170), c.in(1, 6),
+                               c.cap(), c.coin()))
 DIFFERENTIAL(ThickPolylines, r.draw_thick_polyline(c.vertices(6), c.width(), c.coin()))
 DIFFERENTIAL(ThickRectangles, r.draw_thick_rectangle(c.x(), c.y(), c.extent(), c.extent(), c.width(), c.coin()))
 DIFFERENTIAL(ThickRoundedRectangles, r.draw_thick_rounded_rectangle(c.x(), c.y(), c.extent(), c.extent(),
