@@ -11,7 +11,7 @@ include(CMakePackageConfigHelpers)
 
 set(quorrel_install_targets quorrel_renderer)
 set_target_properties(quorrel_renderer PROPERTIES EXPORT_NAME renderer)
-install(FILES renderer/low_level_renderer.h renderer/packed_layout.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/quorrel/renderer)
+install(FILES renderer/low_level_renderer.h renderer/packed_layout.h renderer/shade.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/quorrel/renderer)
 install(FILES fonts/fonts.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/quorrel/fonts)
 
 set(QUORREL_INSTALL_HOST OFF)
