@@ -192,7 +192,9 @@ void turn_raster(const uint8_t* source, int32_t width, int32_t height, uint8_t* 
         case RasterTurn::rotate_270: Transposer{source, target, w, h, true, false}.run(); break;
         case RasterTurn::transpose: Transposer{source, target, w, h, false, false}.run(); break;
         case RasterTurn::anti_transpose: Transposer{source, target, w, h, true, true}.run(); break;
-        case RasterTurn::rotate_180: row_turn(source, target, w, h, true, true); break;
+        // Pixel i = y * w + x goes to w * h - 1 - i: the whole block's bits
+        // reversed, one long mirrored row.
+        case RasterTurn::rotate_180: row_turn(source, target, w * h, 1, false, true); break;
         case RasterTurn::mirror_x: row_turn(source, target, w, h, false, true); break;
         case RasterTurn::mirror_y: row_turn(source, target, w, h, true, false); break;
         default: row_turn(source, target, w, h, false, false); break;
