@@ -215,7 +215,9 @@ public:
     // to its rightmost outline pixel; nothing outside the outline's box. So
     // the radius clamp, r <= 0 (a filled rectangle) and sizes of 0 or less
     // draw as the outline's rows do there (w = 0 fills columns x - 1 and x;
-    // h < 0 leaves only the two side-less rows y and y + h - 1).
+    // h < 0 leaves only the two side-less rows y and y + h - 1). The corners
+    // take the outline's midpoint walk: about 1.4 r steps however little of
+    // them is visible.
     void draw_filled_rounded_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, int32_t r, bool color);
 
     // ---- Sectors and rings -----------------------------------------------
@@ -331,8 +333,8 @@ public:
     // (source_width x source_height, the same layout) to (x, y). Pixel
     // (sx + i, sy + j) goes to (x + i, y + j) for 0 <= i < w, 0 <= j < h; a
     // source pixel outside the source raster is not copied, and a target
-    // pixel outside the raster or the clip is dropped. w <= 0 or h <= 0
-    // copies nothing. The source must not overlap this raster's bytes
+    // pixel outside the raster or the clip is dropped. w <= 0 or h <= 0, or
+    // a source size of 0 or less, copies nothing. The source must not overlap this raster's bytes
     // (scroll_rect moves pixels within it). A mode other than the three
     // copies as opaque.
     void copy_from(const uint8_t* source, int32_t source_width, int32_t source_height, int32_t sx, int32_t sy,
@@ -340,8 +342,9 @@ public:
     // Scrolls the region R, the rectangle x .. x + w - 1, y .. y + h - 1 cut to
     // the raster and the clip, by (dx, dy): each pixel p of R takes the old
     // value of p - (dx, dy) when that lies in R, else `fill`. Pixels outside R
-    // never change or get read. w <= 0 or h <= 0 does nothing; a shift of the
-    // region's size or more fills it.
+    // never change, and their values never matter. w <= 0 or h <= 0 does
+    // nothing; a shift of the region's size or more fills it. Any int32
+    // shift is exact.
     void scroll_rect(int32_t x, int32_t y, int32_t w, int32_t h, int32_t dx, int32_t dy, bool fill);
 
 private:
