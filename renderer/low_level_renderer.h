@@ -30,6 +30,13 @@
 
 #include "fonts/bitmap_font.h"
 #include "renderer/packed_layout.h"
+#include "renderer/shade.h"
+
+namespace quorrel_detail {
+struct Bounds;
+struct SolidRows;
+struct ShadeRows;
+}  // namespace quorrel_detail
 
 using ColumnFont = uint8_t[96][6];  // 96 glyphs (codes 32..127) of 6 column bytes, bit 0 = top row
 using Vertex = std::pair<int32_t, int32_t>;
@@ -195,6 +202,152 @@ public:
     // position wraps in 32 bits, as in draw_string.
     void draw_string_scaled(int32_t x, int32_t y, const char* text, int32_t scale, int32_t spacing);
 
+    // ---- Polylines ---------------------------------------------------------
+    // Open: exactly the union of draw_line from each vertex to the next, in
+    // list order, with no closing edge. Fewer than 2 vertices draw nothing.
+    void draw_polyline(VertexList points, bool color);
+    void draw_polyline(std::initializer_list<Vertex> points, bool color) {
+        draw_polyline(VertexList(points.begin(), points.size()), color);
+    }
+
+    // ---- Filled rounded rectangles ---------------------------------------
+    // The outline of draw_rounded_rectangle with the same arguments and
+    // everything inside it: every row the outline touches, from its leftmost
+    // to its rightmost outline pixel; nothing outside the outline's box. So
+    // the radius clamp, r <= 0 (a filled rectangle) and sizes of 0 or less
+    // draw as the outline's rows do there (w = 0 fills columns x - 1 and x;
+    // h < 0 leaves only the two side-less rows y and y + h - 1). The corners
+    // take the outline's midpoint walk: about 1.4 r steps however little of
+    // them is visible.
+    void draw_filled_rounded_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, int32_t r, bool color);
+
+    // ---- Sectors and rings -----------------------------------------------
+    // Distances rho are from the centre pixel to a pixel centre; directions
+    // are draw_arc's: atan2(dy, dx) in [0, 2pi), whole degrees clockwise on
+    // screen from +x, start and end reduced into 0..359, start > end wrapping
+    // past 0 (350..10 is the 20 degrees about +x). So 0..360 reduces to 0..0,
+    // a one-pixel ray; use the full shapes for a full turn. The centre pixel
+    // has no direction and belongs to every sector that reaches it. Exact for
+    // every int32 argument (128-bit squares).
+    //
+    // Radius bounds sit half a pixel out, rho < r + 1/2, so they never fall
+    // on a pixel centre and no lone pixel sticks out at the axes.
+    //
+    // Filled sector (pie): the pixels with rho < r + 1/2 whose direction lies
+    // in start..end. r < 0 draws nothing; r = 0 the centre pixel.
+    void draw_filled_arc(int32_t cx, int32_t cy, int32_t r, int32_t start_angle, int32_t end_angle, bool color);
+    // Filled ring: the pixels with r_inner - 1/2 <= rho < r_outer + 1/2. The
+    // radii may come in either order (the smaller is the inner one); an outer
+    // radius below 0 draws nothing, an inner one of 0 or less the whole disc;
+    // equal radii give a one-pixel ring without holes (draw_thick_circle of
+    // width 1), and rings r..s and s + 1..t tile.
+    void draw_filled_ring(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, bool color);
+    // Outlined ring: draw_circle of both radii (the negative ones draw nothing).
+    void draw_ring(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, bool color);
+    // Ring segment: the pixels of draw_filled_ring whose direction lies in
+    // start..end; the ends are radial.
+    void draw_ring_segment(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, int32_t start_angle,
+                           int32_t end_angle, bool color);
+
+    // ---- Thick strokes -------------------------------------------------------
+    // Below, width is the stroke_width argument. Each stroke is the set of
+    // pixels whose centres satisfy its rule, so no angle leaves holes. A width of 0 or less draws nothing; width 1 is
+    // a one-pixel stroke, and on the axes every width covers exactly `width`
+    // pixels across. Bounds that fall on a pixel centre count on the inner
+    // side only. Every rule is evaluated exactly (128-bit) for any int32
+    // arguments unless said otherwise.
+    enum class StrokeCap : uint8_t {
+        round,   // the ends are half discs: pixels within w / 2 of the segment
+        square,  // the ends are squared off w / 2 beyond each end point
+    };
+    // With s a pixel centre's signed distance across the segment (positive to
+    // the right of the direction p0 -> p1 on screen) and q its position along
+    // it from p0 (0 .. L at the ends): -width/2 <= s < width/2 and 0 <= q <= L,
+    // plus the pixels nearer than width / 2 to either end point (round caps);
+    // or -width/2 <= s < width/2 and -width/2 <= q <= L + width/2 (square
+    // caps). So even widths lean to one side, and a line and its reverse may
+    // differ by that. A zero-length line is the disc rho < width / 2 (round)
+    // or the upright square -width/2 <= dx, dy < width/2 (square). A cap value
+    // other than the two draws as round.
+    void draw_thick_line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t stroke_width, StrokeCap cap, bool color);
+    // The union of the round-capped thick lines from each vertex to the next:
+    // round joins and round ends. One vertex draws its disc; none, nothing.
+    void draw_thick_polyline(VertexList points, int32_t stroke_width, bool color);
+    void draw_thick_polyline(std::initializer_list<Vertex> points, int32_t stroke_width, bool color) {
+        draw_thick_polyline(VertexList(points.begin(), points.size()), stroke_width, color);
+    }
+    // Inside the box: the pixels of x .. x + w - 1, y .. y + h - 1 within
+    // `width` of its edge (the box minus the box inset by width), so the box
+    // keeps its size and width 1 equals draw_rectangle. w <= 0 or h <= 0
+    // draws nothing; a width of half the box or more fills it.
+    void draw_thick_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, int32_t stroke_width, bool color);
+    // Inside the box, as draw_thick_rectangle, with corners that are discs:
+    // the rounded box (corner radius r clamped to 0 .. min(w, h) / 2, corner
+    // rows reaching the largest h with h^2 + dy^2 <= r^2 from the corner
+    // centre) minus the rounded box inset by width with radius r - width
+    // (clamped likewise, absent once either inset side is 0 or less). In the
+    // corners these are the pixels with r - width < rho <= r from the corner
+    // centre. w <= 0 or h <= 0 draws nothing.
+    void draw_thick_rounded_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, int32_t r, int32_t stroke_width,
+                                      bool color);
+    // Pixels with r - width/2 <= rho < r + width/2, centred on the circle of
+    // radius r (rings of one width at radii r and r + width tile). r < 0 draws
+    // nothing; r = 0 is the disc rho < width / 2.
+    void draw_thick_circle(int32_t cx, int32_t cy, int32_t r, int32_t stroke_width, bool color);
+    // Pixels strictly inside the ellipse with half-axes rx + width/2,
+    // ry + width/2 and not strictly inside the one with half-axes
+    // rx - width/2, ry - width/2 (no inner ellipse once either of these is 0
+    // or less). rx = ry gives draw_thick_circle. A negative radius draws
+    // nothing. Radii and width are exact up to 2^29; larger ones are taken as
+    // 2^29 (a quarter of the 32-bit plane, far past any raster's reach).
+    void draw_thick_ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, int32_t stroke_width, bool color);
+    // The pixels of draw_thick_circle whose direction (as for sectors) lies in
+    // start..end: radial ends, draw_arc's angles.
+    void draw_thick_arc(int32_t cx, int32_t cy, int32_t r, int32_t start_angle, int32_t end_angle, int32_t stroke_width,
+                        bool color);
+
+    // ---- Shaded fills ----------------------------------------------------
+    // The filled shapes in a shade (renderer/shade.h) instead of a colour:
+    // exactly the pixels of the solid call, each set where the shade's tile
+    // is 1 and cleared (opaque) or left alone (transparent) where it is 0.
+    // The tile is anchored to the raster, so neighbouring shapes tile
+    // seamlessly. Clipping and bounds as for every shape.
+    void draw_filled_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, const Shade& shade);
+    void draw_filled_circle(int32_t cx, int32_t cy, int32_t r, const Shade& shade);
+    // As draw_filled_ellipse for rx >= 0 (ry < 0: the centre row only); a
+    // negative rx draws as |rx| here, without the solid call's search quirk.
+    void draw_filled_ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, const Shade& shade);
+    void draw_filled_rounded_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, int32_t r, const Shade& shade);
+    void draw_filled_arc(int32_t cx, int32_t cy, int32_t r, int32_t start_angle, int32_t end_angle,
+                         const Shade& shade);
+    void draw_filled_ring(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, const Shade& shade);
+    void draw_ring_segment(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, int32_t start_angle,
+                           int32_t end_angle, const Shade& shade);
+
+    // ---- Raster operations -------------------------------------------------
+    enum class CopyMode : uint8_t {
+        opaque,       // every copied pixel takes the source's value
+        transparent,  // source 1 pixels are set, 0 pixels leave the raster alone
+        inverted,     // every copied pixel takes the source's value inverted
+    };
+    // Copies the w x h rectangle at (sx, sy) of another packed raster
+    // (source_width x source_height, the same layout) to (x, y). Pixel
+    // (sx + i, sy + j) goes to (x + i, y + j) for 0 <= i < w, 0 <= j < h; a
+    // source pixel outside the source raster is not copied, and a target
+    // pixel outside the raster or the clip is dropped. w <= 0 or h <= 0, or
+    // a source size of 0 or less, copies nothing. The source must not overlap this raster's bytes
+    // (scroll_rect moves pixels within it). A mode other than the three
+    // copies as opaque.
+    void copy_from(const uint8_t* source, int32_t source_width, int32_t source_height, int32_t sx, int32_t sy,
+                   int32_t w, int32_t h, int32_t x, int32_t y, CopyMode mode);
+    // Scrolls the region R, the rectangle x .. x + w - 1, y .. y + h - 1 cut to
+    // the raster and the clip, by (dx, dy): each pixel p of R takes the old
+    // value of p - (dx, dy) when that lies in R, else `fill`. Pixels outside R
+    // never change, and their values never matter. w <= 0 or h <= 0 does
+    // nothing; a shift of the region's size or more fills it. Any int32
+    // shift is exact.
+    void scroll_rect(int32_t x, int32_t y, int32_t w, int32_t h, int32_t dx, int32_t dy, bool fill);
+
     // ---- Text in bitmap fonts (UTF-8) ----------------------------------------
     // Fonts of fonts/bitmap_font.h: glyphs of any size and any Unicode code
     // points. Ink only, in the text colour, through draw_bitmap (so clipped
@@ -275,6 +428,11 @@ private:
     static int64_t isqrt(int64_t n);
     void disc_rows(int64_t cx, int64_t cy, int64_t from, int64_t to, int64_t rr, bool color);
 
+    // The new shapes' writable area and row targets (renderer/row_targets.h).
+    quorrel_detail::Bounds bounds() const;
+    quorrel_detail::SolidRows solid_rows(bool color) const;
+    quorrel_detail::ShadeRows shade_rows(const Shade& shade) const;
+
     uint8_t* buffer;
     int32_t width;
     int32_t height;
@@ -286,3 +444,23 @@ private:
     int32_t clip_h;
     bool text_color;
 };
+
+// ---- Raster turns ----------------------------------------------------------
+// The eight ways to turn or mirror a whole raster, clockwise on screen.
+enum class RasterTurn : uint8_t {
+    none,             // a copy
+    rotate_90,        // source (x, y) to (height - 1 - y, x)
+    rotate_180,       // to (width - 1 - x, height - 1 - y)
+    rotate_270,       // to (y, width - 1 - x)
+    mirror_x,         // left and right swapped: to (width - 1 - x, y)
+    mirror_y,         // top and bottom swapped: to (x, height - 1 - y)
+    transpose,        // to (y, x)
+    anti_transpose,   // to (height - 1 - y, width - 1 - x)
+};
+// Writes the turned width x height raster `source` into `target`, a raster of
+// the turned size: height x width for the quarter turns and transposes,
+// width x height otherwise; (width * height + 7) / 8 bytes either way. Every
+// pixel of the target is written and its spare bits are left alone; the two
+// blocks must not overlap. A size of 0 or less writes nothing; a turn value
+// other than the eight copies. Whole 8 x 8 blocks are transposed as words.
+void turn_raster(const uint8_t* source, int32_t width, int32_t height, uint8_t* target, RasterTurn turn);

@@ -76,7 +76,7 @@ awk -v out="$scratch/blocks" '
 ' "$readme"
 
 export HOME="$scratch/home"
-cwd="$scratch/quorrel"
+cwd="$(cd "$scratch/quorrel" && pwd -P)"  # physical, so a build made in place keeps its path
 ran=0
 while read -r n lang line directive; do
     block="$scratch/blocks/$n.$lang"
@@ -91,7 +91,7 @@ while read -r n lang line directive; do
         echo "== README line $line: wrote ${directive#file }"
         continue ;;
     cd\ *)
-        cwd="$(cd "$scratch/${directive#cd }" && pwd)" ;;
+        cwd="$(cd "$scratch/${directive#cd }" && pwd -P)" ;;
     "") ;;
     *)
         echo "readme_test: README line $line: unknown directive \"$directive\"" >&2
@@ -103,6 +103,7 @@ while read -r n lang line directive; do
     fi
     where="${cwd#"$scratch/"}"
     [ "$cwd" = "$scratch" ] && where="the scratch folder"
+    [ "$cwd" = "$project" ] && where="the project"
     echo "== README line $line, in $where:"
     sed 's/^/   $ /' "$block"
     log="$scratch/blocks/$n.log"

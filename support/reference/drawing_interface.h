@@ -1,6 +1,7 @@
 // The drawing interface as a concept, so that the reference renderer is
-// proven to offer every public method of LowLevelRenderer with the same
-// signature (a method added to one and not the other stops the build).
+// proven to offer every shape and raster method of LowLevelRenderer with the
+// same signature. The bitmap-font text calls are left out: the reference has
+// no second road for them (they draw through draw_bitmap, which it has).
 #pragma once
 
 #include <concepts>
@@ -54,4 +55,28 @@ concept DrawingInterface = requires {
     { static_cast<void (R::*)(int32_t, int32_t, std::string_view, int32_t)>(&R::draw_string) };
     { static_cast<void (R::*)(int32_t, int32_t, char, int32_t)>(&R::draw_char_scaled) };
     { static_cast<void (R::*)(int32_t, int32_t, const char*, int32_t, int32_t)>(&R::draw_string_scaled) };
+    // The calls added beside the first set.
+    { static_cast<void (R::*)(VertexList, bool)>(&R::draw_polyline) };
+    { static_cast<void (R::*)(std::initializer_list<Vertex>, bool)>(&R::draw_polyline) };
+    { static_cast<void (R::*)(int32_t, int32_t, int32_t, int32_t, int32_t, bool)>(&R::draw_filled_rounded_rectangle) };
+    { static_cast<void (R::*)(int32_t, int32_t, int32_t, int32_t, int32_t, bool)>(&R::draw_filled_arc) };
+    { static_cast<void (R::*)(int32_t, int32_t, int32_t, int32_t, bool)>(&R::draw_filled_ring) };
+    { static_cast<void (R::*)(int32_t, int32_t, int32_t, int32_t, bool)>(&R::draw_ring) };
+    { static_cast<void (R::*)(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, bool)>(&R::draw_ring_segment) };
+    { static_cast<void (R::*)(int32_t, int32_t, int32_t, int32_t, int32_t, LowLevelRenderer::StrokeCap, bool)>(&R::draw_thick_line) };
+    { static_cast<void (R::*)(VertexList, int32_t, bool)>(&R::draw_thick_polyline) };
+    { static_cast<void (R::*)(int32_t, int32_t, int32_t, int32_t, int32_t, bool)>(&R::draw_thick_rectangle) };
+    { static_cast<void (R::*)(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, bool)>(&R::draw_thick_rounded_rectangle) };
+    { static_cast<void (R::*)(int32_t, int32_t, int32_t, int32_t, bool)>(&R::draw_thick_circle) };
+    { static_cast<void (R::*)(int32_t, int32_t, int32_t, int32_t, int32_t, bool)>(&R::draw_thick_ellipse) };
+    { static_cast<void (R::*)(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, bool)>(&R::draw_thick_arc) };
+    { static_cast<void (R::*)(int32_t, int32_t, int32_t, int32_t, const Shade&)>(&R::draw_filled_rectangle) };
+    { static_cast<void (R::*)(int32_t, int32_t, int32_t, const Shade&)>(&R::draw_filled_circle) };
+    { static_cast<void (R::*)(int32_t, int32_t, int32_t, int32_t, const Shade&)>(&R::draw_filled_ellipse) };
+    { static_cast<void (R::*)(int32_t, int32_t, int32_t, int32_t, int32_t, const Shade&)>(&R::draw_filled_rounded_rectangle) };
+    { static_cast<void (R::*)(int32_t, int32_t, int32_t, int32_t, int32_t, const Shade&)>(&R::draw_filled_arc) };
+    { static_cast<void (R::*)(int32_t, int32_t, int32_t, int32_t, const Shade&)>(&R::draw_filled_ring) };
+    { static_cast<void (R::*)(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, const Shade&)>(&R::draw_ring_segment) };
+    { static_cast<void (R::*)(const uint8_t*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, LowLevelRenderer::CopyMode)>(&R::copy_from) };
+    { static_cast<void (R::*)(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, bool)>(&R::scroll_rect) };
 };

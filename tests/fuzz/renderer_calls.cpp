@@ -35,6 +35,20 @@
 //   draw_char_scaled       x, y anywhere; scale within kScale or any <= 0
 //   draw_string_scaled     x, y, spacing anywhere; scale as draw_char_scaled;
 //                          up to kText bytes, NUL-terminated
+//   draw_polyline          as draw_polygon
+//   draw_filled_rounded_   as draw_rounded_rectangle, w and h within kFill
+//     rectangle (shaded too)
+//   draw_filled_arc,       centre and angles anywhere; radii as
+//   draw_filled_ring,      draw_filled_circle
+//   draw_ring_segment, draw_ring (radii as draw_circle), and their shades
+//   the thick strokes,     every argument anywhere: their rows are cut to
+//   shaded rectangles,     the raster before any work, so a width, radius
+//   circles and ellipses   or end point of any size costs the raster's rows
+//   draw_thick_polyline    vertices as draw_polygon, width anywhere
+//   copy_from              a source raster of up to kBitmap x kBitmap (or a
+//                          size <= 0) in a fenced block; every offset and
+//                          size anywhere, any mode value
+//   scroll_rect            every argument anywhere
 //   the rest               no arguments, or a colour or a font
 #include "tests/fuzz/renderer_calls.h"
 
@@ -98,6 +112,18 @@ void read_bytes(FuzzInput& in, Call& c, bool terminated) {
 }
 
 int32_t scale(FuzzInput& in) { return in.byte() % 4 == 0 ? in.non_positive() : in.in(1, kScale); }
+
+// A tile of any bits, or one of the presets, in either mode.
+Shade read_shade(FuzzInput& in) {
+    Shade s = Shade::dither(in.in(-1, 17));
+    if (in.flag())
+        for (auto& row : s.rows) row = in.byte();
+    s.mode = in.flag() ? ShadeMode::transparent : ShadeMode::opaque;
+    return s;
+}
+
+// A width: mostly a few pixels, sometimes anything.
+int32_t stroke_width(FuzzInput& in) { return in.byte() % 4 == 0 ? in.any() : in.in(-2, 12); }
 
 }  // namespace
 
@@ -207,6 +233,74 @@ Call decode_call(FuzzInput& in) {
             a[3] = in.any();
             read_bytes(in, c, true);
             break;
+        case Op::draw_polyline: read_vertices(in, c, kReach); break;
+        case Op::shaded_rounded_rectangle:
+        case Op::draw_filled_rounded_rectangle:
+            a[0] = in.any();
+            a[1] = in.any();
+            a[2] = in.size_or_negative(kFill);
+            a[3] = in.size_or_negative(kFill);
+            a[4] = in.any();
+            break;
+        case Op::draw_ring:
+        case Op::draw_filled_ring:
+        case Op::draw_ring_segment:
+        case Op::draw_filled_arc:
+        case Op::shaded_arc:
+        case Op::shaded_ring:
+        case Op::shaded_ring_segment: {
+            const bool pie = c.op == Op::draw_filled_arc || c.op == Op::shaded_arc;
+            const int32_t reach = c.op == Op::draw_ring ? kRadius : kFillRadius;
+            a[0] = in.any();
+            a[1] = in.any();
+            a[2] = radius(in, reach);
+            a[3] = pie ? in.any() : radius(in, reach);
+            a[4] = in.any();
+            a[5] = in.any();
+            break;
+        }
+        case Op::draw_thick_line:
+        case Op::draw_thick_rectangle:
+        case Op::draw_thick_rounded_rectangle:
+        case Op::draw_thick_circle:
+        case Op::draw_thick_ellipse:
+        case Op::draw_thick_arc:
+        case Op::shaded_rectangle:
+        case Op::shaded_circle:
+        case Op::shaded_ellipse:
+        case Op::scroll_rect:
+            for (int i = 0; i < 6; ++i) a[i] = in.any();
+            // The width, where the call has one, is mostly small.
+            if (c.op == Op::draw_thick_line || c.op == Op::draw_thick_rectangle || c.op == Op::draw_thick_ellipse)
+                a[4] = stroke_width(in);
+            if (c.op == Op::draw_thick_circle) a[3] = stroke_width(in);
+            if (c.op == Op::draw_thick_rounded_rectangle || c.op == Op::draw_thick_arc) a[5] = stroke_width(in);
+            if (c.op == Op::draw_thick_line) a[5] = in.byte() % 3;
+            break;
+        case Op::draw_thick_polyline:
+            read_vertices(in, c, kReach);
+            a[0] = stroke_width(in);
+            break;
+        case Op::copy_from: {
+            a[0] = in.byte() % 8 == 0 ? in.non_positive() : in.in(1, kBitmap);
+            a[1] = in.byte() % 8 == 0 ? in.non_positive() : in.in(1, kBitmap);
+            for (int i = 2; i < 8; ++i) a[i] = in.any();
+            a[8] = in.byte() % 4;
+            const std::size_t bits = a[0] > 0 && a[1] > 0 ? std::size_t(a[0]) * std::size_t(a[1]) : 0;
+            c.block = std::make_unique<GuardedBlock>((bits + 7) / 8);
+            for (std::size_t i = 0; i < c.block->size(); ++i) c.block->data()[i] = in.byte();
+            break;
+        }
+        default: break;
+    }
+    switch (c.op) {
+        case Op::shaded_rectangle:
+        case Op::shaded_circle:
+        case Op::shaded_ellipse:
+        case Op::shaded_rounded_rectangle:
+        case Op::shaded_arc:
+        case Op::shaded_ring:
+        case Op::shaded_ring_segment: c.shade = read_shade(in); break;
         default: break;
     }
     return c;
@@ -227,6 +321,15 @@ Writes writes_of(Op op) {
         case Op::draw_string:
         case Op::draw_char_scaled:
         case Op::draw_string_scaled: return Writes::text_color;
+        case Op::shaded_rectangle:
+        case Op::shaded_circle:
+        case Op::shaded_ellipse:
+        case Op::shaded_rounded_rectangle:
+        case Op::shaded_arc:
+        case Op::shaded_ring:
+        case Op::shaded_ring_segment:
+        case Op::copy_from:
+        case Op::scroll_rect: return Writes::any_in_clip;
         default: return Writes::shape_color;
     }
 }
@@ -262,6 +365,28 @@ const char* name_of(Op op) {
         "draw_string",
         "draw_char_scaled",
         "draw_string_scaled",
+        "draw_polyline",
+        "draw_filled_rounded_rectangle",
+        "draw_filled_arc",
+        "draw_filled_ring",
+        "draw_ring",
+        "draw_ring_segment",
+        "draw_thick_line",
+        "draw_thick_polyline",
+        "draw_thick_rectangle",
+        "draw_thick_rounded_rectangle",
+        "draw_thick_circle",
+        "draw_thick_ellipse",
+        "draw_thick_arc",
+        "draw_filled_rectangle",
+        "draw_filled_circle",
+        "draw_filled_ellipse",
+        "draw_filled_rounded_rectangle",
+        "draw_filled_arc",
+        "draw_filled_ring",
+        "draw_ring_segment",
+        "copy_from",
+        "scroll_rect",
     };
     static_assert(std::size(kNames) == static_cast<std::size_t>(Op::count));
     return kNames[static_cast<std::size_t>(op)];
@@ -301,7 +426,25 @@ int plain_arguments(Op op) {
         case Op::draw_filled_circle:
         case Op::draw_char_vcol: return 3;
         case Op::draw_rounded_rectangle:
-        case Op::draw_arc: return 5;
+        case Op::draw_arc:
+        case Op::draw_filled_rounded_rectangle:
+        case Op::draw_filled_arc:
+        case Op::draw_thick_rectangle:
+        case Op::draw_thick_ellipse:
+        case Op::shaded_rounded_rectangle:
+        case Op::shaded_arc: return 5;
+        case Op::draw_filled_ring:
+        case Op::draw_ring:
+        case Op::draw_thick_circle:
+        case Op::shaded_rectangle:
+        case Op::shaded_ellipse:
+        case Op::shaded_ring: return 4;
+        case Op::shaded_circle: return 3;
+        case Op::draw_ring_segment:
+        case Op::draw_thick_rounded_rectangle:
+        case Op::draw_thick_arc:
+        case Op::shaded_ring_segment:
+        case Op::scroll_rect: return 6;
         default: return 0;
     }
 }
@@ -324,6 +467,26 @@ void describe(const Call& c, std::FILE* out) {
             for (std::size_t i = 0; i < c.count; ++i)
                 std::fprintf(out, "%s{%d, %d}", i ? ", " : "", c.points()[i].first, c.points()[i].second);
             std::fprintf(out, "}, %s", colour);
+            break;
+        case Op::draw_thick_line:
+            print_ints(out, c.a, 5);
+            std::fprintf(out, ", StrokeCap(%d), %s", c.a[5], colour);
+            break;
+        case Op::draw_polyline:
+        case Op::draw_thick_polyline:
+            std::fprintf(out, "std::vector<Vertex>{");
+            for (std::size_t i = 0; i < c.count; ++i)
+                std::fprintf(out, "%s{%d, %d}", i ? ", " : "", c.points()[i].first, c.points()[i].second);
+            if (c.op == Op::draw_thick_polyline) std::fprintf(out, "}, %d, %s", c.a[0], colour);
+            else std::fprintf(out, "}, %s", colour);
+            break;
+        case Op::copy_from:
+            std::fprintf(out, "source{");
+            for (std::size_t i = 0; i < c.block->size(); ++i)
+                std::fprintf(out, "%s0x%02x", i ? ", " : "", c.block->data()[i]);
+            std::fprintf(out, "}, ");
+            print_ints(out, c.a, 8);
+            std::fprintf(out, ", CopyMode(%d)", c.a[8]);
             break;
         case Op::draw_bitmap:
             std::fprintf(out, "bitmap{");
@@ -348,7 +511,13 @@ void describe(const Call& c, std::FILE* out) {
         default: {
             const int n = plain_arguments(c.op);
             print_ints(out, c.a, n);
-            if (writes_of(c.op) == Writes::shape_color) std::fprintf(out, "%s%s", n ? ", " : "", colour);
+            if (writes_of(c.op) == Writes::shape_color || c.op == Op::scroll_rect)
+                std::fprintf(out, "%s%s", n ? ", " : "", colour);
+            if (c.op >= Op::shaded_rectangle && c.op <= Op::shaded_ring_segment) {
+                std::fprintf(out, ", Shade{{");
+                for (std::size_t i = 0; i < 8; ++i) std::fprintf(out, "%s0x%02x", i ? ", " : "", c.shade.rows[i]);
+                std::fprintf(out, "}, ShadeMode(%d)}", static_cast<int>(c.shade.mode));
+            }
             break;
         }
     }

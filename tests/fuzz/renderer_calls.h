@@ -43,16 +43,41 @@ enum class Op : uint8_t {
     draw_string,
     draw_char_scaled,
     draw_string_scaled,
+    // Added beside the first set.
+    draw_polyline,
+    draw_filled_rounded_rectangle,
+    draw_filled_arc,
+    draw_filled_ring,
+    draw_ring,
+    draw_ring_segment,
+    draw_thick_line,
+    draw_thick_polyline,
+    draw_thick_rectangle,
+    draw_thick_rounded_rectangle,
+    draw_thick_circle,
+    draw_thick_ellipse,
+    draw_thick_arc,
+    shaded_rectangle,
+    shaded_circle,
+    shaded_ellipse,
+    shaded_rounded_rectangle,
+    shaded_arc,
+    shaded_ring,
+    shaded_ring_segment,
+    copy_from,
+    scroll_rect,
     count
 };
 
 // What a call may do to the raster, which decides how it is checked.
-enum class Writes { nothing, whole_raster, shape_color, text_color };
+// any_in_clip: pixels inside the clip may change either way (shades, copies).
+enum class Writes { nothing, whole_raster, shape_color, text_color, any_in_clip };
 
 struct Call {
     Op op = Op::reset_clip_rect;
-    int32_t a[6] = {};
+    int32_t a[10] = {};
     bool color = false;
+    Shade shade{};
     const ColumnFont* font = nullptr;
     // The bitmap, the text bytes or the vertices, in a fenced block of
     // exactly their own size so that reading past them is caught.
@@ -106,6 +131,39 @@ bool apply(Renderer& r, const Call& c) {
         case Op::draw_string: r.draw_string(a[0], a[1], c.text(), a[2]); break;
         case Op::draw_char_scaled: r.draw_char_scaled(a[0], a[1], static_cast<char>(a[2]), a[3]); break;
         case Op::draw_string_scaled: r.draw_string_scaled(a[0], a[1], c.c_text(), a[2], a[3]); break;
+        case Op::draw_polyline: r.draw_polyline(c.points(), c.color); break;
+        case Op::draw_filled_rounded_rectangle:
+            r.draw_filled_rounded_rectangle(a[0], a[1], a[2], a[3], a[4], c.color);
+            break;
+        case Op::draw_filled_arc: r.draw_filled_arc(a[0], a[1], a[2], a[3], a[4], c.color); break;
+        case Op::draw_filled_ring: r.draw_filled_ring(a[0], a[1], a[2], a[3], c.color); break;
+        case Op::draw_ring: r.draw_ring(a[0], a[1], a[2], a[3], c.color); break;
+        case Op::draw_ring_segment: r.draw_ring_segment(a[0], a[1], a[2], a[3], a[4], a[5], c.color); break;
+        case Op::draw_thick_line:
+            r.draw_thick_line(a[0], a[1], a[2], a[3], a[4], static_cast<typename Renderer::StrokeCap>(a[5]), c.color);
+            break;
+        case Op::draw_thick_polyline: r.draw_thick_polyline(c.points(), a[0], c.color); break;
+        case Op::draw_thick_rectangle: r.draw_thick_rectangle(a[0], a[1], a[2], a[3], a[4], c.color); break;
+        case Op::draw_thick_rounded_rectangle:
+            r.draw_thick_rounded_rectangle(a[0], a[1], a[2], a[3], a[4], a[5], c.color);
+            break;
+        case Op::draw_thick_circle: r.draw_thick_circle(a[0], a[1], a[2], a[3], c.color); break;
+        case Op::draw_thick_ellipse: r.draw_thick_ellipse(a[0], a[1], a[2], a[3], a[4], c.color); break;
+        case Op::draw_thick_arc: r.draw_thick_arc(a[0], a[1], a[2], a[3], a[4], a[5], c.color); break;
+        case Op::shaded_rectangle: r.draw_filled_rectangle(a[0], a[1], a[2], a[3], c.shade); break;
+        case Op::shaded_circle: r.draw_filled_circle(a[0], a[1], a[2], c.shade); break;
+        case Op::shaded_ellipse: r.draw_filled_ellipse(a[0], a[1], a[2], a[3], c.shade); break;
+        case Op::shaded_rounded_rectangle:
+            r.draw_filled_rounded_rectangle(a[0], a[1], a[2], a[3], a[4], c.shade);
+            break;
+        case Op::shaded_arc: r.draw_filled_arc(a[0], a[1], a[2], a[3], a[4], c.shade); break;
+        case Op::shaded_ring: r.draw_filled_ring(a[0], a[1], a[2], a[3], c.shade); break;
+        case Op::shaded_ring_segment: r.draw_ring_segment(a[0], a[1], a[2], a[3], a[4], a[5], c.shade); break;
+        case Op::copy_from:
+            r.copy_from(c.bitmap(), a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7],
+                        static_cast<typename Renderer::CopyMode>(a[8]));
+            break;
+        case Op::scroll_rect: r.scroll_rect(a[0], a[1], a[2], a[3], a[4], a[5], c.color); break;
         case Op::count: break;
     }
     return false;

@@ -171,7 +171,8 @@ private:
                 if (bit >= pixels) fail("a spare bit after the last pixel changed");
                 const int64_t x = bit % size.w, y = bit / size.w;
                 if (!model.in_clip(x, y)) fail("a pixel outside the clip rectangle changed");
-                if (packed::get_bit(after, bit) != colour) fail("a pixel changed to the wrong colour");
+                if (writes != Writes::any_in_clip && packed::get_bit(after, bit) != colour)
+                    fail("a pixel changed to the wrong colour");
                 if (c.op == Op::set_pixel && (x != c.a[0] || y != c.a[1])) fail("set_pixel changed another pixel");
             }
         }

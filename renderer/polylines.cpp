@@ -1,0 +1,9 @@
+// Open polylines: the lines between consecutive vertices.
+#include "renderer/low_level_renderer.h"
+
+// Each inner vertex ends one line and starts the next; it is written twice,
+// which a union does not show.
+void LowLevelRenderer::draw_polyline(VertexList points, bool color) {
+    for (std::size_t i = 1; i < points.size(); ++i)
+        line(points[i - 1].first, points[i - 1].second, points[i].first, points[i].second, color);
+}
