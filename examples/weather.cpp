@@ -12,6 +12,7 @@
 #include "headless/headless.h"
 #include "host/emulator.h"
 #include "renderer/low_level_renderer.h"
+#include "support/cli/arguments.h"
 #include "textfonts/textfonts.h"
 
 namespace {
@@ -94,12 +95,11 @@ void draw_weather(LowLevelRenderer& r, const FrameInfo& info) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string_view(argv[1]) == "--png")
-        return write_frame_file(argv[2], render_frame(draw_weather, 5, "show week")) ? 0 : 1;
-    if (argc != 1) {
-        const bool help = std::string_view(argv[1]) == "--help";
-        std::fprintf(help ? stdout : stderr, "usage: weather [--png FILE]   (without --png: in the window)\n");
-        return help ? 0 : 2;
-    }
-    return run_emulator({}, draw_weather);
+    std::string png;
+    cli::Arguments args("weather", "A weather station's screen on the emulated panel; type a line in this terminal, Enter sends it.");
+    args.output("--png", "FILE", png, {".png", ".pbm"}, "write refresh 5 to FILE instead of opening the window");
+    if (const auto status = args.parse(argc, argv)) return *status;
+    if (png.empty()) return run_emulator({}, draw_weather);
+    if (!write_frame_file(png, render_frame(draw_weather, 5, "show week"))) return args.fail("could not write " + png);
+    return 0;
 }

@@ -66,6 +66,7 @@ Arguments::Item& Arguments::add(std::string_view names, std::string value_name, 
     item.names = split_names(names);
     item.label = joined(item.names, ", ");
     item.value_name = std::move(value_name);
+    item.help_if_required = help;
     item.help = std::move(help);
     return item;
 }
@@ -78,8 +79,8 @@ Arguments::Item& Arguments::flag(std::string_view names, bool& target, std::stri
 
 Arguments::Item& Arguments::text(std::string_view names, std::string value_name, std::string& target,
                                  std::string help) {
-    if (!target.empty()) help += " (default: " + target + ")";
     Item& item = add(names, std::move(value_name), std::move(help));
+    if (!target.empty()) item.help += " (default: " + target + ")";
     item.take = [&target](const std::string& value) -> std::optional<std::string> {
         target = value;
         return std::nullopt;
@@ -89,8 +90,9 @@ Arguments::Item& Arguments::text(std::string_view names, std::string value_name,
 
 Arguments::Item& Arguments::whole_number(std::string_view names, std::string value_name, int32_t& target,
                                          int32_t min, int32_t max, std::string help) {
-    help += " (" + std::to_string(min) + " to " + std::to_string(max) + "; default " + std::to_string(target) + ")";
-    Item& item = add(names, std::move(value_name), std::move(help));
+    help += " (" + std::to_string(min) + " to " + std::to_string(max);
+    Item& item = add(names, std::move(value_name), help + ")");
+    item.help = help + "; default " + std::to_string(target) + ")";
     item.take = [&target, min, max](const std::string& value) -> std::optional<std::string> {
         int64_t v = 0;
         const char* first = value.data();
@@ -108,8 +110,8 @@ Arguments::Item& Arguments::whole_number(std::string_view names, std::string val
 
 Arguments::Item& Arguments::choice(std::string_view names, std::string& target, std::vector<std::string> choices,
                                    std::string help) {
-    if (!target.empty()) help += " (default " + target + ")";
     Item& item = add(names, joined(choices, "|"), std::move(help));
+    if (!target.empty()) item.help += " (default " + target + ")";
     item.take = [&target, choices = std::move(choices)](const std::string& value) -> std::optional<std::string> {
         for (const std::string& c : choices)
             if (value == c) {
@@ -265,7 +267,8 @@ std::string Arguments::usage() const {
     std::vector<std::pair<std::string, std::string>> rows;
     for (const Item& item : positionals_) rows.emplace_back(item.label, item.help);
     for (const Item& item : options_)
-        rows.emplace_back(item.label + (item.value_name.empty() ? "" : " " + item.value_name), item.help);
+        rows.emplace_back(item.label + (item.value_name.empty() ? "" : " " + item.value_name),
+                          item.is_required ? item.help_if_required : item.help);
     rows.emplace_back("-h, --help", "show this help and exit");
     std::size_t width = 0;
     for (const auto& row : rows) width = std::max(width, row.first.size());

@@ -50,6 +50,7 @@ public:
         std::string label;               // as the usage shows the names
         std::string value_name;          // empty for a flag
         std::string help;
+        std::string help_if_required;    // the help without a default, which a required item has not
         bool is_required = false;
         bool repeats = false;            // a positional that takes every remaining argument
         bool seen = false;

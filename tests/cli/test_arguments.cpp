@@ -164,6 +164,19 @@ TEST(Help, ListsEveryOptionWithItsRangeAndDefault) {
         EXPECT_NE(u.find(row), std::string::npos) << row << "\n" << u;
 }
 
+// A required option has no default to show, only its range.
+TEST(Help, ARequiredOptionShowsNoDefault) {
+    int32_t size = 0;
+    std::string format = "bitmap";
+    cli::Arguments args("font_tool", "Converts.");
+    args.whole_number("--size", "PX", size, 1, 1024, "pixel size").required();
+    args.choice("--format", format, {"bitmap", "column"}, "the format").required();
+    const std::string u = args.usage();
+    EXPECT_NE(u.find("pixel size (1 to 1024)\n"), std::string::npos) << u;
+    EXPECT_NE(u.find("the format\n"), std::string::npos) << u;
+    EXPECT_EQ(u.find("default"), std::string::npos) << u;
+}
+
 TEST(Help, AfterADoubleDashIsAnArgument) {
     std::string first;
     std::vector<std::string> rest;

@@ -123,6 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"DashboardNotAPicture", "dashboard", {"--png", "x.txt"}, 2, "--png: cannot write x.txt"},
         Case{"ClockUnwritable", "clock_face", {"--png", "no-such-folder/x.pbm"}, 1,
              "could not write no-such-folder/x.pbm"},
+        Case{"WeatherUnwritable", "weather", {"--png", "no-such-folder/x.png"}, 1,
+             "could not write no-such-folder/x.png"},
+        Case{"WeatherNotAPicture", "weather", {"--png", "x.jpg"}, 2, "--png: cannot write x.jpg"},
     })),
     [](const ::testing::TestParamInfo<Case>& p) { return std::string(p.param.label); });
 

@@ -56,7 +56,7 @@ TEST(FontTool, WritesAFontFileThatLoadsAsTheConvertersFont) {
 
 TEST(FontTool, WritesSourceAndColumnFonts) {
     TempDir dir;
-    ASSERT_EQ(run(dir, quoted(QUORREL_DEJAVU_SANS) + " --size 12 -o " + quoted(dir.path("f.cpp"))).status, 0);
+    ASSERT_EQ(run(dir, quoted(QUORREL_DEJAVU_SANS) + " --size=12 --output=" + quoted(dir.path("f.cpp"))).status, 0);
     std::ifstream in(dir.path("f.cpp"));
     const std::string src(std::istreambuf_iterator<char>(in), {});
     EXPECT_NE(src.find("const BitmapFont font_dejavusans_12 = {"), std::string::npos);
@@ -73,8 +73,12 @@ TEST(FontTool, HelpDescribesEveryOption) {
     TempDir dir;
     const ToolRun r = run(dir, "--help");
     EXPECT_EQ(r.status, 0);
-    for (const char* o : {"--size", "--output", "--chars", "--text", "--name", "--format", "Exit status"})
+    EXPECT_EQ(r.out.rfind("usage: quorrel_font --size PX -o OUTPUT ", 0), 0u) << r.out;
+    for (const char* o : {"FONTFILE", "--size", "--output", "--chars", "--text", "--name", "--format",
+                          "Code points the font lacks", "Exit status"})
         EXPECT_NE(r.out.find(o), std::string::npos) << o;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(dir.listing(), "");
 }
 
 TEST(FontTool, RefusesBadUsageNamingTheOption) {
@@ -83,26 +87,30 @@ TEST(FontTool, RefusesBadUsageNamingTheOption) {
     const std::string out = " -o " + quoted(dir.path("out.cpp"));
     struct Case {
         std::string arguments;
-        const char* message;
+        std::string message;
     };
     const Case cases[] = {
-        {"", "no font file given"},
-        {font + out, "--size: no pixel size given"},
-        {font + " --size 12", "-o: no output file given"},
-        {font + " --size" + out, "--size: \"-o\" is not a size"},
-        {font + " --size 0" + out, "--size: \"0\" is not a size of 1 to 1024"},
-        {font + " --size 2000" + out, "--size"},
-        {font + " --size twelve" + out, "--size: \"twelve\""},
+        {"", "missing --size PX"},
+        {"--size 12" + out, "missing FONTFILE"},
+        {font + out, "missing --size PX"},
+        {font + " --size 12", "missing -o OUTPUT"},
+        {font + " --size" + out, "--size: -o is not a whole number"},
+        {font + " --size 0" + out, "--size: 0 is out of range (1 to 1024)"},
+        {font + " --size 2000" + out, "--size: 2000 is out of range (1 to 1024)"},
+        {font + " --size twelve" + out, "--size: twelve is not a whole number"},
         {font + " --size 12 --chars greek" + out, "--chars: \"greek\" is not a set name"},
         {font + " --size 12 --chars 90-65" + out, "--chars: \"90-65\" is a range that runs backwards"},
         {font + " --size 12 --text \"$(printf '\\377')\"" + out, "--text: the text is not valid UTF-8"},
         {font + " --size 12 --name 9lives" + out, "--name: \"9lives\" is not a C++ identifier"},
-        {font + " --size 12 --format tiles" + out, "--format: \"tiles\""},
+        {font + " --size 12 --format tiles" + out, "--format: unknown value tiles (choose bitmap or column)"},
         {font + " --size 12 --frobnicate" + out, "unknown option --frobnicate"},
-        {font + " --size 12 -o " + quoted(dir.path("out.png")), "-o: " },
-        {font + " --size 12 --format column -o " + quoted(dir.path("out.qfont")), "C++ source only"},
-        {font + " " + font + " --size 12" + out, "more than one font file"},
-        {font + " --size 12 --name", "--name needs a value"},
+        {font + " --size 12 -o " + quoted(dir.path("out.png")),
+         "-o: cannot write " + dir.path("out.png") + ": the name must end in .cpp, .cc, .h or .qfont"},
+        {font + " --size 12 -o -x.cpp", "-o: refuses -x.cpp as a file name"},
+        {font + " --size 12 --format column -o " + quoted(dir.path("out.qfont")),
+         "--format column: column fonts are written as C++ source only"},
+        {font + " " + font + " --size 12" + out, std::string("unexpected argument ") + QUORREL_DEJAVU_SANS},
+        {font + " --size 12 --name", "--name needs a value (NAME)"},
     };
     for (const Case& c : cases) {
         const ToolRun r = run(dir, c.arguments);
