@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <sstream>
+
+std::set<int> codes_of(std::string_view chars) { return {chars.begin(), chars.end()}; }
 
 Glyph glyph_of(const FontTable& font, int code) {
     Glyph g;
@@ -71,6 +74,17 @@ std::size_t distinct_glyph_count(const FontTable& font) {
     for (int code = 32; code < 128; ++code)
         if (!is_blank(font, code)) glyphs.insert(glyph_of(font, code));
     return glyphs.size();
+}
+
+std::vector<std::string> repeated_glyph_groups(const FontTable& font) {
+    std::map<Glyph, std::string> users;
+    for (int code = 33; code <= 126; ++code)
+        if (!is_blank(font, code)) users[glyph_of(font, code)] += static_cast<char>(code);
+    std::vector<std::string> groups;
+    for (const auto& [glyph, chars] : users)
+        if (chars.size() > 1) groups.push_back(chars);
+    std::sort(groups.begin(), groups.end());
+    return groups;
 }
 
 std::string glyph_art_of(const FontTable& font, int code) {
