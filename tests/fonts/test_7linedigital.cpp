@@ -24,15 +24,13 @@ constexpr Bar kBars[] = {
     {"lower right", 3, 4, 3, 5},
 };
 
-bool inked(const Glyph& g, int col, int row) { return (g[col] >> row) & 1; }
-
 // True when the glyph is the union of the bars it fully inks.
 bool is_whole_bars(const Glyph& g) {
     Glyph covered{};
     for (const Bar& b : kBars)
-        if (inked(g, b.c0, b.r0) && inked(g, b.c1, b.r1)) {
-            covered[b.c0] |= uint8_t(1u << b.r0);
-            covered[b.c1] |= uint8_t(1u << b.r1);
+        if (inks(g, b.c0, b.r0) && inks(g, b.c1, b.r1)) {
+            covered[static_cast<std::size_t>(b.c0)] |= uint8_t(1u << b.r0);
+            covered[static_cast<std::size_t>(b.c1)] |= uint8_t(1u << b.r1);
         }
     return covered == g;
 }
@@ -43,7 +41,7 @@ TEST(SevenLineDigital, BarTestAcceptsWholeBarsAndRejectsBrokenOnes) {
         Glyph g{};
         int r = 0;
         for (std::string_view row : rows) {
-            for (int c = 0; c < 4; ++c)
+            for (std::size_t c = 0; c < 4; ++c)
                 if (row[c] == '#') g[c] |= uint8_t(1u << r);
             ++r;
         }

@@ -16,7 +16,7 @@ const FontTable& kFont = font_acme_5_outlines;
 
 std::string shown(int code) { return describe_glyph(kFont, code); }
 
-bool inks(int code, int col, int row) { return (glyph_of(kFont, code)[col] >> row) & 1; }
+bool inks(int code, int col, int row) { return ::inks(glyph_of(kFont, code), col, row); }
 
 TEST(AcmeOutlines, ColumnFiveIsInkedByFourteenGlyphsAmongThemMNW) {
     const std::set<int> codes = codes_inking_column(kFont, 5);

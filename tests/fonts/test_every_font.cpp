@@ -284,6 +284,6 @@ TEST_P(FontFactsTest, HasTheRepeatItNeeds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltinFonts, FontFactsTest, ::testing::ValuesIn(builtin_fonts().begin(), builtin_fonts().end()),
-                         [](const ::testing::TestParamInfo<NamedFont>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<NamedFont>& font) { return std::string(font.param.name); });
 
 }  // namespace

@@ -22,7 +22,7 @@ InkBox ink_box(const FontTable& font, int code) {
     const Glyph g = glyph_of(font, code);
     for (int c = 0; c < 6; ++c)
         for (int r = 0; r < 8; ++r)
-            if ((g[c] >> r) & 1) {
+            if (inks(g, c, r)) {
                 box.empty = false;
                 box.min_col = std::min(box.min_col, c);
                 box.max_col = std::max(box.max_col, c);
@@ -91,7 +91,7 @@ std::string glyph_art_of(const FontTable& font, int code) {
     const Glyph g = glyph_of(font, code);
     std::string out;
     for (int r = 0; r < 8; ++r) {
-        for (int c = 0; c < 6; ++c) out += ((g[c] >> r) & 1) ? '#' : '.';
+        for (int c = 0; c < 6; ++c) out += inks(g, c, r) ? '#' : '.';
         out += '\n';
     }
     return out;

@@ -26,6 +26,8 @@ inline constexpr std::string_view kCapitalsAndDigits = "ABCDEFGHIJKLMNOPQRSTUVWX
 std::set<int> codes_of(std::string_view chars);
 
 Glyph glyph_of(const FontTable& font, int code);
+// Whether the glyph inks column `col` (0..5) in row `row` (0..7).
+inline bool inks(const Glyph& g, int col, int row) { return (g[static_cast<std::size_t>(col)] >> row) & 1; }
 bool is_blank(const FontTable& font, int code);
 InkBox ink_box(const FontTable& font, int code);
 
