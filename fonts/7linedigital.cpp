@@ -2,6 +2,14 @@
 // two-pixel bars. The unbroken right side of 3, 7 and J (which the closing
 // brackets repeat) and the full-width dashes break the bar grid on purpose.
 // Lower case is the capitals except a, b, g, h, l, y; g repeats the 9, l the I.
+//
+// Seven whole bars make 128 patterns and the figures and common letters take
+// the ones a reader knows, so some letters keep the nearest free pattern and
+// stay easy to misread: K (the A without its upper right bar), M (a tall
+// arch, near the n), V (the small u, near the U), W (the U with a middle
+// bar), X (two uprights, the H without its bar), Y (the top of the 4) and Z
+// (the 2 without its middle bar). No other pattern of whole bars reads better
+// as them, so they are left as they are.
 #include "fonts/fonts.h"
 #include "fonts/glyph_art.h"
 

@@ -4,6 +4,7 @@
 // One case only, and S is the 5, Z the 2. Rows 0, 1 and 7 are left to the
 // quotes, brackets, slashes, "$" and the descending "," ";" "_".
 // Nine rarely typed signs (# % * ^ ` { | } ~) have no glyph.
+// The 6 has a short top so that it is not the 8 less one pixel.
 #include "fonts/fonts.h"
 #include "fonts/glyph_art.h"
 
@@ -189,7 +190,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"),
     GLYPH('6', "......"
                "......"
-               "#####."
+               "###..."
                "#....."
                "#####."
                "##..#."

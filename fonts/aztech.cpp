@@ -4,6 +4,9 @@
 // - = _ and the lower-case x. Lower case is small, three rows high (3-5), and
 // e, f, s, z hang below the line with g, j, p, q, y. The tilde has no glyph.
 // Repeated glyph: the grave accent is drawn as the apostrophe's straight tick.
+// The small g, q and y part by their tails (g hooks left, q turns right, y
+// is a v on a slanting tail), and the small s has a flat middle bar so that
+// it is not read as the z.
 #include "fonts/fonts.h"
 #include "fonts/glyph_art.h"
 
@@ -666,7 +669,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#..#."
                "..###."
                "....#."
-               "....#."),
+               "....##"),
     GLYPH('r', "......"
                "......"
                "......"
@@ -678,11 +681,11 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
     GLYPH('s', "......"
                "......"
                "......"
-               "..###."
+               ".####."
                ".#...."
-               "..##.."
+               ".####."
                "....#."
-               ".###.."),
+               ".####."),
     GLYPH('t', "......"
                "..#..."
                "..#..."
@@ -728,9 +731,9 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                ".#..#."
                ".#..#."
-               "..###."
-               "....#."
-               ".###.."),
+               "..##.."
+               "..#..."
+               ".#...."),
     GLYPH('z', "......"
                "......"
                "......"

@@ -2,6 +2,9 @@
 // Capitals stand on rows 1-6 (C, E, J, L, M, Q, S and Z sweep down to row 7),
 // lower case has tall ascenders from row 1 and tails to row 7, and the rarer
 // marks (% < > \ ^ ` { } ~) all borrow the glyph of "#".
+// The small j keeps its dot inside its three-row body (it may not rise), the
+// l is a plain stroke turning at its foot and the 1 has a long flag, so the
+// three stay apart; the small g closes its tail so it is not the 9.
 #include "fonts/fonts.h"
 #include "fonts/glyph_art.h"
 
@@ -148,7 +151,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
     GLYPH('1', "......"
                "...#.."
                "..##.."
-               "...#.."
+               ".#.#.."
                "...#.."
                "...#.."
                "..###."
@@ -583,8 +586,8 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..###."
                ".#..#."
                "..###."
-               "....#."
-               ".###.."),
+               ".#..#."
+               "..##.."),
     GLYPH('h', "......"
                ".#...."
                ".#...."
@@ -604,9 +607,9 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
     GLYPH('j', "......"
                "......"
                "......"
+               "....#."
+               "......"
                "...##."
-               "....#."
-               "....#."
                "....#."
                ".###.."),
     GLYPH('k', "......"
@@ -618,12 +621,12 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#..#."
                "......"),
     GLYPH('l', "......"
-               ".##..."
                "..#..."
                "..#..."
                "..#..."
                "..#..."
-               "...##."
+               "..#..."
+               "...#.."
                "......"),
     GLYPH('m', "......"
                "......"

@@ -2,6 +2,7 @@
 // columns wide on a three-row body (rows 2-4); ascending strokes climb to
 // row 0 and descenders drop to row 6, tops often narrower than the bases.
 // Figures are old-style: 0 is the round o, 9 the g and 5 the s.
+// The small u is narrower than the U and ends in a tail, so the two differ.
 #include "fonts/fonts.h"
 #include "fonts/glyph_art.h"
 
@@ -691,8 +692,8 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"),
     GLYPH('u', "......"
                "......"
-               "#....#"
-               "#....#"
+               "#...#."
+               "#...#."
                ".#####"
                "......"
                "......"
