@@ -1,6 +1,7 @@
 // font_HISKYF21: a wide, flat face in one case. Capitals stand five rows tall on row 6;
 // the broad letters (A B E G H J M O S W, figures 0 6 8 9) fill all six columns.
 // O doubles as 0, and the grave accent, braces and tilde fall back to the caret.
+// The bar is broken in the middle so that it is not the I moved aside.
 #include "fonts/fonts.h"
 #include "fonts/glyph_art.h"
 
@@ -748,7 +749,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "..#..."
                "..#..."
-               "..#..."
+               "......"
                "..#..."
                "..#..."
                "......"),
