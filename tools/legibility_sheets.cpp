@@ -299,17 +299,23 @@ int write_set(uint32_t seed, const std::string& sheet_dir, const std::string& ke
     std::mt19937 engine(seed);
     for (std::size_t i = fonts.size() - 1; i > 0; --i) std::swap(fonts[i], fonts[engine() % (i + 1)]);
     std::string mapping = "# sheet -> font: not for the reader\n";
+    std::vector<std::string> written;  // removed again if the set cannot be finished
+    auto give_up = [&] {
+        for (const std::string& path : written) std::remove(path.c_str());
+        return 1;
+    };
     for (std::size_t i = 0; i < fonts.size(); ++i) {
         const std::string n = two_digits(i + 1);
+        const std::string png = sheet_dir + "/sheet-" + n + ".png", key = key_dir + "/key-" + n + ".txt";
         const uint32_t font_seed = static_cast<uint32_t>(engine() % 1000000000u);
-        if (!write_sheet(*fonts[i], font_seed, sheet_dir + "/sheet-" + n + ".png", key_dir + "/key-" + n + ".txt",
-                         black_on_white))
-            return 1;
+        if (!write_sheet(*fonts[i], font_seed, png, key, black_on_white)) return give_up();
+        written.push_back(png);
+        written.push_back(key);
         mapping += "sheet-" + n + ".png " + std::string(fonts[i]->name) + " key-" + n + ".txt\n";
     }
     if (!write_text(key_dir + "/mapping.txt", mapping)) {
         std::fprintf(stderr, "legibility_sheets: cannot write %s/mapping.txt\n", key_dir.c_str());
-        return 1;
+        return give_up();
     }
     return 0;
 }
