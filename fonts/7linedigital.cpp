@@ -6,10 +6,11 @@
 // Seven whole bars make 128 patterns and the figures and common letters take
 // the ones a reader knows, so some letters keep the nearest free pattern and
 // stay easy to misread: K (the A without its upper right bar), M (a tall
-// arch, near the n), V (the small u, near the U), W (the U with a middle
-// bar), X (two uprights, the H without its bar), Y (the top of the 4) and Z
-// (the 2 without its middle bar). No other pattern of whole bars reads better
-// as them, so they are left as they are.
+// arch), V (the small u), W (the U with a middle bar, read as B), X (two
+// uprights, the H without its bar), Y (the top of the 4) and Z (the 2 without
+// its middle bar). Most signs share a letter's or a figure's pattern (94
+// glyphs in 41 shapes), and a sign has no pattern of its own to be read by.
+// No other whole-bar pattern reads better as any of them, so they stay.
 #include "fonts/fonts.h"
 #include "fonts/glyph_art.h"
 

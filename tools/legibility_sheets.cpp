@@ -21,6 +21,8 @@
 // A transcription has one line per line of the sheet, top to bottom (blank
 // lines are skipped), the characters separated by spaces; write "??" for a
 // character that cannot be read. Any token that is not one character is wrong.
+// Each line is lined up with the key before it is compared, so a character
+// left out or written twice costs only itself.
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -34,6 +36,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/headless.h"
@@ -238,6 +241,48 @@ std::optional<Key> read_key(const std::string& path) {
     return key;
 }
 
+// A key character and the token read for it (-1: none), or a token the
+// reader added (key -1).
+struct Aligned {
+    int key, read;
+};
+
+// Lines up what was read with the key so that one character skipped or
+// written twice costs that one character, not the rest of the line: the
+// alignment with the most right readings, and among those the fewest gaps.
+template <typename Alike>
+std::vector<Aligned> align(const std::string& chars, const std::vector<std::string>& got, Alike alike) {
+    const std::size_t n = chars.size(), m = got.size();
+    // best[i][j]: (right readings, -gaps) for chars[i..] against got[j..].
+    std::vector<std::vector<std::pair<int, int>>> best(n + 1, std::vector<std::pair<int, int>>(m + 1));
+    for (std::size_t i = n + 1; i-- > 0;)
+        for (std::size_t j = m + 1; j-- > 0;) {
+            if (i == n && j == m) continue;
+            std::pair<int, int> b{-1, -1000000};
+            if (i < n && j < m) {
+                const auto& d = best[i + 1][j + 1];
+                b = std::max(b, std::pair{d.first + (alike(chars[i], got[j]) ? 1 : 0), d.second});
+            }
+            if (i < n) b = std::max(b, std::pair{best[i + 1][j].first, best[i + 1][j].second - 1});
+            if (j < m) b = std::max(b, std::pair{best[i][j + 1].first, best[i][j + 1].second - 1});
+            best[i][j] = b;
+        }
+    std::vector<Aligned> out;
+    std::size_t i = 0, j = 0;
+    while (i < n || j < m) {
+        const auto here = best[i][j];
+        if (i < n && j < m &&
+            here == std::pair{best[i + 1][j + 1].first + (alike(chars[i], got[j]) ? 1 : 0), best[i + 1][j + 1].second}) {
+            out.push_back({static_cast<int>(i++), static_cast<int>(j++)});
+        } else if (i < n && here == std::pair{best[i + 1][j].first, best[i + 1][j].second - 1}) {
+            out.push_back({static_cast<int>(i++), -1});
+        } else {
+            out.push_back({-1, static_cast<int>(j++)});
+        }
+    }
+    return out;
+}
+
 int score(const std::string& key_path, const std::string& transcript_path) {
     const std::optional<Key> key = read_key(key_path);
     if (!key) {
@@ -257,7 +302,9 @@ int score(const std::string& key_path, const std::string& transcript_path) {
                      read.size(), key->lines.size());
         return 1;
     }
-    auto alike = [&](char a, char b) {
+    auto alike = [&](char a, const std::string& token) {
+        if (token.size() != 1) return false;
+        const char b = token[0];
         if (a == b) return true;
         return std::any_of(key->alike.begin(), key->alike.end(), [&](const std::string& g) {
             return g.find(a) != std::string::npos && g.find(b) != std::string::npos;
@@ -271,14 +318,20 @@ int score(const std::string& key_path, const std::string& transcript_path) {
         const auto& [cls, chars] = key->lines[i];
         if (!by_class.contains(cls)) order.push_back(cls);
         auto& [class_right, class_total] = by_class[cls];
-        for (std::size_t k = 0; k < chars.size(); ++k) {
-            const std::string got = i < read.size() && k < read[i].size() ? read[i][k] : "";
-            const bool ok = got.size() == 1 && alike(chars[k], got[0]);
+        const std::vector<std::string> none;
+        const std::vector<std::string>& got = i < read.size() ? read[i] : none;
+        const std::vector<Aligned> pairs = align(chars, got, alike);
+        for (const Aligned& p : pairs) {
+            if (p.key < 0) continue;  // a token the reader added
+            const char c = chars[static_cast<std::size_t>(p.key)];
+            const bool ok = p.read >= 0 && alike(c, got[static_cast<std::size_t>(p.read)]);
             class_right += ok;
             right += ok;
             ++class_total;
             ++total;
-            if (!ok) ++confusions[std::string(1, chars[k]) + " read as " + (got.empty() ? "nothing" : got)];
+            if (!ok)
+                ++confusions[std::string(1, c) + " read as " +
+                             (p.read < 0 ? "nothing" : got[static_cast<std::size_t>(p.read)])];
         }
     }
     std::printf("font %s\n", key->font.c_str());

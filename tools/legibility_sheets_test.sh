@@ -36,6 +36,11 @@ sed -n 's/^line [^:]*: //p' "$dir/m.txt" | tr 'a-z' 'A-Z' > "$dir/upper"
 "$tool" score "$dir/a.txt" "$dir/partial" > "$dir/out" || fail "score a partial reading"
 grep -q '^all *179 / 192' "$dir/out" || fail "one unreadable character and a missing line of twelve"
 grep -q 'read as ??' "$dir/out" || fail "confusions are listed"
+# A character left out, and one written twice, cost only themselves.
+{ sed -n 1p "$dir/perfect" | cut -d' ' -f2-; sed -n 2p "$dir/perfect" | sed 's/^\(.\)/\1 \1/'; sed -n '3,16p' "$dir/perfect"; } > "$dir/skipped"
+"$tool" score "$dir/a.txt" "$dir/skipped" > "$dir/out" || fail "score a reading with a skip"
+grep -q '^all *191 / 192' "$dir/out" || fail "a skipped character costs one, a doubled one nothing"
+grep -q 'read as nothing (1)' "$dir/out" || fail "the skipped character is named"
 "$tool" score "$dir/missing.txt" "$dir/perfect" 2>/dev/null; [ $? -eq 1 ] || fail "a missing key"
 "$tool" score "$dir/perfect" "$dir/perfect" 2>/dev/null; [ $? -eq 1 ] || fail "a file that is no key"
 
