@@ -5,10 +5,12 @@
 // row 7. One case only, and I is the 1, O the 0, S the 5.
 //
 // A stroke has only the 3 x 5 pixels inside its block (4 x 5 in M, N, W), so
-// the shapes are chosen to stay apart when read at small sizes: D, H and U
-// take their small forms (d, h, u), which a one-case face reads the same, and
-// 2, 4, 5, 6, 8 and 9 are drawn round or slanted so that none is a pixel away
-// from the 0 or a letter. The I and the "!" stay one pixel apart: a
+// the shapes are chosen to stay apart when read at small sizes: H, K and U
+// take their small forms (h, k, u), which a one-case face reads the same; the
+// V has a long point, the N a steep diagonal and the 4, 5, 6, 8 and 9 are
+// drawn so that none is a pixel away from the 0 or a letter. The signs are
+// sized apart: ( ) slim, [ ] square, { } pointed, / \ five columns and < >
+// six, the bar broken. The I and the "!" stay one pixel apart: a
 // three-column block leaves the I one slot, and the "!" is fixed.
 #include "fonts/fonts.h"
 #include "fonts/glyph_art.h"
@@ -162,10 +164,10 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "###..."
                "......"),
     GLYPH('2', "#####."
-               "##.##."
-               "#.#.#."
+               "#...#."
                "###.#."
-               "##.##."
+               "#...#."
+               "#.###."
                "#...#."
                "#####."
                "......"),
@@ -188,7 +190,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
     GLYPH('5', "#####."
                "##..#."
                "#.###."
-               "##.##."
+               "#...#."
                "###.#."
                "#..##."
                "#####."
@@ -222,7 +224,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.#.#."
                "#...#."
                "###.#."
-               "#..##."
+               "##.##."
                "#####."
                "......"),
     GLYPH(':', "###..."
@@ -306,11 +308,11 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#####."
                "......"),
     GLYPH('D', "#####."
-               "###.#."
-               "###.#."
-               "#...#."
+               "#..##."
                "#.#.#."
-               "#...#."
+               "#.#.#."
+               "#.#.#."
+               "#..##."
                "#####."
                "......"),
     GLYPH('E', "#####."
@@ -362,9 +364,9 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#####."
                "......"),
     GLYPH('K', "#####."
-               "#.#.#."
-               "#..##."
                "#.###."
+               "#.###."
+               "#.#.#."
                "#..##."
                "#.#.#."
                "#####."
@@ -421,14 +423,14 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..##."
                "#.#.#."
                "#..##."
-               "#..##."
+               "#.#.#."
                "#.#.#."
                "#####."
                "......"),
     GLYPH('S', "#####."
                "##..#."
                "#.###."
-               "##.##."
+               "#...#."
                "###.#."
                "#..##."
                "#####."
@@ -453,7 +455,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.#.#."
                "#.#.#."
                "#.#.#."
-               "#.#.#."
+               "##.##."
                "##.##."
                "#####."
                "......"),
@@ -529,11 +531,11 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "######"
                "#....#"
                "######"),
-    GLYPH('`', "#####."
-               "#.###."
-               "##.##."
-               "###.#."
-               "#####."
+    GLYPH('`', "####.."
+               "#.##.."
+               "##.#.."
+               "####.."
+               "......"
                "......"
                "......"
                "......"),
@@ -562,11 +564,11 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#####."
                "......"),
     GLYPH('d', "#####."
-               "###.#."
-               "###.#."
-               "#...#."
+               "#..##."
                "#.#.#."
-               "#...#."
+               "#.#.#."
+               "#.#.#."
+               "#..##."
                "#####."
                "......"),
     GLYPH('e', "#####."
@@ -618,9 +620,9 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#####."
                "......"),
     GLYPH('k', "#####."
-               "#.#.#."
-               "#..##."
                "#.###."
+               "#.###."
+               "#.#.#."
                "#..##."
                "#.#.#."
                "#####."
@@ -677,14 +679,14 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..##."
                "#.#.#."
                "#..##."
-               "#..##."
+               "#.#.#."
                "#.#.#."
                "#####."
                "......"),
     GLYPH('s', "#####."
                "##..#."
                "#.###."
-               "##.##."
+               "#...#."
                "###.#."
                "#..##."
                "#####."
@@ -709,7 +711,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.#.#."
                "#.#.#."
                "#.#.#."
-               "#.#.#."
+               "##.##."
                "##.##."
                "#####."
                "......"),
@@ -746,12 +748,12 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#####."
                "......"),
     GLYPH('{', "#####."
-               "##..#."
+               "###.#."
                "##.##."
                "#..##."
                "##.##."
                "##.##."
-               "##..#."
+               "###.#."
                "#####."),
     GLYPH('|', "###..."
                "#.#..."
@@ -762,12 +764,12 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.#..."
                "###..."),
     GLYPH('}', "#####."
-               "#..##."
+               "#.###."
                "##.##."
                "##..#."
                "##.##."
                "##.##."
-               "#..##."
+               "#.###."
                "#####."),
     GLYPH('~', "......"
                "######"
