@@ -1,38 +1,93 @@
-// Compile-time conversion of glyph pictures into column bytes.
+// Compile-time conversion of glyph pictures into a font table.
 //
-// A glyph is drawn as 8 rows of 6 characters, '#' for ink and '.' for clear,
-// written as one string literal of 48 characters (one literal per row,
-// concatenated). GLYPH turns it into the six column bytes of the font format:
-// byte i is column i, bit j is row j from the top. A picture of the wrong size
-// or with another character does not compile.
+// A glyph is its code and a picture of 8 rows of 6 characters, '#' for ink
+// and '.' for clear, written as one string literal of 48 characters (one
+// literal per row, concatenated): GLYPH('A', "......" ...). GLYPH turns the
+// picture into the six column bytes of the font format: byte i is column i,
+// bit j is row j from the top. glyph_art::table takes the 96 glyphs of a font
+// and accepts them only when their codes are 32..127 in order, so a glyph
+// deleted, doubled or moved is a compile error rather than a font whose later
+// glyphs all shift by one. FONT_TABLE then spells the checked table out as the
+// initialiser of a plain `const uint8_t font_X[96][6]`.
+//
+// A picture of the wrong size, with another character, a code out of order
+// or a table of other than 96 glyphs does not compile.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace glyph_art {
 
 inline constexpr int kColumns = 6;
 inline constexpr int kRows = 8;
+inline constexpr int kFirstCode = 32;
+inline constexpr int kCodes = 96;  // 32..127
+
+using Columns = std::array<uint8_t, kColumns>;
+
+struct Glyph {
+    int code;
+    Columns columns;
+};
+
+// Never defined as constexpr: calling one in a constant expression is the
+// compile error, and its name is what the compiler reports.
+void a_glyph_picture_holds_only_hash_and_dot();
+void glyph_codes_must_run_from_32_to_127_in_order();
 
 template <std::size_t N>
-consteval uint8_t column(const char (&art)[N], int col) {
+consteval Glyph glyph(int code, const char (&art)[N]) {
     static_assert(N == kColumns * kRows + 1, "a glyph picture is 8 rows of 6 characters");
-    unsigned byte = 0;
-    for (int row = 0; row < kRows; ++row) {
-        const char c = art[row * kColumns + col];
-        if (c == '#')
-            byte |= 1u << row;
-        else if (c != '.')
-            throw "a glyph picture holds only '#' and '.'";
+    Glyph g{code, {}};
+    for (int col = 0; col < kColumns; ++col) {
+        unsigned byte = 0;
+        for (int row = 0; row < kRows; ++row) {
+            const char c = art[row * kColumns + col];
+            if (c == '#')
+                byte |= 1u << row;
+            else if (c != '.')
+                a_glyph_picture_holds_only_hash_and_dot();
+        }
+        g.columns[static_cast<std::size_t>(col)] = static_cast<uint8_t>(byte);
     }
-    return static_cast<uint8_t>(byte);
+    return g;
+}
+
+using Table = std::array<Columns, kCodes>;
+
+// True when the glyphs are exactly the codes 32..127, in order.
+constexpr bool codes_run_from_32_to_127(std::span<const Glyph> glyphs) {
+    if (glyphs.size() != kCodes) return false;
+    for (std::size_t i = 0; i < glyphs.size(); ++i)
+        if (glyphs[i].code != kFirstCode + static_cast<int>(i)) return false;
+    return true;
+}
+
+template <std::size_t N>
+consteval Table table(const Glyph (&glyphs)[N]) {
+    static_assert(N == kCodes, "a font has 96 glyphs, for the codes 32..127");
+    if (!codes_run_from_32_to_127(glyphs)) glyph_codes_must_run_from_32_to_127_in_order();
+    Table t{};
+    for (std::size_t i = 0; i < N; ++i) t[i] = glyphs[i].columns;
+    return t;
 }
 
 }  // namespace glyph_art
 
-#define GLYPH(art)                                                                                  \
-    {                                                                                               \
-        glyph_art::column(art, 0), glyph_art::column(art, 1), glyph_art::column(art, 2),            \
-            glyph_art::column(art, 3), glyph_art::column(art, 4), glyph_art::column(art, 5)         \
+#define GLYPH(code, art) glyph_art::glyph(code, art)
+
+// The initialiser of a `uint8_t [96][6]` from a constexpr glyph_art::Table.
+#define GLYPH_ART_ROW(t, i) {t[i][0], t[i][1], t[i][2], t[i][3], t[i][4], t[i][5]}
+#define GLYPH_ART_ROWS8(t, i)                                                                            \
+    GLYPH_ART_ROW(t, i), GLYPH_ART_ROW(t, i + 1), GLYPH_ART_ROW(t, i + 2), GLYPH_ART_ROW(t, i + 3),      \
+        GLYPH_ART_ROW(t, i + 4), GLYPH_ART_ROW(t, i + 5), GLYPH_ART_ROW(t, i + 6), GLYPH_ART_ROW(t, i + 7)
+#define FONT_TABLE(t)                                                                                    \
+    {                                                                                                    \
+        GLYPH_ART_ROWS8(t, 0), GLYPH_ART_ROWS8(t, 8), GLYPH_ART_ROWS8(t, 16), GLYPH_ART_ROWS8(t, 24),    \
+            GLYPH_ART_ROWS8(t, 32), GLYPH_ART_ROWS8(t, 40), GLYPH_ART_ROWS8(t, 48),                      \
+            GLYPH_ART_ROWS8(t, 56), GLYPH_ART_ROWS8(t, 64), GLYPH_ART_ROWS8(t, 72),                      \
+            GLYPH_ART_ROWS8(t, 80), GLYPH_ART_ROWS8(t, 88)                                               \
     }

@@ -1,4 +1,5 @@
-// Facts shared by the whole built-in font set.
+// The built-in font set as a list, and sample glyphs pinned to their bytes.
+// The facts each font has are in test_every_font.cpp.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -22,13 +23,6 @@ TEST(FontSet, ThirteenFontsInDeclarationOrder) {
     EXPECT_EQ(fonts[0].name, "5x5");
     EXPECT_EQ(&fonts[6].table, &font_SUPERDIG);
     EXPECT_EQ(fonts[12].name, "zxpix");
-}
-
-TEST(FontSet, SpaceAndDeleteAreBlankEverywhere) {
-    for (const auto& f : builtin_fonts()) {
-        EXPECT_EQ(glyph(f.table, ' '), Glyph{}) << f.name;
-        EXPECT_EQ(glyph(f.table, 127), Glyph{}) << f.name;
-    }
 }
 
 TEST(FontSet, SampleGlyphsAreExact) {

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <sstream>
+
+std::set<int> codes_of(std::string_view chars) { return {chars.begin(), chars.end()}; }
 
 Glyph glyph_of(const FontTable& font, int code) {
     Glyph g;
@@ -19,7 +22,7 @@ InkBox ink_box(const FontTable& font, int code) {
     const Glyph g = glyph_of(font, code);
     for (int c = 0; c < 6; ++c)
         for (int r = 0; r < 8; ++r)
-            if ((g[static_cast<std::size_t>(c)] >> r) & 1) {
+            if (inks(g, c, r)) {
                 box.empty = false;
                 box.min_col = std::min(box.min_col, c);
                 box.max_col = std::max(box.max_col, c);
@@ -73,11 +76,22 @@ std::size_t distinct_glyph_count(const FontTable& font) {
     return glyphs.size();
 }
 
+std::vector<std::string> repeated_glyph_groups(const FontTable& font) {
+    std::map<Glyph, std::string> users;
+    for (int code = 33; code <= 126; ++code)
+        if (!is_blank(font, code)) users[glyph_of(font, code)] += static_cast<char>(code);
+    std::vector<std::string> groups;
+    for (const auto& [glyph, chars] : users)
+        if (chars.size() > 1) groups.push_back(chars);
+    std::sort(groups.begin(), groups.end());
+    return groups;
+}
+
 std::string glyph_art_of(const FontTable& font, int code) {
     const Glyph g = glyph_of(font, code);
     std::string out;
     for (int r = 0; r < 8; ++r) {
-        for (int c = 0; c < 6; ++c) out += ((g[static_cast<std::size_t>(c)] >> r) & 1) ? '#' : '.';
+        for (int c = 0; c < 6; ++c) out += inks(g, c, r) ? '#' : '.';
         out += '\n';
     }
     return out;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,7 +18,16 @@ struct InkBox {  // the inked columns and rows of a glyph; empty when blank
     int min_col = 6, max_col = -1, min_row = 8, max_row = -1;
 };
 
+inline constexpr std::string_view kCapitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+inline constexpr std::string_view kDigits = "0123456789";
+inline constexpr std::string_view kLowerCase = "abcdefghijklmnopqrstuvwxyz";
+inline constexpr std::string_view kCapitalsAndDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+std::set<int> codes_of(std::string_view chars);
+
 Glyph glyph_of(const FontTable& font, int code);
+// Whether the glyph inks column `col` (0..5) in row `row` (0..7).
+inline bool inks(const Glyph& g, int col, int row) { return (g[static_cast<std::size_t>(col)] >> row) & 1; }
 bool is_blank(const FontTable& font, int code);
 InkBox ink_box(const FontTable& font, int code);
 
@@ -29,6 +40,9 @@ std::set<int> codes_inking_row(const FontTable& font, int r);
 std::set<int> blank_codes(const FontTable& font);
 // How many different glyphs the non-blank codes have.
 std::size_t distinct_glyph_count(const FontTable& font);
+// The codes 33..126 that share a glyph with another, grouped, each group in
+// code order and the groups sorted: {"0Oo", "5Ss"}. Blank glyphs are left out.
+std::vector<std::string> repeated_glyph_groups(const FontTable& font);
 // A glyph as 8 rows of '#'/'.', for failure messages.
 std::string glyph_art_of(const FontTable& font, int code);
 // The code, the character and its art: "glyph 65 'A':" and the rows.
