@@ -7,6 +7,51 @@ namespace {
 // exact. Within the documented ranges (|r| <= 46340 for the outline,
 // (rx + 1) * ry <= 32767 for the fill) this gives the 64- and 32-bit values.
 __extension__ typedef __int128 wide;
+
+// The outline walk needs 128 bits only for large radii. With R = max(|rx|,
+// |ry|), region one's decision value is, in closed form,
+//     sigma = 2 b2 (x + 1)^2 + 2 a2 (y^2 - y) + a2 - 2 a2 ry^2.
+// Once x + 1 > |rx| it is positive while y >= 1, so every further step lowers
+// y, and the region ends within |ry| steps: |x|, |y| <= 2R + 1 throughout
+// (region two likewise). Then |sigma| <= 8 R^2 (R + 1)^2 + 4 R^2 (2R + 1)
+// (R + 1) + 3 R^4, and every product in a step is smaller still: all under
+// 2^61 for R <= 2^14.
+constexpr int64_t kNarrowRadius = int64_t{1} << 14;
+
+// Both regions in the integer type T, each point of a step given to
+// four(x, y) to mirror. The test of sigma is taken as a mask, not a branch:
+// where y steps follows the radii, not a pattern a predictor learns.
+template <typename T, typename Four>
+[[gnu::always_inline]] inline void ellipse_walk(int64_t rx, int64_t ry, Four&& four) {
+    const T a2 = T{rx} * rx;
+    const T b2 = T{ry} * ry;
+    const T fa2 = 4 * a2;
+    const T fb2 = 4 * b2;
+
+    int64_t x = 0;
+    int64_t y = ry;
+    T sigma = 2 * b2 + a2 * (1 - 2 * T{ry});
+    while (b2 * x <= a2 * y) {
+        four(x, y);
+        const T step = -static_cast<T>(sigma >= 0);  // sigma += fa2 (1 - y), --y
+        sigma += step & (fa2 * (1 - T{y}));
+        y += static_cast<int64_t>(step);
+        sigma += b2 * (4 * T{x} + 6);
+        ++x;
+    }
+
+    x = rx;
+    y = 0;
+    sigma = 2 * a2 + b2 * (1 - 2 * T{rx});
+    while (a2 * y <= b2 * x) {
+        four(x, y);
+        const T step = -static_cast<T>(sigma >= 0);  // sigma += fb2 (1 - x), --x
+        sigma += step & (fb2 * (1 - T{x}));
+        x += static_cast<int64_t>(step);
+        sigma += a2 * (4 * T{y} + 6);
+        ++y;
+    }
+}
 }  // namespace
 
 // Region one walks from (0, ry) while the outline is no steeper than 45
@@ -18,47 +63,22 @@ void LowLevelRenderer::draw_ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t 
         plot(cx, cy, color);
         return;
     }
-    const wide a2 = wide{rx} * rx;
-    const wide b2 = wide{ry} * ry;
-    const wide fa2 = 4 * a2;
-    const wide fb2 = 4 * b2;
     // The writable area is tested once per point as two unsigned range
     // checks: exactly the points plot() would accept.
     const Window v = window();
     if (v.x0 >= v.x1 || v.y0 >= v.y1) return;
-    const quorrel_detail::Area area{buffer, width, v.x0, v.y0, v.x1, v.y1};
-    auto four = [&](int64_t x, int64_t y) {
+    const quorrel_detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
+    auto four = [&](int64_t x, int64_t y) __attribute__((always_inline)) {
         area.put(cx + x, cy + y, color);
         area.put(cx - x, cy + y, color);
         area.put(cx + x, cy - y, color);
         area.put(cx - x, cy - y, color);
     };
-
-    int64_t x = 0;
-    int64_t y = ry;
-    wide sigma = 2 * b2 + a2 * (1 - 2 * wide{ry});
-    while (b2 * x <= a2 * y) {
-        four(x, y);
-        if (sigma >= 0) {
-            sigma += fa2 * (1 - wide{y});
-            --y;
-        }
-        sigma += b2 * (4 * wide{x} + 6);
-        ++x;
-    }
-
-    x = rx;
-    y = 0;
-    sigma = 2 * a2 + b2 * (1 - 2 * wide{rx});
-    while (a2 * y <= b2 * x) {
-        four(x, y);
-        if (sigma >= 0) {
-            sigma += fb2 * (1 - wide{x});
-            --x;
-        }
-        sigma += a2 * (4 * wide{y} + 6);
-        ++y;
-    }
+    const int64_t ax = rx < 0 ? -int64_t{rx} : rx, ay = ry < 0 ? -int64_t{ry} : ry;
+    if (ax <= kNarrowRadius && ay <= kNarrowRadius)
+        ellipse_walk<int64_t>(rx, ry, four);
+    else
+        ellipse_walk<wide>(rx, ry, four);
 }
 
 // The centre row, then the rows cy - y and cy + y for y = 1 .. ry. Each row's

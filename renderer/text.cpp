@@ -4,6 +4,22 @@
 #include "renderer/low_level_renderer.h"
 #include "renderer/spans.h"
 
+namespace {
+
+// Row j of a glyph as a byte, column 0 in the most significant bit and the
+// two low bits clear: bit j of column byte i moves from bit 8i of the masked
+// word to bit 63 - i of the product. The six partial products land on
+// distinct bits (8i + 63 - 9k differs for every pair i, k), so no carry
+// disturbs the top byte, and only k = i lands in it.
+inline uint8_t glyph_row(uint64_t columns, int j) {
+    constexpr uint64_t kColumnBits = 0x0000010101010101;
+    constexpr uint64_t kGather = (uint64_t{1} << 63) | (uint64_t{1} << 54) | (uint64_t{1} << 45) |
+                                 (uint64_t{1} << 36) | (uint64_t{1} << 27) | (uint64_t{1} << 18);
+    return static_cast<uint8_t>((((columns >> j) & kColumnBits) * kGather) >> 56);
+}
+
+}  // namespace
+
 // Glyph c - 32 of the current font, for signed c in 32..127 only; byte i is
 // column i, bit j row j from the top. Each ink bit becomes a scale x scale
 // block in the text colour; clear bits write nothing. Coordinates are 64-bit.
@@ -21,10 +37,28 @@ void LowLevelRenderer::char_at(int64_t x, int64_t y, char c, int32_t scale) {
     const int64_t right = x + 6 * int64_t{scale} - 1;
     const int64_t bottom = y + 8 * int64_t{scale} - 1;
     if (right < v.x0 || x >= v.x1 || bottom < v.y0 || y >= v.y1) return;
+    // A wholly visible natural-size cell: each of its rows is one byte of
+    // ink shifted to the row's bit offset, so it touches the byte holding
+    // column 0 and, when the offset is above 2, the next one, which then
+    // holds column 5 and lies inside the raster.
     if (scale == 1 && x >= v.x0 && right < v.x1 && y >= v.y0 && bottom < v.y1) {
-        for (int64_t i = 0; i < 6; ++i)
-            for (int64_t j = 0; j < 8; ++j)
-                if ((glyph[i] >> j) & 1) quorrel_detail::put_bit(buffer, (y + j) * width + x + i, text_color);
+        uint64_t columns = 0;
+        for (int i = 0; i < 6; ++i) columns |= uint64_t{glyph[i]} << (8 * i);
+        const int64_t first = y * width + x;
+        QUORREL_ASSERT(first >= 0 && ((first + 5 + 7 * int64_t{width}) >> 3) < byte_size());
+        for (int j = 0; j < 8; ++j) {
+            const int64_t bit = first + j * int64_t{width};
+            const auto offset = static_cast<unsigned>(bit & 7);
+            const auto ink = static_cast<unsigned>(glyph_row(columns, j)) << (8 - offset);
+            uint8_t* const p = buffer + (bit >> 3);
+            if (text_color) {
+                p[0] = static_cast<uint8_t>(p[0] | (ink >> 8));
+                if (offset > 2) p[1] = static_cast<uint8_t>(p[1] | ink);
+            } else {
+                p[0] = static_cast<uint8_t>(p[0] & ~(ink >> 8));
+                if (offset > 2) p[1] = static_cast<uint8_t>(p[1] & ~ink);
+            }
+        }
         return;
     }
     for (int64_t j = 0; j < 8; ++j) {
