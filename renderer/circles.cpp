@@ -53,6 +53,40 @@ void circle_points(const quorrel_detail::Area& area, int64_t cx, int64_t cy, int
     });
 }
 
+// A rounded rectangle whose box left..right x top..bottom is writable: every
+// piece lies in the box (each corner arc in the r + 1 square at its corner),
+// so nothing is tested. The sides are the runs and columns line() writes;
+// the four corner arcs share one walk, each quarter about its own centre,
+// so together they are corner_arc() for quadrants 2, 1, 3 and 0.
+template <bool Color>
+void rounded_outline(const quorrel_detail::Area& area, int64_t left, int64_t top, int64_t right, int64_t bottom,
+                     int64_t r, bool across, bool down) {
+    const int64_t w = area.width;
+    if (across) {
+        area.run(top * w + left + r, top * w + right - r, Color);
+        area.run(bottom * w + left + r, bottom * w + right - r, Color);
+    }
+    if (down) {
+        for (int64_t row = (top + r) * w, end = (bottom - r) * w; row <= end; row += w) {
+            area.bit_as<Color>(row + left);
+            area.bit_as<Color>(row + right);
+        }
+    }
+    if (r < 1) return;
+    const int64_t tl = (top + r) * w + left + r, tr = (top + r) * w + right - r;
+    const int64_t bl = (bottom - r) * w + left + r, br = (bottom - r) * w + right - r;
+    midpoint_walk(static_cast<int32_t>(r), [&](int64_t x, int64_t y) __attribute__((always_inline)) {
+        area.bit_as<Color>(br + y * w + x);
+        area.bit_as<Color>(br + x * w + y);
+        area.bit_as<Color>(tr - y * w + x);
+        area.bit_as<Color>(tr - x * w + y);
+        area.bit_as<Color>(tl - y * w - x);
+        area.bit_as<Color>(tl - x * w - y);
+        area.bit_as<Color>(bl + y * w - x);
+        area.bit_as<Color>(bl + x * w - y);
+    });
+}
+
 }  // namespace
 
 void LowLevelRenderer::draw_circle(int32_t cx, int32_t cy, int32_t r, bool color) {
@@ -194,6 +228,16 @@ void LowLevelRenderer::draw_rounded_rectangle(int32_t x, int32_t y, int32_t w, i
     const int64_t top = y;
     const int64_t right = int64_t{x} + w - 1;
     const int64_t bottom = int64_t{y} + h - 1;
+    if (w >= 1 && h >= 1 && box_visible(left, top, right, bottom)) {
+        const Window v = window();
+        const quorrel_detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
+        const bool across = 2 * int64_t{r} < w, down = 2 * int64_t{r} < h;
+        if (color)
+            rounded_outline<true>(area, left, top, right, bottom, r, across, down);
+        else
+            rounded_outline<false>(area, left, top, right, bottom, r, across, down);
+        return;
+    }
     if (2 * int64_t{r} < w) {
         line(left + r, top, right - r, top, color);
         line(left + r, bottom, right - r, bottom, color);

@@ -19,10 +19,12 @@ __extension__ typedef __int128 wide;
 constexpr int64_t kNarrowRadius = int64_t{1} << 14;
 
 // Both regions in the integer type T, each point of a step given to
-// four(x, y) to mirror. The test of sigma is taken as a mask, not a branch:
-// where y steps follows the radii, not a pattern a predictor learns.
+// four(x, y) to mirror. The test sigma >= 0 is taken from the sign of
+// n = -sigma - 1 as a mask, not a branch: where y steps follows the radii,
+// not a pattern a predictor learns.
 template <typename T, typename Four>
 [[gnu::always_inline]] inline void ellipse_walk(int64_t rx, int64_t ry, Four&& four) {
+    constexpr int kSign = 8 * sizeof(T) - 1;
     const T a2 = T{rx} * rx;
     const T b2 = T{ry} * ry;
     const T fa2 = 4 * a2;
@@ -30,27 +32,54 @@ template <typename T, typename Four>
 
     int64_t x = 0;
     int64_t y = ry;
-    T sigma = 2 * b2 + a2 * (1 - 2 * T{ry});
+    T n = -(2 * b2 + a2 * (1 - 2 * T{ry})) - 1;
     while (b2 * x <= a2 * y) {
         four(x, y);
-        const T step = -static_cast<T>(sigma >= 0);  // sigma += fa2 (1 - y), --y
-        sigma += step & (fa2 * (1 - T{y}));
+        const T step = n >> kSign;  // sigma >= 0: sigma += fa2 (1 - y), --y
+        n -= step & (fa2 * (1 - T{y}));
         y += static_cast<int64_t>(step);
-        sigma += b2 * (4 * T{x} + 6);
+        n -= b2 * (4 * T{x} + 6);
         ++x;
     }
 
     x = rx;
     y = 0;
-    sigma = 2 * a2 + b2 * (1 - 2 * T{rx});
+    n = -(2 * a2 + b2 * (1 - 2 * T{rx})) - 1;
     while (a2 * y <= b2 * x) {
         four(x, y);
-        const T step = -static_cast<T>(sigma >= 0);  // sigma += fb2 (1 - x), --x
-        sigma += step & (fb2 * (1 - T{x}));
+        const T step = n >> kSign;  // sigma >= 0: sigma += fb2 (1 - x), --x
+        n -= step & (fb2 * (1 - T{x}));
         x += static_cast<int64_t>(step);
-        sigma += a2 * (4 * T{y} + 6);
+        n -= a2 * (4 * T{y} + 6);
         ++y;
     }
+}
+
+// The four mirrored points of (x, y) about (cx, cy) in colour Color, each
+// tested against the writable area as two unsigned range checks (exactly the
+// points plot() accepts). The two columns and the two rows are tested first,
+// so a step whose four points are all writable takes one branch.
+template <bool Color, typename T>
+void ellipse_points(const quorrel_detail::Area& area, int64_t cx, int64_t cy, int64_t rx, int64_t ry) {
+    const int64_t w = area.width;
+    ellipse_walk<T>(rx, ry, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
+        const bool columns = (static_cast<uint64_t>(cx + x - area.x0) < area.nx) &
+                             (static_cast<uint64_t>(cx - x - area.x0) < area.nx);
+        const bool rows = (static_cast<uint64_t>(cy + y - area.y0) < area.ny) &
+                          (static_cast<uint64_t>(cy - y - area.y0) < area.ny);
+        if (columns & rows) {
+            const int64_t below = (cy + y) * w + cx, above = (cy - y) * w + cx;
+            area.bit_as<Color>(below + x);
+            area.bit_as<Color>(below - x);
+            area.bit_as<Color>(above + x);
+            area.bit_as<Color>(above - x);
+        } else {
+            area.put_as<Color>(cx + x, cy + y);
+            area.put_as<Color>(cx - x, cy + y);
+            area.put_as<Color>(cx + x, cy - y);
+            area.put_as<Color>(cx - x, cy - y);
+        }
+    });
 }
 }  // namespace
 
@@ -63,22 +92,21 @@ void LowLevelRenderer::draw_ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t 
         plot(cx, cy, color);
         return;
     }
-    // The writable area is tested once per point as two unsigned range
-    // checks: exactly the points plot() would accept.
     const Window v = window();
     if (v.x0 >= v.x1 || v.y0 >= v.y1) return;
     const quorrel_detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
-    auto four = [&](int64_t x, int64_t y) __attribute__((always_inline)) {
-        area.put(cx + x, cy + y, color);
-        area.put(cx - x, cy + y, color);
-        area.put(cx + x, cy - y, color);
-        area.put(cx - x, cy - y, color);
-    };
     const int64_t ax = rx < 0 ? -int64_t{rx} : rx, ay = ry < 0 ? -int64_t{ry} : ry;
-    if (ax <= kNarrowRadius && ay <= kNarrowRadius)
-        ellipse_walk<int64_t>(rx, ry, four);
-    else
-        ellipse_walk<wide>(rx, ry, four);
+    if (ax <= kNarrowRadius && ay <= kNarrowRadius) {
+        if (color)
+            ellipse_points<true, int64_t>(area, cx, cy, rx, ry);
+        else
+            ellipse_points<false, int64_t>(area, cx, cy, rx, ry);
+    } else {
+        if (color)
+            ellipse_points<true, wide>(area, cx, cy, rx, ry);
+        else
+            ellipse_points<false, wide>(area, cx, cy, rx, ry);
+    }
 }
 
 // The centre row, then the rows cy - y and cy + y for y = 1 .. ry. Each row's
