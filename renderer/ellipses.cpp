@@ -55,30 +55,43 @@ template <typename T, typename Four>
     }
 }
 
-// The four mirrored points of (x, y) about (cx, cy) in colour Color, each
-// tested against the writable area as two unsigned range checks (exactly the
-// points plot() accepts). The two columns and the two rows are tested first,
-// so a step whose four points are all writable takes one branch.
+// Every point the walk gives has |x| <= |rx| and |y| <= |ry|. In region
+// one y only falls from ry, and a point with x >= 1 has b2 x <= a2 y, so
+// y >= 0. Were x = R + 1 (R = |rx|) reached, the step from x = R would have
+// lowered y (sigma(R, y) > 2 b2 R^2 - 2 a2 b2 = 0), and so would every step
+// back to the last one that did not, at (p - 1, q) with
+//     sigma < 0, i.e. b2 p^2 + a2 (q^2 - q) < a2 b2;
+// the region's test at (R + 1, q - d), d = R + 1 - p, gives
+//     q >= d + b2 (R + 1) / a2.
+// For d = 1 the first says q^2 < q, impossible; for d >= 2 the second makes
+// q^2 - q exceed 2 (d - 1) b2 / R, more than the first allows. If every step
+// from (0, ry) lowered y, sigma(0, ry) >= 0 and the test at (R + 1, ry - R - 1)
+// cannot both hold. Region two is the same with x and y exchanged. (A
+// negative radius ends its region after at most one point.)
+//
+// So when the box |x| <= |rx|, |y| <= |ry| about the centre is writable the
+// four mirrored points need no test; otherwise each is tested against the
+// writable area as two unsigned range checks: exactly the points plot()
+// accepts. (Testing quarters of the box apart costs more than it saves.)
 template <bool Color, typename T>
-void ellipse_points(const quorrel_detail::Area& area, int64_t cx, int64_t cy, int64_t rx, int64_t ry) {
-    const int64_t w = area.width;
-    ellipse_walk<T>(rx, ry, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
-        const bool columns = (static_cast<uint64_t>(cx + x - area.x0) < area.nx) &
-                             (static_cast<uint64_t>(cx - x - area.x0) < area.nx);
-        const bool rows = (static_cast<uint64_t>(cy + y - area.y0) < area.ny) &
-                          (static_cast<uint64_t>(cy - y - area.y0) < area.ny);
-        if (columns & rows) {
+void ellipse_points(const quorrel_detail::Area& area, int64_t cx, int64_t cy, int64_t rx, int64_t ry,
+                    bool whole) {
+    if (whole) {
+        const int64_t w = area.width;
+        ellipse_walk<T>(rx, ry, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
             const int64_t below = (cy + y) * w + cx, above = (cy - y) * w + cx;
             area.bit_as<Color>(below + x);
             area.bit_as<Color>(below - x);
             area.bit_as<Color>(above + x);
             area.bit_as<Color>(above - x);
-        } else {
-            area.put_as<Color>(cx + x, cy + y);
-            area.put_as<Color>(cx - x, cy + y);
-            area.put_as<Color>(cx + x, cy - y);
-            area.put_as<Color>(cx - x, cy - y);
-        }
+        });
+        return;
+    }
+    ellipse_walk<T>(rx, ry, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
+        area.put_as<Color>(cx + x, cy + y);
+        area.put_as<Color>(cx - x, cy + y);
+        area.put_as<Color>(cx + x, cy - y);
+        area.put_as<Color>(cx - x, cy - y);
     });
 }
 }  // namespace
@@ -96,16 +109,17 @@ void LowLevelRenderer::draw_ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t 
     if (v.x0 >= v.x1 || v.y0 >= v.y1) return;
     const quorrel_detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
     const int64_t ax = rx < 0 ? -int64_t{rx} : rx, ay = ry < 0 ? -int64_t{ry} : ry;
+    const bool whole = box_visible(cx - ax, cy - ay, cx + ax, cy + ay);
     if (ax <= kNarrowRadius && ay <= kNarrowRadius) {
         if (color)
-            ellipse_points<true, int64_t>(area, cx, cy, rx, ry);
+            ellipse_points<true, int64_t>(area, cx, cy, rx, ry, whole);
         else
-            ellipse_points<false, int64_t>(area, cx, cy, rx, ry);
+            ellipse_points<false, int64_t>(area, cx, cy, rx, ry, whole);
     } else {
         if (color)
-            ellipse_points<true, wide>(area, cx, cy, rx, ry);
+            ellipse_points<true, wide>(area, cx, cy, rx, ry, whole);
         else
-            ellipse_points<false, wide>(area, cx, cy, rx, ry);
+            ellipse_points<false, wide>(area, cx, cy, rx, ry, whole);
     }
 }
 

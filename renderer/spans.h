@@ -170,7 +170,9 @@ struct Area {
     template <bool Color>
     void bit_as(int64_t i) const {
         QUORREL_ASSERT(holds(i));
-        const auto mask = static_cast<uint8_t>(0x80u >> (i & 7));
+        // A table read is one instruction where the shift takes three.
+        static constexpr uint8_t kBit[8] = {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01};
+        const uint8_t mask = kBit[i & 7];
         uint8_t& b = buffer[i >> 3];
         b = static_cast<uint8_t>(Color ? b | mask : b & ~mask);
     }
