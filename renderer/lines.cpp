@@ -75,14 +75,19 @@ template <bool Right, bool Color>
 void points_along_y(const quorrel_detail::Area& area, int64_t x0, int64_t y0, int64_t len, int64_t minor,
                     int64_t step) {
     const Divider by(2 * len);
-    uint8_t* const bits = area.buffer;
     int64_t row = y0 * area.width + x0;
     int64_t n = len;
-    for (int64_t j = 0; j <= len; ++j, row += step, n += 2 * minor) {
-        const int64_t i = Right ? row + by(n) : row - by(n);
-        QUORREL_ASSERT(area.holds(i));
-        quorrel_detail::put_bit(bits, i, Color);
+    auto point = [&](int64_t r, int64_t k) __attribute__((always_inline)) {
+        area.bit_as<Color>(Right ? r + by(k) : r - by(k));
+    };
+    // Two rows per turn of the loop: its bookkeeping is a fair share of a
+    // point's few instructions.
+    int64_t j = 0;
+    for (; j < len; j += 2, row += 2 * step, n += 4 * minor) {
+        point(row, n);
+        point(row + step, n + 2 * minor);
     }
+    if (j == len) point(row, n);
 }
 
 void points_along_y(const quorrel_detail::Area& area, int64_t x0, int64_t y0, int64_t len, int64_t minor,

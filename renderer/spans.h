@@ -100,14 +100,30 @@ inline void fill_run(uint8_t* buffer, int64_t bytes, int64_t first, int64_t last
                                                     bool color) {
     fill_run(buffer, bytes, first, last, color);
 }
+// The masks of the one-word case, already in memory order: bits from
+// offset o to the end of the word, and from its start to offset e.
+struct RunMasks {
+    uint64_t from[8];
+    uint64_t to[64];
+};
+constexpr uint64_t memory_order(uint64_t mask) {
+    return std::endian::native == std::endian::little ? __builtin_bswap64(mask) : mask;
+}
+constexpr RunMasks make_run_masks() {
+    RunMasks m{};
+    for (int o = 0; o < 8; ++o) m.from[o] = memory_order(~uint64_t{0} >> o);
+    for (int e = 0; e < 64; ++e) m.to[e] = memory_order(~uint64_t{0} << (63 - e));
+    return m;
+}
+inline constexpr RunMasks kRunMasks = make_run_masks();
+
 template <bool Color>
 [[gnu::always_inline]] inline void short_run(uint8_t* buffer, int64_t bytes, int64_t first, int64_t last) {
     QUORREL_ASSERT(0 <= first && first <= last && (last >> 3) < bytes);
     const int64_t b0 = first >> 3;
     const int64_t end = last - (b0 << 3);
     if (end < 64 && b0 + 8 <= bytes) [[likely]] {
-        uint64_t mask = (~uint64_t{0} >> (first & 7)) & (~uint64_t{0} << (63 - end));
-        if constexpr (std::endian::native == std::endian::little) mask = __builtin_bswap64(mask);
+        const uint64_t mask = kRunMasks.from[first & 7] & kRunMasks.to[end];
         uint64_t word;
         std::memcpy(&word, buffer + b0, 8);
         word = Color ? word | mask : word & ~mask;
