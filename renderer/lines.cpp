@@ -26,7 +26,7 @@ constexpr int64_t kLongestFastLine = int64_t{1} << 20;
 // floor(n / d) for d >= 2 and n * d < 2^64: with m = floor((2^64 - 1) / d) + 1,
 // m d = 2^64 + e, 0 <= e <= d, so n m / 2^64 = n / d + n e / (d 2^64), and
 // the excess n e / (d 2^64) < 1 / d cannot carry past the next integer.
-// Lines shorter than kLongestFastLine keep n d below 4 L^3 < 2^62.
+// Lines shorter than kLongestFastLine keep n d below 4 L^3 + 2 L^2 < 2^63.
 struct Divider {
     explicit Divider(int64_t d) : m(~uint64_t{0} / static_cast<uint64_t>(d) + 1) {}
     int64_t operator()(int64_t n) const {
