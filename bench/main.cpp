@@ -108,6 +108,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("fast/host_refresh", host_refresh);
     benchmark::RegisterBenchmark("fast/host_draw", host_draw);
     rows.push_back({"fast/full_screen_fill", "memset/raster"});
+    rows.push_back({"fast/bitmap_line_art_aligned", "memset/raster"});
+    rows.push_back({"fast/bitmap_dithered_aligned", "memset/raster"});
     rows.push_back({"fast/huge_disc", "fast/full_screen_fill"});
     rows.push_back({"fast/huge_rectangle", "fast/full_screen_fill"});
 

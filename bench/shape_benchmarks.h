@@ -63,7 +63,8 @@ void bitmap_dithered_unaligned(R& r) {
 template <class R>
 void text_scale_1(R& r) {
     const std::string& t = workloads().text;
-    for (int row = 0; row < 20; ++row) r.draw_string(0, row * 10, std::string_view(t).substr(static_cast<std::size_t>(row) * 50, 50), 1);
+    for (int row = 0; row < 20; ++row)
+        r.draw_string(0, row * 10, std::string_view(t).substr(static_cast<std::size_t>(row) * 50, 50), 1);
 }
 template <class R>
 void text_scale_3(R& r) {

@@ -48,10 +48,10 @@ void LowLevelRenderer::arc_piece(int32_t cx, int32_t cy, int32_t r, int32_t a, i
         r >= 0 && box_visible(int64_t{cx} - r, int64_t{cy} - r, int64_t{cx} + r, int64_t{cy} + r);
     const Window v = window();
     if (v.x0 >= v.x1 || v.y0 >= v.y1) return;
-    const quorrel_detail::Area area{buffer, width, v.x0, v.y0, v.x1, v.y1};
+    const quorrel_detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
     auto write = [&](int64_t dx, int64_t dy) {
         if (visible)
-            quorrel_detail::put_bit(area.buffer, (cy + dy) * area.width + cx + dx, color);
+            area.bit((cy + dy) * area.width + cx + dx, color);
         else
             area.put(cx + dx, cy + dy, color);
     };
@@ -60,7 +60,7 @@ void LowLevelRenderer::arc_piece(int32_t cx, int32_t cy, int32_t r, int32_t a, i
         if (theta < 0) theta += kTwoPi;
         if (lo <= theta && theta <= hi) write(dx, dy);
     };
-    quorrel_detail::midpoint_walk(r, [&](int64_t x, int64_t y) {
+    quorrel_detail::midpoint_walk(r, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
         const int64_t pts[8][2] = {{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}};
         const bool interior = y != 0 && x != y;
         for (unsigned k = 0; k < 8; ++k) {

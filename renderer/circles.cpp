@@ -9,40 +9,100 @@
 using quorrel_detail::midpoint_walk;
 
 // Eight mirrored points per step; axis and diagonal points are written twice.
-void LowLevelRenderer::draw_circle(int32_t cx, int32_t cy, int32_t r, bool color) {
-    // Every point lies within r of the centre on both axes; when that square
-    // is writable, the eight points are bit offsets from the centre's index.
-    if (r >= 0 && box_visible(int64_t{cx} - r, int64_t{cy} - r, int64_t{cx} + r, int64_t{cy} + r)) {
-        const int64_t c = int64_t{cy} * width + cx;
-        const int64_t w = width;
-        uint8_t* const bits = buffer;
-        midpoint_walk(r, [&](int64_t x, int64_t y) {
-            quorrel_detail::put_bit(bits, c + y * w + x, color);
-            quorrel_detail::put_bit(bits, c + x * w + y, color);
-            quorrel_detail::put_bit(bits, c + x * w - y, color);
-            quorrel_detail::put_bit(bits, c + y * w - x, color);
-            quorrel_detail::put_bit(bits, c - y * w - x, color);
-            quorrel_detail::put_bit(bits, c - x * w - y, color);
-            quorrel_detail::put_bit(bits, c - x * w + y, color);
-            quorrel_detail::put_bit(bits, c - y * w + x, color);
+namespace {
+
+// The eight mirrored points of each step of a circle about (cx, cy). Each
+// quarter's points lie in the square of side r + 1 between the centre and
+// its corner; a quarter whose square is writable (bit q of `whole`: 0
+// bottom-right, 1 top-right, 2 top-left, 3 bottom-left) writes bit offsets
+// from the centre's index with no test. The points of the other quarters are
+// tested against the writable area, once, as two unsigned range checks:
+// exactly the points plot() accepts.
+template <bool Color>
+void circle_points(const quorrel_detail::Area& area, int64_t cx, int64_t cy, int32_t r, unsigned whole) {
+    const int64_t w = area.width;
+    const int64_t c = cy * w + cx;
+    if (whole == 0xF) {
+        midpoint_walk(r, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
+            area.bit_as<Color>(c + y * w + x);
+            area.bit_as<Color>(c + x * w + y);
+            area.bit_as<Color>(c + x * w - y);
+            area.bit_as<Color>(c + y * w - x);
+            area.bit_as<Color>(c - y * w - x);
+            area.bit_as<Color>(c - x * w - y);
+            area.bit_as<Color>(c - x * w + y);
+            area.bit_as<Color>(c - y * w + x);
         });
         return;
     }
-    // Otherwise each point is tested against the writable area, once, as
-    // two unsigned range checks: exactly the points plot() accepts.
+    auto point = [&](unsigned quarter, int64_t dx, int64_t dy) __attribute__((always_inline)) {
+        if ((whole >> quarter) & 1)
+            area.bit_as<Color>(c + dy * w + dx);
+        else
+            area.put_as<Color>(cx + dx, cy + dy);
+    };
+    midpoint_walk(r, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
+        point(0, x, y);
+        point(0, y, x);
+        point(3, -y, x);
+        point(3, -x, y);
+        point(2, -x, -y);
+        point(2, -y, -x);
+        point(1, y, -x);
+        point(1, x, -y);
+    });
+}
+
+// A rounded rectangle whose box left..right x top..bottom is writable: every
+// piece lies in the box (each corner arc in the r + 1 square at its corner),
+// so nothing is tested. The sides are the runs and columns line() writes;
+// the four corner arcs share one walk, each quarter about its own centre,
+// so together they are corner_arc() for quadrants 2, 1, 3 and 0.
+template <bool Color>
+void rounded_outline(const quorrel_detail::Area& area, int64_t left, int64_t top, int64_t right, int64_t bottom,
+                     int64_t r, bool across, bool down) {
+    const int64_t w = area.width;
+    if (across) {
+        area.run(top * w + left + r, top * w + right - r, Color);
+        area.run(bottom * w + left + r, bottom * w + right - r, Color);
+    }
+    if (down) {
+        for (int64_t row = (top + r) * w, end = (bottom - r) * w; row <= end; row += w) {
+            area.bit_as<Color>(row + left);
+            area.bit_as<Color>(row + right);
+        }
+    }
+    if (r < 1) return;
+    const int64_t tl = (top + r) * w + left + r, tr = (top + r) * w + right - r;
+    const int64_t bl = (bottom - r) * w + left + r, br = (bottom - r) * w + right - r;
+    midpoint_walk(static_cast<int32_t>(r), [&](int64_t x, int64_t y) __attribute__((always_inline)) {
+        area.bit_as<Color>(br + y * w + x);
+        area.bit_as<Color>(br + x * w + y);
+        area.bit_as<Color>(tr - y * w + x);
+        area.bit_as<Color>(tr - x * w + y);
+        area.bit_as<Color>(tl - y * w - x);
+        area.bit_as<Color>(tl - x * w - y);
+        area.bit_as<Color>(bl + y * w - x);
+        area.bit_as<Color>(bl + x * w - y);
+    });
+}
+
+}  // namespace
+
+void LowLevelRenderer::draw_circle(int32_t cx, int32_t cy, int32_t r, bool color) {
+    if (r < 0) return;
     const Window v = window();
     if (v.x0 >= v.x1 || v.y0 >= v.y1) return;
-    const quorrel_detail::Area area{buffer, width, v.x0, v.y0, v.x1, v.y1};
-    midpoint_walk(r, [&](int64_t x, int64_t y) {
-        area.put(cx + x, cy + y, color);
-        area.put(cx + y, cy + x, color);
-        area.put(cx - y, cy + x, color);
-        area.put(cx - x, cy + y, color);
-        area.put(cx - x, cy - y, color);
-        area.put(cx - y, cy - x, color);
-        area.put(cx + y, cy - x, color);
-        area.put(cx + x, cy - y, color);
-    });
+    const quorrel_detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
+    const int64_t x0 = cx, y0 = cy, rr = r;
+    const unsigned whole = (box_visible(x0, y0, x0 + rr, y0 + rr) ? 1u : 0u) |
+                           (box_visible(x0, y0 - rr, x0 + rr, y0) ? 2u : 0u) |
+                           (box_visible(x0 - rr, y0 - rr, x0, y0) ? 4u : 0u) |
+                           (box_visible(x0 - rr, y0, x0, y0 + rr) ? 8u : 0u);
+    if (color)
+        circle_points<true>(area, cx, cy, r, whole);
+    else
+        circle_points<false>(area, cx, cy, r, whole);
 }
 
 // Every point of the bounding square with dx^2 + dy^2 <= r^2. The squares are
@@ -115,17 +175,19 @@ void LowLevelRenderer::corner_arc(int64_t cx, int64_t cy, int32_t r, int32_t qua
     // The quarter's points lie in the square of side 2r + 1 about the centre;
     // when it is writable they are bit offsets from the centre's index.
     if (r >= 0 && quadrant >= 0 && quadrant <= 3 && box_visible(cx - r, cy - r, cx + r, cy + r)) {
+        const Window v = window();
+        const quorrel_detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
         const int64_t c = cy * width + cx;
         const int64_t w = width;
         const int64_t sx = quadrant == 0 || quadrant == 1 ? 1 : -1;
         const int64_t sy = quadrant == 0 || quadrant == 3 ? w : -w;
-        midpoint_walk(r, [&](int64_t x, int64_t y) {
-            quorrel_detail::put_bit(buffer, c + sx * x + sy * y, color);
-            quorrel_detail::put_bit(buffer, c + sx * y + sy * x, color);
+        midpoint_walk(r, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
+            area.bit(c + sx * x + sy * y, color);
+            area.bit(c + sx * y + sy * x, color);
         });
         return;
     }
-    midpoint_walk(r, [&](int64_t x, int64_t y) {
+    midpoint_walk(r, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
         switch (quadrant) {
             case 0:
                 plot(cx + x, cy + y, color);
@@ -166,6 +228,16 @@ void LowLevelRenderer::draw_rounded_rectangle(int32_t x, int32_t y, int32_t w, i
     const int64_t top = y;
     const int64_t right = int64_t{x} + w - 1;
     const int64_t bottom = int64_t{y} + h - 1;
+    if (w >= 1 && h >= 1 && box_visible(left, top, right, bottom)) {
+        const Window v = window();
+        const quorrel_detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
+        const bool across = 2 * int64_t{r} < w, down = 2 * int64_t{r} < h;
+        if (color)
+            rounded_outline<true>(area, left, top, right, bottom, r, across, down);
+        else
+            rounded_outline<false>(area, left, top, right, bottom, r, across, down);
+        return;
+    }
     if (2 * int64_t{r} < w) {
         line(left + r, top, right - r, top, color);
         line(left + r, bottom, right - r, bottom, color);

@@ -7,6 +7,93 @@ namespace {
 // exact. Within the documented ranges (|r| <= 46340 for the outline,
 // (rx + 1) * ry <= 32767 for the fill) this gives the 64- and 32-bit values.
 __extension__ typedef __int128 wide;
+
+// The outline walk needs 128 bits only for large radii. With R = max(|rx|,
+// |ry|), region one's decision value is, in closed form,
+//     sigma = 2 b2 (x + 1)^2 + 2 a2 (y^2 - y) + a2 - 2 a2 ry^2.
+// Once x + 1 > |rx| it is positive while y >= 1, so every further step lowers
+// y, and the region ends within |ry| steps: |x|, |y| <= 2R + 1 throughout
+// (region two likewise). Then |sigma| <= 8 R^2 (R + 1)^2 + 4 R^2 (2R + 1)
+// (R + 1) + 3 R^4, and every product in a step is smaller still: all under
+// 2^61 for R <= 2^14.
+constexpr int64_t kNarrowRadius = int64_t{1} << 14;
+
+// Both regions in the integer type T, each point of a step given to
+// four(x, y) to mirror. The test sigma >= 0 is taken from the sign of
+// n = -sigma - 1 as a mask, not a branch: where y steps follows the radii,
+// not a pattern a predictor learns.
+template <typename T, typename Four>
+[[gnu::always_inline]] inline void ellipse_walk(int64_t rx, int64_t ry, Four&& four) {
+    constexpr int kSign = 8 * sizeof(T) - 1;
+    const T a2 = T{rx} * rx;
+    const T b2 = T{ry} * ry;
+    const T fa2 = 4 * a2;
+    const T fb2 = 4 * b2;
+
+    int64_t x = 0;
+    int64_t y = ry;
+    T n = -(2 * b2 + a2 * (1 - 2 * T{ry})) - 1;
+    while (b2 * x <= a2 * y) {
+        four(x, y);
+        const T step = n >> kSign;  // sigma >= 0: sigma += fa2 (1 - y), --y
+        n -= step & (fa2 * (1 - T{y}));
+        y += static_cast<int64_t>(step);
+        n -= b2 * (4 * T{x} + 6);
+        ++x;
+    }
+
+    x = rx;
+    y = 0;
+    n = -(2 * a2 + b2 * (1 - 2 * T{rx})) - 1;
+    while (a2 * y <= b2 * x) {
+        four(x, y);
+        const T step = n >> kSign;  // sigma >= 0: sigma += fb2 (1 - x), --x
+        n -= step & (fb2 * (1 - T{x}));
+        x += static_cast<int64_t>(step);
+        n -= a2 * (4 * T{y} + 6);
+        ++y;
+    }
+}
+
+// Every point the walk gives has |x| <= |rx| and |y| <= |ry|. In region
+// one y only falls from ry, and a point with x >= 1 has b2 x <= a2 y, so
+// y >= 0. Were x = R + 1 (R = |rx|) reached, the step from x = R would have
+// lowered y (sigma(R, y) > 2 b2 R^2 - 2 a2 b2 = 0), and so would every step
+// back to the last one that did not, at (p - 1, q) with
+//     sigma < 0, i.e. b2 p^2 + a2 (q^2 - q) < a2 b2;
+// the region's test at (R + 1, q - d), d = R + 1 - p, gives
+//     q >= d + b2 (R + 1) / a2.
+// For d = 1 the first says q^2 < q, impossible; for d >= 2 the second makes
+// q^2 - q exceed 2 (d - 1) b2 / R, more than the first allows. If every step
+// from (0, ry) lowered y, sigma(0, ry) >= 0 and the test at (R + 1, ry - R - 1)
+// cannot both hold. Region two is the same with x and y exchanged. (A
+// negative radius ends its region after at most one point.)
+//
+// So when the box |x| <= |rx|, |y| <= |ry| about the centre is writable the
+// four mirrored points need no test; otherwise each is tested against the
+// writable area as two unsigned range checks: exactly the points plot()
+// accepts. (Testing quarters of the box apart costs more than it saves.)
+template <bool Color, typename T>
+void ellipse_points(const quorrel_detail::Area& area, int64_t cx, int64_t cy, int64_t rx, int64_t ry,
+                    bool whole) {
+    if (whole) {
+        const int64_t w = area.width;
+        ellipse_walk<T>(rx, ry, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
+            const int64_t below = (cy + y) * w + cx, above = (cy - y) * w + cx;
+            area.bit_as<Color>(below + x);
+            area.bit_as<Color>(below - x);
+            area.bit_as<Color>(above + x);
+            area.bit_as<Color>(above - x);
+        });
+        return;
+    }
+    ellipse_walk<T>(rx, ry, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
+        area.put_as<Color>(cx + x, cy + y);
+        area.put_as<Color>(cx - x, cy + y);
+        area.put_as<Color>(cx + x, cy - y);
+        area.put_as<Color>(cx - x, cy - y);
+    });
+}
 }  // namespace
 
 // Region one walks from (0, ry) while the outline is no steeper than 45
@@ -18,46 +105,21 @@ void LowLevelRenderer::draw_ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t 
         plot(cx, cy, color);
         return;
     }
-    const wide a2 = wide{rx} * rx;
-    const wide b2 = wide{ry} * ry;
-    const wide fa2 = 4 * a2;
-    const wide fb2 = 4 * b2;
-    // The writable area is tested once per point as two unsigned range
-    // checks: exactly the points plot() would accept.
     const Window v = window();
     if (v.x0 >= v.x1 || v.y0 >= v.y1) return;
-    const quorrel_detail::Area area{buffer, width, v.x0, v.y0, v.x1, v.y1};
-    auto four = [&](int64_t x, int64_t y) {
-        area.put(cx + x, cy + y, color);
-        area.put(cx - x, cy + y, color);
-        area.put(cx + x, cy - y, color);
-        area.put(cx - x, cy - y, color);
-    };
-
-    int64_t x = 0;
-    int64_t y = ry;
-    wide sigma = 2 * b2 + a2 * (1 - 2 * wide{ry});
-    while (b2 * x <= a2 * y) {
-        four(x, y);
-        if (sigma >= 0) {
-            sigma += fa2 * (1 - wide{y});
-            --y;
-        }
-        sigma += b2 * (4 * wide{x} + 6);
-        ++x;
-    }
-
-    x = rx;
-    y = 0;
-    sigma = 2 * a2 + b2 * (1 - 2 * wide{rx});
-    while (a2 * y <= b2 * x) {
-        four(x, y);
-        if (sigma >= 0) {
-            sigma += fb2 * (1 - wide{x});
-            --x;
-        }
-        sigma += a2 * (4 * wide{y} + 6);
-        ++y;
+    const quorrel_detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
+    const int64_t ax = rx < 0 ? -int64_t{rx} : rx, ay = ry < 0 ? -int64_t{ry} : ry;
+    const bool whole = box_visible(cx - ax, cy - ay, cx + ax, cy + ay);
+    if (ax <= kNarrowRadius && ay <= kNarrowRadius) {
+        if (color)
+            ellipse_points<true, int64_t>(area, cx, cy, rx, ry, whole);
+        else
+            ellipse_points<false, int64_t>(area, cx, cy, rx, ry, whole);
+    } else {
+        if (color)
+            ellipse_points<true, wide>(area, cx, cy, rx, ry, whole);
+        else
+            ellipse_points<false, wide>(area, cx, cy, rx, ry, whole);
     }
 }
 

@@ -6,30 +6,98 @@
 
 namespace {
 
-// The same walk on bit indices: an x step moves one bit, a y step one row of
-// `width` bits. Only called when every point lies in the writable area.
-template <bool Color>
-void walk_unchecked(uint8_t* buffer, int64_t width, int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
-    const int64_t dx = x1 > x0 ? x1 - x0 : x0 - x1;
-    const int64_t dy = -(y1 > y0 ? y1 - y0 : y0 - y1);
-    const int64_t sx = x0 < x1 ? 1 : -1;
-    const int64_t sy = y0 < y1 ? width : -width;
-    int64_t i = y0 * width + x0;
-    const int64_t last = y1 * width + x1;
-    int64_t err = dx + dy;
-    for (;;) {
-        quorrel_detail::put_bit(buffer, i, Color);
-        if (i == last) return;
-        const int64_t e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            i += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            i += sy;
-        }
+// The walk in line() steps the major axis on every step (for |dx| >= |dy| the
+// error term never falls below -|dy| / 2, so the x test always passes; the
+// other way round likewise for y). With L the major and M the minor length,
+// point j = 0 .. L of the walk then lies at minor offset
+//     floor((2 j M + L) / (2 L)),
+// since its (m + 1)-th minor step comes at the first j with
+// (2 m + 1) L <= 2 j M; a tie steps, toward (x1, y1). The fast paths write
+// exactly these points, as runs along the major axis, with no test: they are
+// only called when the end points' bounding box is writable, and the walk
+// stays inside it.
+//
+// Each quotient is taken as the high half of a product with a reciprocal of
+// the divisor, not by stepping a remainder from point to point: the points
+// then do not wait on one another (no chain of dependent steps), and no
+// branch depends on where the minor steps fall.
+constexpr int64_t kLongestFastLine = int64_t{1} << 20;
+
+// floor(n / d) for d >= 2 and n * d < 2^64: with m = floor((2^64 - 1) / d) + 1,
+// m d = 2^64 + e, 0 <= e <= d, so n m / 2^64 = n / d + n e / (d 2^64), and
+// the excess n e / (d 2^64) < 1 / d cannot carry past the next integer.
+// Lines shorter than kLongestFastLine keep n d below 4 L^3 + 2 L^2 < 2^63.
+struct Divider {
+    explicit Divider(int64_t d) : m(~uint64_t{0} / static_cast<uint64_t>(d) + 1) {}
+    int64_t operator()(int64_t n) const {
+        __extension__ typedef unsigned __int128 wide;
+        return static_cast<int64_t>((static_cast<wide>(static_cast<uint64_t>(n)) * m) >> 64);
     }
+    uint64_t m;
+};
+
+// |dx| >= |dy| > 0: minor row m holds points e(m - 1) + 1 .. e(m), e(m) the
+// largest j with 2 j M < (2 m + 1) L, i.e. floor(((2 m + 1) L - 1) / (2 M));
+// the last row ends at j = L.
+template <bool Right, bool Color>
+void runs_along_x(const quorrel_detail::Area& area, int64_t x0, int64_t y0, int64_t len, int64_t minor,
+                  int64_t step) {
+    const Divider by(2 * minor);
+    uint8_t* const bits = area.buffer;
+    const int64_t bytes = area.bytes;
+    int64_t row = y0 * area.width + x0;
+    int64_t n = len - 1;
+    int64_t j = 0;
+    auto run = [&](int64_t a, int64_t b) __attribute__((always_inline)) {
+        const int64_t first = Right ? row + a : row - b, last = Right ? row + b : row - a;
+        QUORREL_ASSERT(area.holds(first) && area.holds(last) && first / area.width == last / area.width);
+        quorrel_detail::short_run<Color>(bits, bytes, first, last);
+    };
+    for (int64_t m = 0; m < minor; ++m, row += step, n += 2 * len) {
+        const int64_t e = by(n);
+        run(j, e);
+        j = e + 1;
+    }
+    run(j, len);
+}
+
+template <bool Right>
+void runs_along_x(const quorrel_detail::Area& area, int64_t x0, int64_t y0, int64_t len, int64_t minor, int64_t step,
+                  bool color) {
+    if (color)
+        runs_along_x<Right, true>(area, x0, y0, len, minor, step);
+    else
+        runs_along_x<Right, false>(area, x0, y0, len, minor, step);
+}
+
+// |dy| > |dx| > 0: one point per row.
+template <bool Right, bool Color>
+void points_along_y(const quorrel_detail::Area& area, int64_t x0, int64_t y0, int64_t len, int64_t minor,
+                    int64_t step) {
+    const Divider by(2 * len);
+    int64_t row = y0 * area.width + x0;
+    int64_t n = len;
+    auto point = [&](int64_t r, int64_t k) __attribute__((always_inline)) {
+        area.bit_as<Color>(Right ? r + by(k) : r - by(k));
+    };
+    // Two rows per turn of the loop: its bookkeeping is a fair share of a
+    // point's few instructions.
+    int64_t j = 0;
+    for (; j < len; j += 2, row += 2 * step, n += 4 * minor) {
+        point(row, n);
+        point(row + step, n + 2 * minor);
+    }
+    if (j == len) point(row, n);
+}
+
+void points_along_y(const quorrel_detail::Area& area, int64_t x0, int64_t y0, int64_t len, int64_t minor,
+                    int64_t step, bool right, bool color) {
+    if (right)
+        color ? points_along_y<true, true>(area, x0, y0, len, minor, step)
+              : points_along_y<true, false>(area, x0, y0, len, minor, step);
+    else
+        color ? points_along_y<false, true>(area, x0, y0, len, minor, step)
+              : points_along_y<false, false>(area, x0, y0, len, minor, step);
 }
 
 }  // namespace
@@ -45,24 +113,32 @@ void LowLevelRenderer::line(int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool
         span(y0, x0, x1, color);
         return;
     }
+    const Window v = window();
+    if (v.x0 >= v.x1 || v.y0 >= v.y1) return;
+    const quorrel_detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
     if (x0 == x1) {
-        const Window v = window();
         if (x0 < v.x0 || x0 >= v.x1) return;
         const int64_t ya = std::max(std::min(y0, y1), v.y0);
         const int64_t yb = std::min(std::max(y0, y1), v.y1 - 1);
-        for (int64_t y = ya; y <= yb; ++y) quorrel_detail::put_bit(buffer, y * width + x0, color);
+        for (int64_t y = ya; y <= yb; ++y) area.bit(y * width + x0, color);
         return;
     }
     // The walk stays in the end points' bounding box; when that box is
-    // writable no point needs a test. The bit index of the last point is
-    // reached exactly when (x1, y1) is.
-    if (box_visible(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1))) {
-        if (color)
-            walk_unchecked<true>(buffer, width, x0, y0, x1, y1);
+    // writable no point needs a test.
+    const int64_t adx = x1 > x0 ? x1 - x0 : x0 - x1;
+    const int64_t ady = y1 > y0 ? y1 - y0 : y0 - y1;
+    if (std::max(adx, ady) < kLongestFastLine &&
+        box_visible(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1))) {
+        const int64_t step = y0 < y1 ? width : -int64_t{width};
+        if (adx < ady)
+            points_along_y(area, x0, y0, ady, adx, step, x0 < x1, color);
+        else if (x0 < x1)
+            runs_along_x<true>(area, x0, y0, adx, ady, step, color);
         else
-            walk_unchecked<false>(buffer, width, x0, y0, x1, y1);
+            runs_along_x<false>(area, x0, y0, adx, ady, step, color);
         return;
     }
+    // Otherwise the plain walk, each point through plot().
     const int64_t dx = x1 > x0 ? x1 - x0 : x0 - x1;
     const int64_t dy = -(y1 > y0 ? y1 - y0 : y0 - y1);
     const int64_t sx = x0 < x1 ? 1 : -1;

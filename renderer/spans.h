@@ -8,6 +8,8 @@
 #include <cstring>
 #include <algorithm>
 
+#include "renderer/checks.h"
+
 namespace quorrel_detail {
 
 // n bytes of v: short runs (the usual span) as word stores in line, long
@@ -35,6 +37,7 @@ inline void fill_bytes(uint8_t* p, int64_t n, uint8_t v) {
 // Sets (color) or clears bits first..last inclusive, first <= last, both
 // inside the block: the partial end bytes masked, the bytes between filled.
 inline void fill_bits(uint8_t* buffer, int64_t first, int64_t last, bool color) {
+    QUORREL_ASSERT(0 <= first && first <= last);
     const int64_t b0 = first >> 3;
     const int64_t b1 = last >> 3;
     uint8_t m0 = static_cast<uint8_t>(0xFFu >> (first & 7));
@@ -65,18 +68,12 @@ inline void store_word(uint8_t* p, uint64_t word) {
     std::memcpy(p, &word, 8);
 }
 
-// Row y, already known to be writable, from xa to xb in either order, cut to
-// the writable columns x0 .. x1 - 1: one contiguous bit range. A run that
-// fits in the 8 or 16 bytes from its first byte, when those bytes are all
-// inside the block (`bytes` long), is one or two masked word updates; the
-// bits it does not cover are written back unchanged.
-// `row` is the bit index y * width of the row's first pixel.
-inline void fill_row(uint8_t* buffer, int64_t bytes, int64_t row, int64_t x0, int64_t x1, int64_t xa, int64_t xb,
-                     bool color) {
-    const int64_t lo = std::max(std::min(xa, xb), x0);
-    const int64_t hi = std::min(std::max(xa, xb), x1 - 1);
-    if (lo > hi) return;
-    const int64_t first = row + lo, last = row + hi;
+// Bits first..last inclusive (0 <= first <= last, last inside the block of
+// `bytes` bytes). A run that fits in the 8 or 16 bytes from its first byte,
+// when those bytes are all inside the block, is one or two masked word
+// updates; the bits it does not cover are written back unchanged.
+inline void fill_run(uint8_t* buffer, int64_t bytes, int64_t first, int64_t last, bool color) {
+    QUORREL_ASSERT(0 <= first && first <= last && (last >> 3) < bytes);
     const int64_t b0 = first >> 3;
     const int64_t end = last - (b0 << 3);
     if (end < 64 && b0 + 8 <= bytes) {
@@ -97,9 +94,60 @@ inline void fill_row(uint8_t* buffer, int64_t bytes, int64_t row, int64_t x0, in
     fill_bits(buffer, first, last, color);
 }
 
+// fill_run for the short runs of lines: the one-word case in line, the rest
+// out of line, so a loop of runs stays small.
+[[gnu::noinline]] inline void fill_run_out_of_line(uint8_t* buffer, int64_t bytes, int64_t first, int64_t last,
+                                                    bool color) {
+    fill_run(buffer, bytes, first, last, color);
+}
+// The masks of the one-word case, already in memory order: bits from
+// offset o to the end of the word, and from its start to offset e.
+struct RunMasks {
+    uint64_t from[8];
+    uint64_t to[64];
+};
+constexpr uint64_t memory_order(uint64_t mask) {
+    return std::endian::native == std::endian::little ? __builtin_bswap64(mask) : mask;
+}
+constexpr RunMasks make_run_masks() {
+    RunMasks m{};
+    for (int o = 0; o < 8; ++o) m.from[o] = memory_order(~uint64_t{0} >> o);
+    for (int e = 0; e < 64; ++e) m.to[e] = memory_order(~uint64_t{0} << (63 - e));
+    return m;
+}
+inline constexpr RunMasks kRunMasks = make_run_masks();
+
+template <bool Color>
+[[gnu::always_inline]] inline void short_run(uint8_t* buffer, int64_t bytes, int64_t first, int64_t last) {
+    QUORREL_ASSERT(0 <= first && first <= last && (last >> 3) < bytes);
+    const int64_t b0 = first >> 3;
+    const int64_t end = last - (b0 << 3);
+    if (end < 64 && b0 + 8 <= bytes) [[likely]] {
+        const uint64_t mask = kRunMasks.from[first & 7] & kRunMasks.to[end];
+        uint64_t word;
+        std::memcpy(&word, buffer + b0, 8);
+        word = Color ? word | mask : word & ~mask;
+        std::memcpy(buffer + b0, &word, 8);
+        return;
+    }
+    fill_run_out_of_line(buffer, bytes, first, last, Color);
+}
+
+// Row y, already known to be writable, from xa to xb in either order, cut to
+// the writable columns x0 .. x1 - 1: one contiguous bit range.
+// `row` is the bit index y * width of the row's first pixel.
+inline void fill_row(uint8_t* buffer, int64_t bytes, int64_t row, int64_t x0, int64_t x1, int64_t xa, int64_t xb,
+                     bool color) {
+    const int64_t lo = std::max(std::min(xa, xb), x0);
+    const int64_t hi = std::min(std::max(xa, xb), x1 - 1);
+    if (lo > hi) return;
+    fill_run(buffer, bytes, row + lo, row + hi, color);
+}
+
 // Sets or clears bit i, no test: the caller has proved it inside the
 // raster and the clip rectangle.
 inline void put_bit(uint8_t* buffer, int64_t i, bool color) {
+    QUORREL_ASSERT(i >= 0);
     const auto mask = static_cast<uint8_t>(0x80u >> (i & 7));
     if (color)
         buffer[i >> 3] |= mask;
@@ -107,22 +155,54 @@ inline void put_bit(uint8_t* buffer, int64_t i, bool color) {
         buffer[i >> 3] &= static_cast<uint8_t>(~mask);
 }
 
-// A non-empty writable area [x0, x1) x [y0, y1) of a raster, for walks that
-// test each point: one unsigned compare per axis.
+// A non-empty writable area [x0, x1) x [y0, y1) of a raster whose block is
+// `bytes` long. put() tests each point: one unsigned compare per axis. bit()
+// and run() write without a test for walks that have proved their points
+// inside; the checks build asserts that proof at every write.
 struct Area {
-    Area(uint8_t* buffer_, int64_t width_, int64_t x0_, int64_t y0_, int64_t x1_, int64_t y1_)
+    Area(uint8_t* buffer_, int64_t width_, int64_t bytes_, int64_t x0_, int64_t y0_, int64_t x1_, int64_t y1_)
         : buffer(buffer_),
           width(width_),
+          bytes(bytes_),
           x0(x0_),
           y0(y0_),
           nx(static_cast<uint64_t>(x1_ - x0_)),
-          ny(static_cast<uint64_t>(y1_ - y0_)) {}
+          ny(static_cast<uint64_t>(y1_ - y0_)) {
+        QUORREL_ASSERT(x0_ < x1_ && y0_ < y1_);
+    }
+    bool contains(int64_t x, int64_t y) const {
+        return static_cast<uint64_t>(x - x0) < nx && static_cast<uint64_t>(y - y0) < ny;
+    }
+    // Whether bit index i is a pixel of the area (for the checks).
+    bool holds(int64_t i) const { return i >= 0 && contains(i % width, i / width); }
     void put(int64_t x, int64_t y, bool color) const {
-        if (static_cast<uint64_t>(x - x0) < nx && static_cast<uint64_t>(y - y0) < ny)
-            put_bit(buffer, y * width + x, color);
+        if (contains(x, y)) put_bit(buffer, y * width + x, color);
+    }
+    void bit(int64_t i, bool color) const {
+        QUORREL_ASSERT(holds(i));
+        put_bit(buffer, i, color);
+    }
+    // bit() and put() with the colour fixed, for loops that write many points.
+    template <bool Color>
+    void bit_as(int64_t i) const {
+        QUORREL_ASSERT(holds(i));
+        // A table read is one instruction where the shift takes three.
+        static constexpr uint8_t kBit[8] = {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01};
+        const uint8_t mask = kBit[i & 7];
+        uint8_t& b = buffer[i >> 3];
+        b = static_cast<uint8_t>(Color ? b | mask : b & ~mask);
+    }
+    template <bool Color>
+    void put_as(int64_t x, int64_t y) const {
+        if (contains(x, y)) bit_as<Color>(y * width + x);
+    }
+    // Bits first..last of one row, all in the area.
+    void run(int64_t first, int64_t last, bool color) const {
+        QUORREL_ASSERT(first <= last && holds(first) && holds(last) && first / width == last / width);
+        fill_run(buffer, bytes, first, last, color);
     }
     uint8_t* buffer;
-    int64_t width, x0, y0;
+    int64_t width, bytes, x0, y0;
     uint64_t nx, ny;
 };
 
@@ -135,6 +215,31 @@ inline uint8_t read_bits(const uint8_t* src, int64_t s, int n) {
     unsigned v = static_cast<unsigned>(p[0]) << sh;
     if (sh + n > 8) v |= static_cast<unsigned>(p[1]) >> (8 - sh);
     return static_cast<uint8_t>(v & (0xFFu << (8 - n)));
+}
+
+// count whole bytes, each lit bit of p (those differing from Invert) set
+// (Color) or cleared in q; bits are independent, so a byte, or any block of
+// bytes, is one operation. 16-byte blocks are one SSE2 operation on x86-64 at
+// any optimisation level, where a byte loop is vectorised only at -O3.
+template <bool Color, bool Invert>
+void blend_bytes(uint8_t* q, const uint8_t* p, int64_t count) {
+    using Block = uint64_t __attribute__((vector_size(16)));
+    int64_t k = 0;
+    for (; k + 16 <= count; k += 16) {
+        Block lit, out;
+        std::memcpy(&lit, p + k, 16);
+        std::memcpy(&out, q + k, 16);
+        if constexpr (Invert) lit = ~lit;
+        if constexpr (Color)
+            out |= lit;
+        else
+            out &= ~lit;
+        std::memcpy(q + k, &out, 16);
+    }
+    for (; k < count; ++k) {
+        const auto lit = static_cast<uint8_t>(Invert ? ~p[k] : p[k]);
+        q[k] = static_cast<uint8_t>(Color ? q[k] | lit : q[k] & ~lit);
+    }
 }
 
 // Transparent run copy: n >= 1 source bits from bit s of `src` onto the n
@@ -164,8 +269,15 @@ inline void blit_bits(uint8_t* dst, int64_t d, const uint8_t* src, int64_t s, in
     // are plain byte operations.
     int64_t byte = d >> 3;
     if ((s & 7) == 0) {
+        const int64_t count = n >> 3;
         const uint8_t* p = src + (s >> 3);
-        for (; n >= 8; n -= 8, s += 8) apply(byte++, static_cast<uint8_t>(*p++ ^ flip));
+        if (color)
+            invert ? blend_bytes<true, true>(dst + byte, p, count) : blend_bytes<true, false>(dst + byte, p, count);
+        else
+            invert ? blend_bytes<false, true>(dst + byte, p, count) : blend_bytes<false, false>(dst + byte, p, count);
+        byte += count;
+        s += count << 3;
+        n -= count << 3;
     } else {
         for (; n >= 8; n -= 8, s += 8) apply(byte++, static_cast<uint8_t>(read_bits(src, s, 8) ^ flip));
     }

@@ -1,8 +1,68 @@
 // Column-font text: characters and strings, natural size and magnified.
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <type_traits>
 
 #include "renderer/low_level_renderer.h"
 #include "renderer/spans.h"
+
+namespace {
+
+// Row j of a glyph as a byte, column 0 in the most significant bit and the
+// two low bits clear: bit j of column byte i moves from bit 8i of the masked
+// word to bit 63 - i of the product. The six partial products land on
+// distinct bits (8i + 63 - 9k differs for every pair i, k), so no carry
+// disturbs the top byte, and only k = i lands in it.
+inline uint8_t glyph_row(uint64_t columns, int j) {
+    constexpr uint64_t kColumnBits = 0x0000010101010101;
+    constexpr uint64_t kGather = (uint64_t{1} << 63) | (uint64_t{1} << 54) | (uint64_t{1} << 45) |
+                                 (uint64_t{1} << 36) | (uint64_t{1} << 27) | (uint64_t{1} << 18);
+    return static_cast<uint8_t>((((columns >> j) & kColumnBits) * kGather) >> 56);
+}
+
+// The six column bytes of a glyph, column i in bits 8i .. 8i + 7, read as
+// a 4- and a 2-byte word straight into registers (the table ends 6 bytes
+// after its last glyph, so no 8-byte read).
+inline uint64_t glyph_columns(const uint8_t* glyph) {
+    if constexpr (std::endian::native == std::endian::little) {
+        uint32_t low;
+        uint16_t high;
+        std::memcpy(&low, glyph, 4);
+        std::memcpy(&high, glyph + 4, 2);
+        return low | (uint64_t{high} << 32);
+    } else {
+        uint64_t columns = 0;
+        for (int i = 0; i < 6; ++i) columns |= uint64_t{glyph[i]} << (8 * i);
+        return columns;
+    }
+}
+
+// A wholly visible natural-size cell whose top-left pixel is bit `first`.
+// Each of its rows is one byte of ink shifted to the row's bit offset, so it
+// touches the byte holding column 0 and the next, which holds column 5 when
+// the offset is above 2. The next byte is written even when it holds no ink
+// (with nothing set or cleared) as long as it lies in the block, which saves
+// a branch per row.
+template <bool Color>
+void natural_cell(const quorrel_detail::Area& area, const uint8_t* glyph, int64_t first) {
+    // Copied out of the area: the byte stores below could otherwise alias it.
+    uint8_t* const bits = area.buffer;
+    const int64_t w = area.width;
+    QUORREL_ASSERT(area.holds(first) && area.holds(first + 5 + 7 * w));
+    const uint64_t columns = glyph_columns(glyph);
+    const bool pairs = ((first + 7 * w) >> 3) + 1 < area.bytes;
+    for (int j = 0; j < 8; ++j) {
+        const int64_t bit = first + j * w;
+        const auto offset = static_cast<unsigned>(bit & 7);
+        const auto ink = static_cast<unsigned>(glyph_row(columns, j)) << (8 - offset);
+        uint8_t* const p = bits + (bit >> 3);
+        p[0] = static_cast<uint8_t>(Color ? p[0] | (ink >> 8) : p[0] & ~(ink >> 8));
+        if (pairs || offset > 2) p[1] = static_cast<uint8_t>(Color ? p[1] | ink : p[1] & ~ink);
+    }
+}
+
+}  // namespace
 
 // Glyph c - 32 of the current font, for signed c in 32..127 only; byte i is
 // column i, bit j row j from the top. Each ink bit becomes a scale x scale
@@ -22,9 +82,11 @@ void LowLevelRenderer::char_at(int64_t x, int64_t y, char c, int32_t scale) {
     const int64_t bottom = y + 8 * int64_t{scale} - 1;
     if (right < v.x0 || x >= v.x1 || bottom < v.y0 || y >= v.y1) return;
     if (scale == 1 && x >= v.x0 && right < v.x1 && y >= v.y0 && bottom < v.y1) {
-        for (int64_t i = 0; i < 6; ++i)
-            for (int64_t j = 0; j < 8; ++j)
-                if ((glyph[i] >> j) & 1) quorrel_detail::put_bit(buffer, (y + j) * width + x + i, text_color);
+        const quorrel_detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
+        if (text_color)
+            natural_cell<true>(area, glyph, y * width + x);
+        else
+            natural_cell<false>(area, glyph, y * width + x);
         return;
     }
     for (int64_t j = 0; j < 8; ++j) {
@@ -51,12 +113,36 @@ void LowLevelRenderer::draw_char_scaled(int32_t x, int32_t y, char c, int32_t sc
 }
 
 // Pen positions wrap in 32 bits: x_k = x + k * (6 + spacing), low 32 bits.
+// Cells wholly inside the writable area go straight to natural_cell, with
+// the area worked out once for the string; the others through char_at.
 void LowLevelRenderer::draw_string(int32_t x, int32_t y, std::string_view text, int32_t spacing) {
     const uint32_t pitch = 6u + static_cast<uint32_t>(spacing);
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        const auto pen = static_cast<int32_t>(static_cast<uint32_t>(x) + static_cast<uint32_t>(k) * pitch);
-        char_at(pen, y, text[k], 1);
+    const Window v = window();
+    const bool rows = y >= v.y0 && int64_t{y} + 7 < v.y1;
+    if (!rows || v.x0 >= v.x1) {
+        for (std::size_t k = 0; k < text.size(); ++k) {
+            const auto pen = static_cast<int32_t>(static_cast<uint32_t>(x) + static_cast<uint32_t>(k) * pitch);
+            char_at(pen, y, text[k], 1);
+        }
+        return;
     }
+    const quorrel_detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
+    const int64_t row = int64_t{y} * width;
+    auto cells = [&](auto color) __attribute__((always_inline)) {
+        for (std::size_t k = 0; k < text.size(); ++k) {
+            const auto pen = static_cast<int32_t>(static_cast<uint32_t>(x) + static_cast<uint32_t>(k) * pitch);
+            const int code = static_cast<signed char>(text[k]);
+            if (code < 32) continue;
+            if (pen >= v.x0 && int64_t{pen} + 5 < v.x1)
+                natural_cell<decltype(color)::value>(area, (*font)[code - 32], row + pen);
+            else
+                char_at(pen, y, text[k], 1);
+        }
+    };
+    if (text_color)
+        cells(std::true_type{});
+    else
+        cells(std::false_type{});
 }
 
 // Stops at the first NUL. The pitch uses scale as passed, the glyph at least 1;
