@@ -62,7 +62,7 @@ BitmapGlyph take_glyph(const FT_GlyphSlot slot, char32_t cp, std::vector<uint8_t
     const FT_Bitmap& bm = slot->bitmap;
     const auto ink = [&](int64_t x, int64_t y) {
         const uint8_t* row = bm.buffer + y * bm.pitch;
-        return ((row[x >> 3] >> (7 - (x & 7))) & 1) != 0;
+        return packed::get_bit(row, x);  // FreeType's mono rows are packed as ours are
     };
     BitmapGlyph g;
     g.code_point = cp;

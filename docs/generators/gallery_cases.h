@@ -12,6 +12,7 @@
 #include "headless/panel_look.h"
 #include "fonts/fonts.h"
 #include "renderer/low_level_renderer.h"
+#include "renderer/packed_layout.h"
 
 struct GalleryCase {
     std::string_view name;  // the file is docs/gallery/<name>.png
@@ -117,7 +118,7 @@ inline std::span<const GalleryCase> gallery_cases() {
             uint8_t f[5] = {}, turned[5] = {};
             for (int32_t y = 0; y < 7; ++y)
                 for (int32_t x = 0; x < 5; ++x)
-                    if (kF[y][x] == '#') f[(y * 5 + x) / 8] = static_cast<uint8_t>(f[(y * 5 + x) / 8] | (0x80 >> ((y * 5 + x) % 8)));
+                    if (kF[y][x] == '#') packed::set_bit(f, y * 5 + x, true);
             const RasterTurn turns[] = {RasterTurn::none, RasterTurn::rotate_90, RasterTurn::rotate_180, RasterTurn::rotate_270, RasterTurn::mirror_x};
             for (int32_t k = 0; k < 5; ++k) {
                 const bool quarter = turns[k] == RasterTurn::rotate_90 || turns[k] == RasterTurn::rotate_270;

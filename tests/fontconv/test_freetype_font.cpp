@@ -120,7 +120,7 @@ void expect_same_as_freetype(const std::string& path, int32_t px) {
         int64_t ft_count = 0;
         for (int64_t y = 0; y < bm.rows; ++y)
             for (int64_t x = 0; x < bm.width; ++x) {
-                const bool on = (bm.buffer[y * bm.pitch + x / 8] >> (7 - x % 8)) & 1;
+                const bool on = packed::get_bit(bm.buffer + y * bm.pitch, x);
                 ft_count += on;
                 ASSERT_EQ(converted_ink(*font, g, slot->bitmap_left + x, -slot->bitmap_top + y), on)
                     << "U+" << std::hex << g.code_point << std::dec << " pixel " << x << "," << y;

@@ -9,6 +9,7 @@
 
 #include "headless/gif_file.h"
 #include "headless/panel_look.h"
+#include "renderer/packed_layout.h"
 
 namespace fs = std::filesystem;
 
@@ -37,7 +38,7 @@ PanelImage diagonal(int32_t shift, const PanelLook& look) {
     std::vector<uint8_t> bits(8, 0);  // 60 pixels
     for (int32_t y = 0; y < 5; ++y) {
         const int32_t i = y * 12 + (y + shift) % 12;
-        bits[static_cast<std::size_t>(i / 8)] |= static_cast<uint8_t>(0x80u >> (i % 8));
+        packed::set_bit(bits.data(), i, true);
     }
     return to_rgba(bits.data(), 12, 5, look);
 }
