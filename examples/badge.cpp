@@ -7,13 +7,14 @@
 //   badge --png FILE   writes the first page as the window shows it and exits
 #include <cstdio>
 #include <cstring>
-#include <string_view>
+#include <string>
 
 #include "fonts/fonts.h"
 #include "headless/headless.h"
 #include "host/emulator.h"
 #include "host/window_picture.h"
 #include "renderer/low_level_renderer.h"
+#include "support/cli/arguments.h"
 
 namespace {
 
@@ -94,18 +95,20 @@ void draw_badge(LowLevelRenderer& r, int32_t page) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::string png;
+    cli::Arguments args("badge",
+                        "A conference badge on a 296 x 128 e-paper panel; keys 1, 2 and 3 are its buttons.");
+    args.output("--png", "FILE", png, {".png"}, "write the first page as the window shows it, instead of opening it");
+    if (const auto status = args.parse(argc, argv)) return *status;
     const PanelDescription panel = badge_panel();
-    if (argc == 3 && std::string_view(argv[1]) == "--png") {
+    if (!png.empty()) {
         PackedRaster raster(kWidth, kHeight);
         LowLevelRenderer r(raster.bits.data(), kWidth, kHeight);
         draw_badge(r, 0);
-        return write_png_file(argv[2], shown_picture(raster.bits.data(), PanelGeometry::of(panel), panel.look.zoom, panel.look))
-                   ? 0
-                   : 1;
-    }
-    if (argc != 1) {
-        std::fprintf(stderr, "usage: badge [--png FILE]\n");
-        return 2;
+        const PanelImage shown =
+            shown_picture(raster.bits.data(), PanelGeometry::of(panel), panel.look.zoom, panel.look);
+        if (!write_png_file(png, shown)) return args.fail("could not write " + png);
+        return 0;
     }
 
     Emulator badge(panel);

@@ -12,7 +12,6 @@
 // panel warns on standard error (try --full-every 15).
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "host/emulator.h"
 #include "host/epaper_panel_model.h"
 #include "renderer/low_level_renderer.h"
+#include "support/cli/arguments.h"
 
 namespace {
 
@@ -36,26 +36,6 @@ struct Settings {
     std::string gif;
     std::string png;
 };
-
-int usage(FILE* to) {
-    std::fprintf(to,
-                 "usage: epaper_clock [--full-every N] [--overlay]\n"
-                 "       epaper_clock --gif FILE [--png FILE] [--updates M] [--full-every N]\n"
-                 "  --full-every N  every Nth update is a full refresh, the others partial (1 to 1000; default 10)\n"
-                 "  --overlay       show the refresh kind, its time and the partials since the last full\n"
-                 "  --gif FILE      write M updates as an animated GIF with the panel's timing, no window\n"
-                 "  --png FILE      with --gif: also the panel just before its first full refresh after the start\n"
-                 "  --updates M     with --gif: how many updates (1 to 100; default 13)\n");
-    return to == stdout ? 0 : 2;
-}
-
-bool number(const char* text, int32_t low, int32_t high, int32_t& out) {
-    char* end = nullptr;
-    const long n = std::strtol(text, &end, 10);
-    if (end == text || *end != 0 || n < low || n > high) return false;
-    out = static_cast<int32_t>(n);
-    return true;
-}
 
 // A seven-segment digit in a 40 x 72 box: the segments a panel's ghosts
 // show best, since every old segment stays behind as a grey one.
@@ -107,7 +87,7 @@ void draw_clock(LowLevelRenderer& r, int32_t n, int32_t full_every) {
 
 bool is_full(int32_t n, int32_t full_every) { return n % full_every == 0; }
 
-int run_headless(const Settings& s) {
+int run_headless(const Settings& s, cli::Arguments& args) {
     std::vector<RefreshStep> steps;
     for (int32_t n = 0; n < s.updates; ++n) {
         RefreshStep step;
@@ -123,22 +103,13 @@ int run_headless(const Settings& s) {
     }
     std::string why;
     const auto run = run_refresh_sequence(kWidth, kHeight, EpaperParameters{}, steps, why);
-    if (!run) {
-        std::fprintf(stderr, "epaper_clock: %s\n", why.c_str());
-        return 1;
-    }
-    for (const std::string& w : run->warnings) std::fprintf(stderr, "epaper_clock: %s\n", w.c_str());
-    if (!write_sequence_gif(s.gif, *run, kEpaperLook, &why)) {
-        std::fprintf(stderr, "epaper_clock: %s\n", why.c_str());
-        return 1;
-    }
+    if (!run) return args.fail(why);
+    for (const std::string& w : run->warnings) std::fprintf(stderr, "%s: %s\n", args.program().c_str(), w.c_str());
+    if (!write_sequence_gif(s.gif, *run, kEpaperLook, &why)) return args.fail(why);
     if (!s.png.empty()) {
         // The last partial before the first full refresh after the start.
         const std::size_t ghosted = static_cast<std::size_t>(std::min(s.full_every, s.updates) - 1);
-        if (!write_grey_file(s.png, run->settled[ghosted], kEpaperLook)) {
-            std::fprintf(stderr, "epaper_clock: could not write %s\n", s.png.c_str());
-            return 1;
-        }
+        if (!write_grey_file(s.png, run->settled[ghosted], kEpaperLook)) return args.fail("could not write " + s.png);
     }
     return 0;
 }
@@ -176,24 +147,22 @@ int run_window(const Settings& s) {
 
 int main(int argc, char** argv) {
     Settings s;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        const bool has_value = i + 1 < argc;
-        if (a == "--help") return usage(stdout);
-        if (a == "--overlay") {
-            s.overlay = true;
-        } else if (a == "--full-every" && has_value) {
-            if (!number(argv[++i], 1, 1000, s.full_every)) return usage(stderr);
-        } else if (a == "--updates" && has_value) {
-            if (!number(argv[++i], 1, 100, s.updates)) return usage(stderr);
-        } else if (a == "--gif" && has_value) {
-            s.gif = argv[++i];
-        } else if (a == "--png" && has_value) {
-            s.png = argv[++i];
-        } else {
-            return usage(stderr);
-        }
-    }
-    if (s.gif.empty() && (!s.png.empty() || s.updates != Settings{}.updates)) return usage(stderr);
-    return s.gif.empty() ? run_window(s) : run_headless(s);
+    cli::Arguments args("epaper_clock",
+                        "An e-paper clock: each second a partial refresh of its digits, every Nth update a full one.\n"
+                        "In the window in real time, or with --gif headless: the animation of M updates, with\n"
+                        "--png also the ghosted panel just before its first full refresh after the start.");
+    args.whole_number("--full-every", "N", s.full_every, 1, 1000,
+                      "every Nth update is a full refresh, the others partial");
+    const cli::Arguments::Item& overlay =
+        args.flag("--overlay", s.overlay, "window: show each refresh's kind and time, and the partials in a row");
+    args.output("--gif", "FILE", s.gif, {".gif"},
+                "write M updates as an animated GIF with the panel's timing, instead of opening the window");
+    args.output("--png", "FILE", s.png, {".png"}, "with --gif: also the panel just before its first full refresh");
+    const cli::Arguments::Item& updates =
+        args.whole_number("--updates", "M", s.updates, 1, 100, "with --gif: how many updates");
+    if (const auto status = args.parse(argc, argv)) return *status;
+    if (s.gif.empty() && !s.png.empty()) return args.refuse("--png needs --gif");
+    if (s.gif.empty() && updates.given()) return args.refuse("--updates needs --gif");
+    if (!s.gif.empty() && overlay.given()) return args.refuse("--overlay applies only to the window, not with --gif");
+    return s.gif.empty() ? run_window(s) : run_headless(s, args);
 }

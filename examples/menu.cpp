@@ -8,13 +8,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <string_view>
+#include <string>
 
 #include "fonts/fonts.h"
 #include "headless/headless.h"
 #include "host/emulator.h"
 #include "host/window_picture.h"
 #include "renderer/low_level_renderer.h"
+#include "support/cli/arguments.h"
 
 namespace {
 
@@ -82,6 +83,11 @@ void draw_menu(LowLevelRenderer& r, const Menu& m) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::string png;
+    cli::Arguments args("menu",
+                        "A settings menu on a 128 x 64 OLED: the mouse wheel turns the encoder, Enter pushes it.");
+    args.output("--png", "FILE", png, {".png"}, "write the opening screen at zoom 4, instead of opening the window");
+    if (const auto status = args.parse(argc, argv)) return *status;
     PanelDescription panel;
     panel.width = kWidth;
     panel.height = kHeight;
@@ -91,15 +97,13 @@ int main(int argc, char** argv) {
     panel.look = kOledLook;
     panel.look.zoom = 0;  // as large as fits the screen
     Menu menu;
-    if (argc == 3 && std::string_view(argv[1]) == "--png") {
+    if (!png.empty()) {
         PackedRaster raster(kWidth, kHeight);
         LowLevelRenderer r(raster.bits.data(), kWidth, kHeight);
         draw_menu(r, menu);
-        return write_png_file(argv[2], shown_picture(raster.bits.data(), PanelGeometry::of(panel), 4, panel.look)) ? 0 : 1;
-    }
-    if (argc != 1) {
-        std::fprintf(stderr, "usage: menu [--png FILE]\n");
-        return 2;
+        if (!write_png_file(png, shown_picture(raster.bits.data(), PanelGeometry::of(panel), 4, panel.look)))
+            return args.fail("could not write " + png);
+        return 0;
     }
 
     Emulator oled(panel);

@@ -6,13 +6,14 @@
 //   portrait              runs it in the window (touch a day for its detail)
 //   portrait --png FILE   writes the first screen as the window shows it and exits
 #include <cstdio>
-#include <string_view>
+#include <string>
 
 #include "fonts/fonts.h"
 #include "headless/headless.h"
 #include "host/emulator.h"
 #include "host/window_picture.h"
 #include "renderer/low_level_renderer.h"
+#include "support/cli/arguments.h"
 
 namespace {
 
@@ -89,19 +90,22 @@ void draw_panel(uint8_t* raster, const PanelGeometry& geometry, int32_t chosen) 
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::string png;
+    cli::Arguments args("portrait",
+                        "A weather screen on a 400 x 300 panel mounted in portrait; touch a day for its detail.");
+    args.output("--png", "FILE", png, {".png"}, "write the first screen as the window shows it, instead of opening it");
+    if (const auto status = args.parse(argc, argv)) return *status;
     PanelDescription panel;  // the program's 400 x 300 panel, its pace and its look
     panel.rotation = 90;
     panel.title = "Portrait";
     panel.invert_every = 0;
     const PanelGeometry geometry = PanelGeometry::of(panel);
-    if (argc == 3 && std::string_view(argv[1]) == "--png") {
+    if (!png.empty()) {
         PackedRaster raster(panel.width, panel.height);
         draw_panel(raster.bits.data(), geometry, 0);
-        return write_png_file(argv[2], shown_picture(raster.bits.data(), geometry, 1, panel.look)) ? 0 : 1;
-    }
-    if (argc != 1) {
-        std::fprintf(stderr, "usage: portrait [--png FILE]\n");
-        return 2;
+        if (!write_png_file(png, shown_picture(raster.bits.data(), geometry, 1, panel.look)))
+            return args.fail("could not write " + png);
+        return 0;
     }
 
     Emulator screen(panel);

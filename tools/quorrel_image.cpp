@@ -10,10 +10,7 @@
 // written, 2 a usage error. Nothing is left at OUTPUT unless it was written
 // whole (it is written beside it under a temporary name, then renamed).
 #include <cerrno>
-#include <charconv>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -27,6 +24,7 @@
 
 #include "headless/headless.h"
 #include "images/images.h"
+#include "support/cli/arguments.h"
 
 namespace {
 
@@ -38,173 +36,7 @@ struct Settings {
     ConvertOptions convert;
     std::string name;
     int32_t zoom = 1;
-    bool zoom_given = false;
-    bool help = false;
 };
-
-// Each option: its name, the name of its value (none for a flag), its help,
-// and how it sets Settings (nullopt, or what is wrong with the value). One
-// table, read by the parser and by --help alike.
-struct Option {
-    std::string_view name;
-    std::string_view value;
-    std::string_view help;
-    std::function<std::optional<std::string>(Settings&, std::string_view)> apply;
-};
-
-std::optional<int64_t> whole(std::string_view s) {
-    int64_t v = 0;
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (error != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    return v;
-}
-
-std::optional<float> real(std::string_view s) {
-    const std::string copy(s);
-    char* end = nullptr;
-    errno = 0;
-    const double v = std::strtod(copy.c_str(), &end);
-    if (copy.empty() || end != copy.c_str() + copy.size() || errno != 0 || !std::isfinite(v)) return std::nullopt;
-    return static_cast<float>(v);
-}
-
-// A setter for a whole number in [low, high].
-auto whole_in(int64_t low, int64_t high, std::function<void(Settings&, int32_t)> set) {
-    return [=](Settings& s, std::string_view v) -> std::optional<std::string> {
-        const auto n = whole(v);
-        if (!n || *n < low || *n > high)
-            return "must be a whole number from " + std::to_string(low) + " to " + std::to_string(high);
-        set(s, static_cast<int32_t>(*n));
-        return std::nullopt;
-    };
-}
-
-// A setter for a number in [low, high]; with `open_low` the low end is excluded.
-auto real_in(float low, float high, bool open_low, std::function<void(Settings&, float)> set) {
-    return [=](Settings& s, std::string_view v) -> std::optional<std::string> {
-        const auto n = real(v);
-        if (!n || *n < low || *n > high || (open_low && *n == low)) {
-            char why[96];
-            std::snprintf(why, sizeof why, "must be a number %s %g and at most %g", open_low ? "above" : "from", low, high);
-            return std::string(why);
-        }
-        set(s, *n);
-        return std::nullopt;
-    };
-}
-
-const std::vector<Option>& options() {
-    const int64_t side = image_limits::kMaxSide;
-    static const std::vector<Option> table = {
-        {"-o", "OUTPUT", "where to write: .cpp or .h (C++ source), .pbm, or .png (a preview)",
-         [](Settings& s, std::string_view v) -> std::optional<std::string> {
-             s.output = v;
-             return std::nullopt;
-         }},
-        {"--width", "W", "width in pixels (the height follows the picture's shape unless given)",
-         whole_in(1, side, [](Settings& s, int32_t n) { s.convert.size.width = n; })},
-        {"--height", "H", "height in pixels (the width follows unless given; with both, the picture fits inside)",
-         whole_in(1, side, [](Settings& s, int32_t n) { s.convert.size.height = n; })},
-        {"--stretch", "", "with --width and --height: exactly that size, the shape not kept",
-         [](Settings& s, std::string_view) -> std::optional<std::string> {
-             s.convert.size.keep_aspect = false;
-             return std::nullopt;
-         }},
-        {"--dither", "METHOD", "threshold, floyd-steinberg (the default), atkinson, bayer4 or bayer8",
-         [](Settings& s, std::string_view v) -> std::optional<std::string> {
-             const auto m = find_dither_method(v);
-             if (!m) return "must be threshold, floyd-steinberg, atkinson, bayer4 or bayer8";
-             s.convert.method = *m;
-             return std::nullopt;
-         }},
-        {"--level", "N", "threshold: greys from N (0 to 255, default 128) up are light",
-         whole_in(0, 255, [](Settings& s, int32_t n) { s.convert.level = static_cast<float>(n); })},
-        {"--invert", "", "swap light and dark: dark pixels become the 1 bits",
-         [](Settings& s, std::string_view) -> std::optional<std::string> {
-             s.convert.invert = true;
-             return std::nullopt;
-         }},
-        {"--gamma", "G", "gamma (default 1): above 1 lightens the mid-greys, below 1 darkens them",
-         real_in(0, 10, true, [](Settings& s, float f) { s.convert.tone.gamma = f; })},
-        {"--brightness", "B", "add B (-1 to 1, default 0) of full white to every grey",
-         real_in(-1, 1, false, [](Settings& s, float f) { s.convert.tone.brightness = f; })},
-        {"--contrast", "C", "scale the greys' distance from mid-grey by C (0 to 10, default 1)",
-         real_in(0, 10, false, [](Settings& s, float f) { s.convert.tone.contrast = f; })},
-        {"--background", "white|black", "what transparent pixels are laid on (default white)",
-         [](Settings& s, std::string_view v) -> std::optional<std::string> {
-             if (v != "white" && v != "black") return "must be white or black";
-             s.convert.read.background = v == "white" ? 255.0f : 0.0f;
-             return std::nullopt;
-         }},
-        {"--name", "NAME", "C++ output: the array's name (default: from OUTPUT's name)",
-         [](Settings& s, std::string_view v) -> std::optional<std::string> {
-             if (!is_identifier(std::string(v))) return "must be a C++ identifier (letters, digits, _)";
-             s.name = v;
-             return std::nullopt;
-         }},
-        {"--zoom", "Z", "PNG output: each pixel as a Z x Z block (1 to 8, default 1)",
-         whole_in(1, 8, [](Settings& s, int32_t n) { s.zoom = n, s.zoom_given = true; })},
-        {"--help", "", "show this help",
-         [](Settings& s, std::string_view) -> std::optional<std::string> {
-             s.help = true;
-             return std::nullopt;
-         }},
-    };
-    return table;
-}
-
-void print_usage(std::FILE* to) {
-    std::fprintf(to,
-                 "usage: quorrel_image INPUT -o OUTPUT [options]\n"
-                 "Converts a PNG, JPEG, PBM or PGM picture into a packed 1-bit raster for draw_bitmap.\n"
-                 "1 bits are the picture's light pixels (draw_bitmap lights them with invert = false).\n"
-                 "options:\n");
-    for (const Option& o : options()) {
-        std::string head(o.name);
-        if (!o.value.empty()) head.append(" ").append(o.value);
-        std::fprintf(to, "  %-26s %.*s\n", head.c_str(), static_cast<int>(o.help.size()), o.help.data());
-    }
-}
-
-int usage_error(const std::string& why) {
-    std::fprintf(stderr, "quorrel_image: %s\n", why.c_str());
-    print_usage(stderr);
-    return 2;
-}
-
-const Option* find_option(std::string_view name) {
-    if (name == "--output") name = "-o";
-    for (const Option& o : options())
-        if (o.name == name) return &o;
-    return nullptr;
-}
-
-// nullopt when the arguments are good; otherwise the complaint.
-std::optional<std::string> parse(int argc, char** argv, Settings& s) {
-    for (int i = 1; i < argc; ++i) {
-        std::string_view a = argv[i];
-        if (a.size() < 2 || a[0] != '-') {
-            if (!s.input.empty()) return "one input only: " + s.input + " and " + std::string(a);
-            s.input = a;
-            continue;
-        }
-        std::optional<std::string_view> value;
-        if (const auto eq = a.find('='); a.starts_with("--") && eq != std::string_view::npos) {
-            value = a.substr(eq + 1);
-            a = a.substr(0, eq);
-        }
-        const Option* o = find_option(a);
-        if (!o) return "unknown option " + std::string(a);
-        if (o->value.empty()) {
-            if (value) return std::string(a) + " takes no value";
-        } else if (!value) {
-            if (i + 1 >= argc) return std::string(a) + " needs a value (" + std::string(o->value) + ")";
-            value = argv[++i];
-        }
-        if (auto wrong = o->apply(s, value.value_or(""))) return std::string(a) + " " + *wrong;
-    }
-    return std::nullopt;
-}
 
 bool ends_with(const std::string& s, std::string_view tail) { return s.size() >= tail.size() && s.ends_with(tail); }
 
@@ -249,37 +81,74 @@ std::string origin_of(const Settings& s) {
     return o + ")";
 }
 
+std::vector<std::string> dither_names() {
+    std::vector<std::string> names;
+    for (const DitherMethod m : {DitherMethod::threshold, DitherMethod::floyd_steinberg, DitherMethod::atkinson,
+                                 DitherMethod::bayer4, DitherMethod::bayer8})
+        names.emplace_back(dither_name(m));
+    return names;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Settings s;
-    if (auto wrong = parse(argc, argv, s)) return usage_error(*wrong);
-    if (s.help) {
-        print_usage(stdout);
-        return 0;
-    }
-    if (s.input.empty()) return usage_error("no input picture");
-    if (s.output.empty()) return usage_error("no output (-o OUTPUT)");
-    const auto kind = output_kind(s.output);
-    if (!kind) return usage_error("-o " + s.output + ": the name must end in .cpp, .h, .pbm or .png");
-    if (s.zoom_given && kind != OutputKind::png) return usage_error("--zoom applies only to a .png preview");
-    if (!s.name.empty() && kind != OutputKind::header && kind != OutputKind::source)
-        return usage_error("--name applies only to C++ output (.cpp or .h)");
+    int32_t level = static_cast<int32_t>(s.convert.level);
+    bool stretch = false;
+    std::string method(dither_name(s.convert.method));
+    std::string background = "white";
+
+    cli::Arguments args("quorrel_image",
+                        "Converts a PNG, JPEG, PBM or PGM picture into a packed 1-bit raster for draw_bitmap.\n"
+                        "1 bits are the picture's light pixels (draw_bitmap lights them with invert = false).\n"
+                        "Status 0 written, 1 the input unreadable or the output not written, 2 a usage error;\n"
+                        "OUTPUT is written whole or not at all.");
+    args.positional("INPUT", s.input, "the picture to convert: PNG, JPEG, PBM (P4) or PGM (P5)");
+    args.output("-o, --output", "OUTPUT", s.output, {".cpp", ".cc", ".h", ".hpp", ".pbm", ".png"},
+                "where to write: C++ source, a PBM, or an enlarged PNG preview")
+        .required();
+    const int32_t side = static_cast<int32_t>(image_limits::kMaxSide);
+    args.whole_number("--width", "W", s.convert.size.width, 1, side,
+                      "width in pixels; the height follows the picture's shape unless given");
+    args.whole_number("--height", "H", s.convert.size.height, 1, side,
+                      "height in pixels; the width follows unless given, and with both the picture fits inside");
+    args.flag("--stretch", stretch, "with --width and --height: exactly that size, the shape not kept");
+    args.choice("--dither", method, dither_names(), "how greys become dots");
+    args.whole_number("--level", "N", level, 0, 255, "threshold: greys from N up are light");
+    args.flag("--invert", s.convert.invert, "swap light and dark: dark pixels become the 1 bits");
+    args.real_number("--gamma", "G", s.convert.tone.gamma, 0, 10,
+                     "gamma: above 1 lightens the mid-greys, below 1 darkens them", true);
+    args.real_number("--brightness", "B", s.convert.tone.brightness, -1, 1, "add B of full white to every grey");
+    args.real_number("--contrast", "C", s.convert.tone.contrast, 0, 10, "scale the greys' distance from mid-grey by C");
+    args.choice("--background", background, {"white", "black"}, "what transparent pixels are laid on");
+    const cli::Arguments::Item& name =
+        args.text("--name", "NAME", s.name, "C++ output: the array's name (default: from OUTPUT's name)");
+    const cli::Arguments::Item& zoom =
+        args.whole_number("--zoom", "Z", s.zoom, 1, 8, "PNG output: each pixel as a Z x Z block");
+    if (const auto status = args.parse(argc, argv)) return *status;
+
+    s.convert.method = *find_dither_method(method);
+    s.convert.level = static_cast<float>(level);
+    s.convert.size.keep_aspect = !stretch;
+    s.convert.read.background = background == "white" ? 255.0f : 0.0f;
+    if (name.given() && !is_identifier(s.name))
+        return args.refuse("--name: " + s.name +
+                           " is not a C++ identifier (letters, digits and _, not starting with a digit)");
+    const OutputKind kind = *output_kind(s.output);  // the parser let only these endings through
+    if (zoom.given() && kind != OutputKind::png) return args.refuse("--zoom applies only to a .png preview");
+    if (name.given() && kind != OutputKind::header && kind != OutputKind::source)
+        return args.refuse("--name applies only to C++ output (.cpp or .h)");
 
     ImageReadFailure why;
     const auto raster = convert_picture_file(s.input, s.convert, &why);
-    if (!raster) {
-        std::fprintf(stderr, "quorrel_image: %s: %s: %s\n", s.input.c_str(), image_read_error_name(why.error),
-                     why.message.c_str());
-        return 1;
-    }
+    if (!raster) return args.fail(s.input + ": " + std::string(image_read_error_name(why.error)) + ": " + why.message);
     bool written = false;
-    switch (*kind) {
+    switch (kind) {
         case OutputKind::header:
         case OutputKind::source: {
-            const std::string name = s.name.empty() ? identifier_from_path(s.output) : s.name;
-            const std::string text = c_source(*raster, name, *kind == OutputKind::header ? SourceKind::header : SourceKind::source,
-                                              origin_of(s));
+            const std::string array = s.name.empty() ? identifier_from_path(s.output) : s.name;
+            const SourceKind source = kind == OutputKind::header ? SourceKind::header : SourceKind::source;
+            const std::string text = c_source(*raster, array, source, origin_of(s));
             written = write_whole(s.output, [&](const std::string& p) { return write_text(p, text); });
             break;
         }
@@ -288,7 +157,8 @@ int main(int argc, char** argv) {
             break;
         case OutputKind::png: {
             if (check_image_size(int64_t{raster->width} * s.zoom, int64_t{raster->height} * s.zoom))
-                return usage_error("--zoom " + std::to_string(s.zoom) + ": the preview would be beyond the size limit");
+                return args.refuse("--zoom: " + std::to_string(s.zoom) +
+                                   " would make the preview beyond the size limit");
             PanelLook look = kPlainLook;
             look.zoom = s.zoom;
             const PanelImage picture = to_rgba(raster->bits.data(), raster->width, raster->height, look);
@@ -297,8 +167,8 @@ int main(int argc, char** argv) {
         }
     }
     if (!written) {
-        std::fprintf(stderr, "quorrel_image: could not write %s: %s\n", s.output.c_str(), std::strerror(errno));
-        return 1;
+        const int error = errno;
+        return args.fail("could not write " + s.output + ": " + std::strerror(error));
     }
     std::printf("quorrel_image: wrote %s: %d x %d pixels, %s%s\n", s.output.c_str(), raster->width, raster->height,
                 std::string(dither_name(s.convert.method)).c_str(), s.convert.invert ? ", inverted" : "");

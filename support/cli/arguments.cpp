@@ -2,6 +2,7 @@
 #include "support/cli/arguments.h"
 
 #include <charconv>
+#include <cmath>
 #include <iostream>
 #include <sstream>
 
@@ -51,6 +52,13 @@ std::optional<std::string> check_output_name(const std::string& value, const std
     return "cannot write " + value + ": the name must end in " + one_of(extensions);
 }
 
+// A float as briefly as it reads back: 0.5, 10, -1.
+std::string shortest(float value) {
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return error == std::errc() ? std::string(text, end) : std::to_string(value);
+}
+
 }  // namespace
 
 Arguments::Item& Arguments::Item::required() {
@@ -92,7 +100,8 @@ Arguments::Item& Arguments::whole_number(std::string_view names, std::string val
                                          int32_t min, int32_t max, std::string help) {
     help += " (" + std::to_string(min) + " to " + std::to_string(max);
     Item& item = add(names, std::move(value_name), help + ")");
-    item.help = help + "; default " + std::to_string(target) + ")";
+    // A default outside the range means "not set": there is none to show.
+    if (target >= min && target <= max) item.help = help + "; default " + std::to_string(target) + ")";
     item.take = [&target, min, max](const std::string& value) -> std::optional<std::string> {
         int64_t v = 0;
         const char* first = value.data();
@@ -103,6 +112,27 @@ Arguments::Item& Arguments::whole_number(std::string_view names, std::string val
         if (error != std::errc() || end != last || value.empty()) return value + " is not a whole number";
         if (v < min || v > max) return value + range;
         target = static_cast<int32_t>(v);
+        return std::nullopt;
+    };
+    return item;
+}
+
+Arguments::Item& Arguments::real_number(std::string_view names, std::string value_name, float& target, float min,
+                                        float max, std::string help, bool above_min) {
+    const std::string range =
+        (above_min ? "more than " + shortest(min) + ", up to " : shortest(min) + " to ") + shortest(max);
+    help += " (" + range + "; default " + shortest(target) + ")";
+    Item& item = add(names, std::move(value_name), std::move(help));
+    item.take = [&target, min, max, above_min, range](const std::string& value) -> std::optional<std::string> {
+        double v = 0;
+        const char* first = value.data();
+        const char* last = first + value.size();
+        const auto [end, error] = std::from_chars(first, last, v);
+        if (error == std::errc::result_out_of_range && end == last) return value + " is out of range (" + range + ")";
+        // from_chars reads "inf" and "nan" too: neither is a setting.
+        if (error != std::errc() || end != last || !std::isfinite(v)) return value + " is not a number";
+        if (v < min || v > max || (above_min && v == min)) return value + " is out of range (" + range + ")";
+        target = static_cast<float>(v);
         return std::nullopt;
     };
     return item;
@@ -270,9 +300,16 @@ std::string Arguments::usage() const {
         rows.emplace_back(item.label + (item.value_name.empty() ? "" : " " + item.value_name),
                           item.is_required ? item.help_if_required : item.help);
     rows.emplace_back("-h, --help", "show this help and exit");
+    // A long left side (a choice's whole list) has its help on the next line,
+    // so that it does not push every other row's help far to the right.
+    constexpr std::size_t kLongest = 28;
     std::size_t width = 0;
-    for (const auto& row : rows) width = std::max(width, row.first.size());
-    for (const auto& [left, right] : rows) u << "  " << left << std::string(width - left.size() + 2, ' ') << right << "\n";
+    for (const auto& row : rows)
+        if (row.first.size() <= kLongest) width = std::max(width, row.first.size());
+    for (const auto& [left, right] : rows) {
+        if (left.size() > kLongest) u << "  " << left << "\n" << std::string(width + 4, ' ') << right << "\n";
+        else u << "  " << left << std::string(width - left.size() + 2, ' ') << right << "\n";
+    }
     return u.str();
 }
 

@@ -43,6 +43,9 @@ public:
     class Item {
     public:
         Item& required();
+        // After parse(): whether the command line named it (for checks such
+        // as "--zoom applies only to a .png", where the default would pass).
+        bool given() const { return seen; }
 
     private:
         friend class Arguments;
@@ -65,8 +68,13 @@ public:
     // `names` is one or two names separated by a comma: "-o, --output".
     Item& flag(std::string_view names, bool& target, std::string help);
     Item& text(std::string_view names, std::string value_name, std::string& target, std::string help);
+    // A target outside [min, max] means "not set" and is not shown as a default.
     Item& whole_number(std::string_view names, std::string value_name, int32_t& target, int32_t min, int32_t max,
                        std::string help);
+    // A number such as 1.5 or -0.25 in [min, max]; with `above_min` the low end
+    // itself is refused too (a gamma of 0 means nothing).
+    Item& real_number(std::string_view names, std::string value_name, float& target, float min, float max,
+                      std::string help, bool above_min = false);
     Item& choice(std::string_view names, std::string& target, std::vector<std::string> choices, std::string help);
     // Extensions are compared exactly (".png" does not accept "x.PNG"), as the writers choose by them.
     Item& output(std::string_view names, std::string value_name, std::string& target,

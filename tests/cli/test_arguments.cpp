@@ -177,6 +177,40 @@ TEST(Help, ARequiredOptionShowsNoDefault) {
     EXPECT_EQ(u.find("default"), std::string::npos) << u;
 }
 
+TEST(Help, ShowsNoDefaultForANumberThatIsNotSet) {
+    int32_t width = 0;  // 0: the picture's own
+    cli::Arguments args("gen", "Generates.");
+    args.whole_number("--width", "W", width, 1, 100, "the width");
+    const std::string u = args.usage();
+    EXPECT_NE(u.find("the width (1 to 100)\n"), std::string::npos) << u;
+}
+
+TEST(Help, PutsTheHelpOfALongChoiceOnTheNextLine) {
+    std::string method = "floyd-steinberg";
+    int32_t level = 128;
+    cli::Arguments args("gen", "Generates.");
+    args.choice("--dither", method, {"threshold", "floyd-steinberg", "atkinson"}, "how greys become dots");
+    args.whole_number("--level", "N", level, 0, 255, "the level");
+    const std::string u = args.usage();
+    EXPECT_NE(u.find("\n  --dither threshold|floyd-steinberg|atkinson\n"
+                     "              how greys become dots (default floyd-steinberg)\n"
+                     "  --level N   the level (0 to 255; default 128)\n"),
+              std::string::npos)
+        << u;
+}
+
+TEST(Given, TellsANamedOptionFromItsDefault) {
+    for (const bool named : {false, true}) {
+        int32_t zoom = 1;
+        cli::Arguments args("gen", "Generates.");
+        const cli::Arguments::Item& item = args.whole_number("--zoom", "Z", zoom, 1, 8, "the zoom");
+        std::vector<std::string> command_line;
+        if (named) command_line = {"--zoom", "1"};  // the default's value, but named
+        EXPECT_FALSE(run(args, command_line).status);
+        EXPECT_EQ(item.given(), named);
+    }
+}
+
 TEST(Help, AfterADoubleDashIsAnArgument) {
     std::string first;
     std::vector<std::string> rest;
@@ -225,6 +259,49 @@ TEST(Positional, RefusalsNameTheArgument) {
         const Parsed r = run(args, c.command_line);
         EXPECT_EQ(r.status, 2) << c.message;
         EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
+    }
+}
+
+TEST(RealNumber, TakesDecimalsWithinTheRangeAndRefusesTheRest) {
+    const struct {
+        std::vector<std::string> command_line;
+        float gamma, brightness;
+        const char* message;  // empty when accepted
+    } cases[] = {
+        {{}, 1.0f, 0.0f, ""},
+        {{"--gamma", "2.5", "--brightness=-0.25"}, 2.5f, -0.25f, ""},
+        {{"--gamma", "10", "--brightness", "1"}, 10.0f, 1.0f, ""},  // both ends of a closed range
+        {{"--gamma", "0.001", "--brightness", "-1"}, 0.001f, -1.0f, ""},
+        {{"--gamma", "0"}, 1.0f, 0.0f, "gen: --gamma: 0 is out of range (more than 0, up to 10)\n"},
+        {{"--gamma", "-0.5"}, 1.0f, 0.0f, "gen: --gamma: -0.5 is out of range (more than 0, up to 10)\n"},
+        {{"--gamma", "10.5"}, 1.0f, 0.0f, "gen: --gamma: 10.5 is out of range (more than 0, up to 10)\n"},
+        {{"--brightness", "1.5"}, 1.0f, 0.0f, "gen: --brightness: 1.5 is out of range (-1 to 1)\n"},
+        {{"--gamma", "1e400"}, 1.0f, 0.0f, "gen: --gamma: 1e400 is out of range (more than 0, up to 10)\n"},
+        {{"--gamma", "1.5x"}, 1.0f, 0.0f, "gen: --gamma: 1.5x is not a number\n"},
+        {{"--gamma", "inf"}, 1.0f, 0.0f, "gen: --gamma: inf is not a number\n"},
+        {{"--gamma", "nan"}, 1.0f, 0.0f, "gen: --gamma: nan is not a number\n"},
+        {{"--gamma="}, 1.0f, 0.0f, "gen: --gamma:  is not a number\n"},
+    };
+    for (const auto& c : cases) {
+        float gamma = 1, brightness = 0;
+        cli::Arguments args("gen", "Generates.");
+        args.real_number("--gamma", "G", gamma, 0, 10, "the gamma", true);
+        args.real_number("--brightness", "B", brightness, -1, 1, "the brightness");
+        const Parsed r = run(args, c.command_line);
+        const std::string shown = c.command_line.empty() ? "(none)" : c.command_line.back();
+        if (*c.message == 0) {
+            EXPECT_FALSE(r.status) << shown << "\n" << r.err;
+        } else {
+            EXPECT_EQ(r.status, 2) << shown;
+            EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
+        }
+        EXPECT_EQ(gamma, c.gamma) << shown;  // a refused value leaves the default
+        EXPECT_EQ(brightness, c.brightness) << shown;
+        if (c.command_line.empty()) {
+            const std::string u = args.usage();
+            EXPECT_NE(u.find("the gamma (more than 0, up to 10; default 1)"), std::string::npos) << u;
+            EXPECT_NE(u.find("the brightness (-1 to 1; default 0)"), std::string::npos) << u;
+        }
     }
 }
 

@@ -145,22 +145,28 @@ std::vector<BadRun> bad_runs() {
         {"OversizedPng", "huge.png -o out.png", 1, "huge.png: too large"},
         {"NotAPicture", "notes.txt -o out.pbm", 1, "wrong format"},
         {"OversizedRequest", "good.pgm -o out.pbm --width 16384 --height 16384 --stretch", 1, "too large"},
-        {"ZeroWidth", "good.pgm -o out.pbm --width 0", 2, "--width must be a whole number from 1 to 16384"},
-        {"HugeWidth", "good.pgm -o out.pbm --width 20000", 2, "--width must be"},
-        {"WidthNotANumber", "good.pgm -o out.pbm --width 12px", 2, "--width must be"},
+        {"ZeroWidth", "good.pgm -o out.pbm --width 0", 2, "--width: 0 is out of range (1 to 16384)"},
+        {"HugeWidth", "good.pgm -o out.pbm --width 20000", 2, "--width: 20000 is out of range"},
+        {"WidthNotANumber", "good.pgm -o out.pbm --width 12px", 2, "--width: 12px is not a whole number"},
         {"UnknownOption", "good.pgm -o out.pbm --sharpen", 2, "unknown option --sharpen"},
-        {"UnknownMethod", "good.pgm -o out.pbm --dither halftone", 2, "--dither must be threshold"},
-        {"LevelPast255", "good.pgm -o out.pbm --level 256", 2, "--level must be"},
-        {"GammaZero", "good.pgm -o out.pbm --gamma 0", 2, "--gamma must be a number above 0"},
-        {"BrightnessPastOne", "good.pgm -o out.pbm --brightness 1.5", 2, "--brightness must be"},
-        {"BadBackground", "good.pgm -o out.pbm --background grey", 2, "--background must be white or black"},
-        {"BadName", "good.pgm -o out.h --name 9lives", 2, "--name must be a C++ identifier"},
+        {"UnknownMethod", "good.pgm -o out.pbm --dither halftone", 2,
+         "--dither: unknown value halftone (choose threshold, floyd-steinberg, atkinson, bayer4 or bayer8)"},
+        {"LevelPast255", "good.pgm -o out.pbm --level 256", 2, "--level: 256 is out of range (0 to 255)"},
+        {"GammaZero", "good.pgm -o out.pbm --gamma 0", 2, "--gamma: 0 is out of range (more than 0, up to 10)"},
+        {"BrightnessPastOne", "good.pgm -o out.pbm --brightness 1.5", 2, "--brightness: 1.5 is out of range (-1 to 1)"},
+        {"BadBackground", "good.pgm -o out.pbm --background grey", 2,
+         "--background: unknown value grey (choose white or black)"},
+        {"BadName", "good.pgm -o out.h --name 9lives", 2, "--name: 9lives is not a C++ identifier"},
         {"ValueMissing", "good.pgm -o out.pbm --width", 2, "--width needs a value"},
-        {"NoOutput", "good.pgm", 2, "no output"},
-        {"NoInput", "-o out.pbm", 2, "no input"},
-        {"TwoInputs", "good.pgm good.pgm -o out.pbm", 2, "one input only"},
-        {"UnknownExtension", "good.pgm -o out.bmp", 2, "must end in .cpp, .h, .pbm or .png"},
+        {"NoOutput", "good.pgm", 2, "missing -o OUTPUT"},
+        {"NoInput", "-o out.pbm", 2, "missing INPUT"},
+        {"TwoInputs", "good.pgm good.pgm -o out.pbm", 2, "unexpected argument good.pgm"},
+        {"UnknownExtension", "good.pgm -o out.bmp", 2,
+         "-o: cannot write out.bmp: the name must end in .cpp, .cc, .h, .hpp, .pbm or .png"},
         {"ZoomForPbm", "good.pgm -o out.pbm --zoom 2", 2, "--zoom applies only to a .png"},
+        {"ZoomOneForPbm", "good.pgm -o out.pbm --zoom 1", 2, "--zoom applies only to a .png"},  // named, if default
+        {"GammaNotANumber", "good.pgm -o out.pbm --gamma 1,5", 2, "--gamma: 1,5 is not a number"},
+        {"OutputNamedAfterAnOption", "good.pgm -o -x.png", 2, "-o: refuses -x.png as a file name"},
         {"NameForPng", "good.pgm -o out.png --name x", 2, "--name applies only to C++ output"},
         {"FlagWithValue", "good.pgm -o out.pbm --invert=yes", 2, "--invert takes no value"},
         {"UnwritableOutput", "good.pgm -o no-such-folder/out.pbm", 1, "could not write no-such-folder/out.pbm"},
@@ -195,6 +201,8 @@ TEST_P(ImageToolRefuses, WithOneClearLineAndNoOutputLeft) {
     const std::string first_line = r.err.substr(0, r.err.find('\n'));
     EXPECT_EQ(first_line.rfind("quorrel_image: ", 0), 0u) << r.err;
     EXPECT_NE(first_line.find(GetParam().message), std::string::npos) << r.err;
+    // A usage error shows the usage; a failure at work does not.
+    EXPECT_EQ(r.err.find("\nusage: quorrel_image ") != std::string::npos, GetParam().status == 2) << r.err;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(folder.listing(), before) << "the tool left a file behind";
 }
