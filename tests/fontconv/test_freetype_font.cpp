@@ -11,7 +11,7 @@
 
 #include "fontconv/freetype_font.h"
 #include "renderer/packed_layout.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -149,11 +149,11 @@ TEST(FreeTypeFont, RefusesColumnFormatForAFaceTooLarge) {
 #endif
 
 TEST(FreeTypeFont, BdfConvertsToItsPixels) {
-    TempDir dir;
-    std::ofstream(dir.path("f.bdf")) << kBdf;
+    ScratchDir dir;
+    std::ofstream(dir.file("f.bdf")) << kBdf;
     std::string why;
     ConvertReport report;
-    const auto font = convert_font({dir.path("f.bdf"), 8, {{0x20, 0x7E}}, "fixture"}, &why, &report);
+    const auto font = convert_font({dir.file("f.bdf"), 8, {{0x20, 0x7E}}, "fixture"}, &why, &report);
     ASSERT_TRUE(font) << why;
     EXPECT_EQ(font->glyphs.size(), 3u);
     EXPECT_EQ(report.asked, 95u);
@@ -181,19 +181,19 @@ TEST(FreeTypeFont, BdfConvertsToItsPixels) {
 }
 
 TEST(FreeTypeFont, RefusesWhatItCannotConvert) {
-    TempDir dir;
-    std::ofstream(dir.path("junk.ttf")) << "this is not a font at all";
-    std::ofstream(dir.path("f.bdf")) << kBdf;
+    ScratchDir dir;
+    std::ofstream(dir.file("junk.ttf")) << "this is not a font at all";
+    std::ofstream(dir.file("f.bdf")) << kBdf;
     struct Case {
         ConvertRequest request;
         const char* reason;
     };
     const Case cases[] = {
-        {{dir.path("missing.ttf"), 12, {{65, 90}}, "t"}, "cannot open"},
-        {{dir.path("junk.ttf"), 12, {{65, 90}}, "t"}, "not a font file"},
-        {{dir.path("f.bdf"), 12, {{65, 90}}, "t"}, "no 12 px size (it has: 8)"},
-        {{dir.path("f.bdf"), 8, {{0x400, 0x4FF}}, "t"}, "none of the chosen code points"},
-        {{dir.path("f.bdf"), 0, {{65, 90}}, "t"}, "pixel size"},
+        {{dir.file("missing.ttf"), 12, {{65, 90}}, "t"}, "cannot open"},
+        {{dir.file("junk.ttf"), 12, {{65, 90}}, "t"}, "not a font file"},
+        {{dir.file("f.bdf"), 12, {{65, 90}}, "t"}, "no 12 px size (it has: 8)"},
+        {{dir.file("f.bdf"), 8, {{0x400, 0x4FF}}, "t"}, "none of the chosen code points"},
+        {{dir.file("f.bdf"), 0, {{65, 90}}, "t"}, "pixel size"},
     };
     for (const Case& c : cases) {
         std::string why;

@@ -8,7 +8,7 @@
 
 #include "headless/font_file.h"
 #include "tests/support/art_font.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -43,11 +43,11 @@ TEST(FontFile, RoundTripsThroughBytesAndFiles) {
     const auto back = decode_font_file(encode_font_file(font));
     ASSERT_TRUE(back);
     EXPECT_TRUE(same(font, *back));
-    TempDir dir;
+    ScratchDir dir;
     std::string why;
-    ASSERT_TRUE(write_font_file(dir.path("f.qfont"), font, &why)) << why;
+    ASSERT_TRUE(write_font_file(dir.file("f.qfont"), font, &why)) << why;
     EXPECT_EQ(dir.listing(), "f.qfont");
-    const auto read = read_font_file(dir.path("f.qfont"), &why);
+    const auto read = read_font_file(dir.file("f.qfont"), &why);
     ASSERT_TRUE(read) << why;
     EXPECT_TRUE(same(font, *read));
 }
@@ -97,23 +97,23 @@ TEST(FontFile, RefusesDamageWithAReason) {
 }
 
 TEST(FontFile, ReadingMissingOrDamagedFilesSaysWhich) {
-    TempDir dir;
+    ScratchDir dir;
     std::string why;
-    EXPECT_FALSE(read_font_file(dir.path("none.qfont"), &why));
+    EXPECT_FALSE(read_font_file(dir.file("none.qfont"), &why));
     EXPECT_NE(why.find("cannot open"), std::string::npos) << why;
-    std::ofstream(dir.path("bad.qfont"), std::ios::binary) << "QFNT and then nonsense";
-    EXPECT_FALSE(read_font_file(dir.path("bad.qfont"), &why));
+    std::ofstream(dir.file("bad.qfont"), std::ios::binary) << "QFNT and then nonsense";
+    EXPECT_FALSE(read_font_file(dir.file("bad.qfont"), &why));
     EXPECT_NE(why.find("bad.qfont"), std::string::npos) << why;
 }
 
 TEST(FontFile, WritingRefusesAnInvalidFontAndLeavesNothing) {
-    TempDir dir;
+    ScratchDir dir;
     OwnedBitmapFont font = owned(layout_font().font());
     std::swap(font.glyphs[0], font.glyphs[1]);
     std::string why;
-    EXPECT_FALSE(write_font_file(dir.path("f.qfont"), font, &why));
+    EXPECT_FALSE(write_font_file(dir.file("f.qfont"), font, &why));
     EXPECT_NE(why.find("out of order"), std::string::npos) << why;
-    EXPECT_FALSE(write_font_file(dir.path("no/such/dir/f.qfont"), owned(layout_font().font()), &why));
+    EXPECT_FALSE(write_font_file(dir.file("no/such/dir/f.qfont"), owned(layout_font().font()), &why));
     EXPECT_EQ(dir.listing(), "");
 }
 

@@ -12,7 +12,7 @@
 #include "headless/image_limits.h"
 #include "tests/support/bounded_child.h"
 #include "tests/support/png_chunks.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ std::string valid_png(int32_t w, int32_t h) {
     image.width = w;
     image.height = h;
     image.rgba.assign(static_cast<std::size_t>(w * h * 4), 0x80);
-    TempFolder folder;
+    ScratchDir folder;
     EXPECT_TRUE(write_png_file(folder.file("valid.png"), image));
     return file_contents(folder.file("valid.png"));
 }
@@ -100,7 +100,7 @@ bool read_refused(const RefusedFile& file, const std::string& path, ImageReadFai
 class ReaderRefuses : public ::testing::TestWithParam<RefusedFile> {};
 
 TEST_P(ReaderRefuses, WithTheReasonAPersonCanRead) {
-    TempFolder folder;
+    ScratchDir folder;
     const std::string path = folder.write("input", GetParam().bytes());
     ImageReadFailure why;
     ASSERT_TRUE(read_refused(GetParam(), path, &why));
@@ -112,7 +112,7 @@ TEST_P(ReaderRefuses, WithTheReasonAPersonCanRead) {
 
 TEST_P(ReaderRefuses, WithinAMebibyteOfMemory) {
     if (!address_space_limits_work()) GTEST_SKIP() << "an address-space limit cannot work under AddressSanitizer";
-    TempFolder folder;
+    ScratchDir folder;
     const std::string path = folder.write("input", GetParam().bytes());
     const RefusedFile file = GetParam();
     const int status = run_in_bounded_child([&] { return read_refused(file, path, nullptr) ? 0 : 1; }, int64_t{1} << 20);
@@ -150,7 +150,7 @@ TEST(ImageLimits, SizesAtTheLimitPassAndOnePastDoesNot) {
 }
 
 TEST(ImageLimits, APbmAtTheLimitIsRead) {
-    TempFolder folder;
+    ScratchDir folder;
     // 16384 x 4096 is both the widest side and all 64 Mpixel; every PBM bit 0 is on.
     const std::string path = folder.write("limit.pbm", pbm("P4\n16384 4096\n", std::size_t{16384} / 8 * 4096));
     ImageReadFailure why;
@@ -162,8 +162,8 @@ TEST(ImageLimits, APbmAtTheLimitIsRead) {
 }
 
 TEST(ImageLimits, MissingFilesAndFoldersAreUnreadable) {
-    TempFolder folder;
-    for (const std::string& path : {folder.file("missing.png"), folder.path()}) {
+    ScratchDir folder;
+    for (const std::string& path : {folder.file("missing.png"), folder.path().string()}) {
         ImageReadFailure png_why, pbm_why;
         EXPECT_FALSE(read_png_file(path, &png_why));
         EXPECT_FALSE(read_pbm_file(path, &pbm_why));
@@ -173,7 +173,7 @@ TEST(ImageLimits, MissingFilesAndFoldersAreUnreadable) {
 }
 
 TEST(ImageLimits, GoldenComparisonShowsWhyTheReferenceWasRefused) {
-    TempFolder folder;
+    ScratchDir folder;
     const std::string path = folder.write("reference.pbm", huge_claim_pbm());
     const uint8_t raster[2] = {};
     const GoldenResult result = compare_with_golden(raster, 4, 4, path);

@@ -11,7 +11,7 @@
 #include "tests/support/bounded_child.h"
 #include "tests/support/jpeg_files.h"
 #include "tests/support/png_chunks.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -162,7 +162,7 @@ TEST(ConvertPicture, RefusesARequestedSizeBeyondTheLimit) {
 }
 
 TEST(ConvertPicture, ReadsResizesDithersAndInvertsAFile) {
-    TempFolder folder;
+    ScratchDir folder;
     const std::string path = folder.write("half.pgm", std::string("P5\n4 2\n255\n") + std::string(8, '\xFF'));
     ConvertOptions options;
     options.size = {2, 0};

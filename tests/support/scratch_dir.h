@@ -15,9 +15,14 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
     std::string file(const std::string& name) const { return (path_ / name).string(); }
+    // Writes `bytes` to file(name) and returns its path.
+    std::string write(const std::string& name, const std::string& bytes) const;
     // The names in it, sorted; for checking that a program wrote nothing else.
     std::string listing() const;
 
 private:
     std::filesystem::path path_;
 };
+
+// A file's bytes ("" when it cannot be read).
+std::string file_contents(const std::string& path);

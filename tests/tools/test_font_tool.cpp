@@ -11,7 +11,7 @@
 
 #include "fontconv/freetype_font.h"
 #include "headless/font_file.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -23,29 +23,29 @@ struct ToolRun {
     std::string out, err;
 };
 
-ToolRun run(const TempDir& dir, const std::string& arguments) {
-    const std::string command = quoted(QUORREL_FONT_TOOL) + " " + arguments + " >" + quoted(dir.path("stdout.txt")) +
-                                " 2>" + quoted(dir.path("stderr.txt"));
+ToolRun run(const ScratchDir& dir, const std::string& arguments) {
+    const std::string command = quoted(QUORREL_FONT_TOOL) + " " + arguments + " >" + quoted(dir.file("stdout.txt")) +
+                                " 2>" + quoted(dir.file("stderr.txt"));
     const int raw = std::system(command.c_str());
     const auto slurp = [](const std::string& p) {
         std::ifstream in(p);
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
-    ToolRun r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir.path("stdout.txt")), slurp(dir.path("stderr.txt"))};
-    std::remove(dir.path("stdout.txt").c_str());
-    std::remove(dir.path("stderr.txt").c_str());
+    ToolRun r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir.file("stdout.txt")), slurp(dir.file("stderr.txt"))};
+    std::remove(dir.file("stdout.txt").c_str());
+    std::remove(dir.file("stderr.txt").c_str());
     return r;
 }
 
 TEST(FontTool, WritesAFontFileThatLoadsAsTheConvertersFont) {
-    TempDir dir;
+    ScratchDir dir;
     const ToolRun r = run(dir, quoted(QUORREL_DEJAVU_SANS) + " --size 14 --chars ascii --text '°µ→' --name clock -o " +
-                               quoted(dir.path("clock.qfont")));
+                               quoted(dir.file("clock.qfont")));
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("wrote " + dir.path("clock.qfont") + ": bitmap font clock, 98 glyphs"), std::string::npos)
+    EXPECT_NE(r.out.find("wrote " + dir.file("clock.qfont") + ": bitmap font clock, 98 glyphs"), std::string::npos)
         << r.out;
     std::string why;
-    const auto loaded = read_font_file(dir.path("clock.qfont"), &why);
+    const auto loaded = read_font_file(dir.file("clock.qfont"), &why);
     ASSERT_TRUE(loaded) << why;
     const auto now = convert_font({QUORREL_DEJAVU_SANS, 14, united({{0x20, 0x7E}}, {{0xB0, 0xB0}, {0xB5, 0xB5}, {0x2192, 0x2192}}), "clock"});
     ASSERT_TRUE(now);
@@ -55,22 +55,22 @@ TEST(FontTool, WritesAFontFileThatLoadsAsTheConvertersFont) {
 }
 
 TEST(FontTool, WritesSourceAndColumnFonts) {
-    TempDir dir;
-    ASSERT_EQ(run(dir, quoted(QUORREL_DEJAVU_SANS) + " --size=12 --output=" + quoted(dir.path("f.cpp"))).status, 0);
-    std::ifstream in(dir.path("f.cpp"));
+    ScratchDir dir;
+    ASSERT_EQ(run(dir, quoted(QUORREL_DEJAVU_SANS) + " --size=12 --output=" + quoted(dir.file("f.cpp"))).status, 0);
+    std::ifstream in(dir.file("f.cpp"));
     const std::string src(std::istreambuf_iterator<char>(in), {});
     EXPECT_NE(src.find("const BitmapFont font_dejavusans_12 = {"), std::string::npos);
     const ToolRun col = run(dir, quoted(QUORREL_FIXED_5X8) + " --size 8 --format column --name font_mine -o " +
-                                 quoted(dir.path("mine.cpp")));
+                                 quoted(dir.file("mine.cpp")));
     ASSERT_EQ(col.status, 0) << col.err;
-    std::ifstream cin(dir.path("mine.cpp"));
+    std::ifstream cin(dir.file("mine.cpp"));
     const std::string column(std::istreambuf_iterator<char>(cin), {});
     EXPECT_NE(column.find("const uint8_t font_mine[96][6] = {"), std::string::npos);
     EXPECT_NE(column.find("},  // 127\n};"), std::string::npos);
 }
 
 TEST(FontTool, HelpDescribesEveryOption) {
-    TempDir dir;
+    ScratchDir dir;
     const ToolRun r = run(dir, "--help");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out.rfind("usage: quorrel_font --size PX -o OUTPUT ", 0), 0u) << r.out;
@@ -82,9 +82,9 @@ TEST(FontTool, HelpDescribesEveryOption) {
 }
 
 TEST(FontTool, RefusesBadUsageNamingTheOption) {
-    TempDir dir;
+    ScratchDir dir;
     const std::string font = quoted(QUORREL_DEJAVU_SANS);
-    const std::string out = " -o " + quoted(dir.path("out.cpp"));
+    const std::string out = " -o " + quoted(dir.file("out.cpp"));
     struct Case {
         std::string arguments;
         std::string message;
@@ -104,10 +104,10 @@ TEST(FontTool, RefusesBadUsageNamingTheOption) {
         {font + " --size 12 --name 9lives" + out, "--name: \"9lives\" is not a C++ identifier"},
         {font + " --size 12 --format tiles" + out, "--format: unknown value tiles (choose bitmap or column)"},
         {font + " --size 12 --frobnicate" + out, "unknown option --frobnicate"},
-        {font + " --size 12 -o " + quoted(dir.path("out.png")),
-         "-o: cannot write " + dir.path("out.png") + ": the name must end in .cpp, .cc, .h or .qfont"},
+        {font + " --size 12 -o " + quoted(dir.file("out.png")),
+         "-o: cannot write " + dir.file("out.png") + ": the name must end in .cpp, .cc, .h or .qfont"},
         {font + " --size 12 -o -x.cpp", "-o: refuses -x.cpp as a file name"},
-        {font + " --size 12 --format column -o " + quoted(dir.path("out.qfont")),
+        {font + " --size 12 --format column -o " + quoted(dir.file("out.qfont")),
          "--format column: column fonts are written as C++ source only"},
         {font + " " + font + " --size 12" + out, std::string("unexpected argument ") + QUORREL_DEJAVU_SANS},
         {font + " --size 12 --name", "--name needs a value (NAME)"},
@@ -126,16 +126,16 @@ TEST(FontTool, RefusesBadUsageNamingTheOption) {
 // it lacks, a face too large for columns, an output that cannot be written:
 // status 1, and an earlier output of the same name is left as it was.
 TEST(FontTool, RefusesBadInputAndKeepsTheOldOutput) {
-    TempDir dir;
+    ScratchDir dir;
     {
         std::ifstream ttf(QUORREL_DEJAVU_SANS, std::ios::binary);
         const std::string bytes(std::istreambuf_iterator<char>(ttf), {});
-        std::ofstream(dir.path("truncated.ttf"), std::ios::binary) << bytes.substr(0, 3000);
+        std::ofstream(dir.file("truncated.ttf"), std::ios::binary) << bytes.substr(0, 3000);
         std::string corrupt = bytes;
         for (std::size_t i = 12; i < 400; ++i) corrupt[i] = static_cast<char>(0xA5);
-        std::ofstream(dir.path("corrupt.ttf"), std::ios::binary) << corrupt;
-        std::ofstream(dir.path("empty.ttf"), std::ios::binary) << "";
-        std::ofstream(dir.path("old.qfont")) << "keep me";
+        std::ofstream(dir.file("corrupt.ttf"), std::ios::binary) << corrupt;
+        std::ofstream(dir.file("empty.ttf"), std::ios::binary) << "";
+        std::ofstream(dir.file("old.qfont")) << "keep me";
     }
     struct Case {
         std::string font;
@@ -143,26 +143,26 @@ TEST(FontTool, RefusesBadInputAndKeepsTheOldOutput) {
         const char* message;
     };
     const Case cases[] = {
-        {dir.path("missing.ttf"), "--size 12", "missing.ttf: cannot open the file"},
-        {dir.path("truncated.ttf"), "--size 12", "truncated.ttf: not a font file FreeType can read"},
-        {dir.path("corrupt.ttf"), "--size 12", "corrupt.ttf: not a font file FreeType can read"},
-        {dir.path("empty.ttf"), "--size 12", "empty.ttf: not a font file"},
+        {dir.file("missing.ttf"), "--size 12", "missing.ttf: cannot open the file"},
+        {dir.file("truncated.ttf"), "--size 12", "truncated.ttf: not a font file FreeType can read"},
+        {dir.file("corrupt.ttf"), "--size 12", "corrupt.ttf: not a font file FreeType can read"},
+        {dir.file("empty.ttf"), "--size 12", "empty.ttf: not a font file"},
         {QUORREL_TERMINUS_16, "--size 13", "has no 13 px size (it has: 16)"},
         {QUORREL_DEJAVU_SANS, "--size 16 --chars 0x4E00-0x4E0F", "none of the chosen code points"},
         {QUORREL_DEJAVU_SANS, "--size 16 --format column", "does not fit the 6 x 8 cell"},
     };
     for (const Case& c : cases) {
         const std::string output = c.more.find("column") != std::string::npos ? "old.cpp" : "old.qfont";
-        std::ofstream(dir.path("old.cpp")) << "keep me";
-        const ToolRun r = run(dir, quoted(c.font) + " " + c.more + " -o " + quoted(dir.path(output)));
+        std::ofstream(dir.file("old.cpp")) << "keep me";
+        const ToolRun r = run(dir, quoted(c.font) + " " + c.more + " -o " + quoted(dir.file(output)));
         EXPECT_EQ(r.status, 1) << c.font << " " << c.more << "\n" << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
-        std::ifstream old(dir.path(output));
+        std::ifstream old(dir.file(output));
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "keep me") << c.font;
     }
     EXPECT_EQ(dir.listing(), "corrupt.ttf empty.ttf old.cpp old.qfont truncated.ttf");
-    const ToolRun r = run(dir, quoted(QUORREL_DEJAVU_SANS) + " --size 12 -o " + quoted(dir.path("no/such/dir/f.qfont")));
+    const ToolRun r = run(dir, quoted(QUORREL_DEJAVU_SANS) + " --size 12 -o " + quoted(dir.file("no/such/dir/f.qfont")));
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("no/such/dir/f.qfont"), std::string::npos) << r.err;
 }

@@ -14,7 +14,7 @@
 #include "images/images.h"
 #include "tests/support/jpeg_files.h"
 #include "tests/support/png_chunks.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -31,9 +31,9 @@ std::string quoted(const std::string& s) { return "'" + s + "'"; }
 
 // Runs the tool in `folder` with its standard output and error kept apart
 // (in a folder of their own, so the work folder holds only what the tool made).
-ToolRun run_tool(const TempFolder& folder, const std::string& arguments) {
-    TempFolder streams;
-    const std::string command = "cd " + quoted(folder.path()) + " && " + quoted(QUORREL_IMAGE_TOOL) + " " + arguments +
+ToolRun run_tool(const ScratchDir& folder, const std::string& arguments) {
+    ScratchDir streams;
+    const std::string command = "cd " + quoted(folder.path().string()) + " && " + quoted(QUORREL_IMAGE_TOOL) + " " + arguments +
                                 " >" + quoted(streams.file("out")) + " 2>" + quoted(streams.file("err"));
     const int raw = std::system(command.c_str());
     ToolRun r;
@@ -60,7 +60,7 @@ PackedRaster expected_raster(const std::string& path, const ConvertOptions& opti
 }
 
 TEST(ImageTool, PbmIsWhatTheLibraryMakes) {
-    TempFolder folder;
+    ScratchDir folder;
     const std::string input = folder.write("ramp.pgm", pgm_ramp());
     const ToolRun r = run_tool(folder, "ramp.pgm -o ramp.pbm --width 32 --dither atkinson --invert");
     ASSERT_EQ(r.status, 0) << r.err;
@@ -82,7 +82,7 @@ TEST(ImageTool, PbmIsWhatTheLibraryMakes) {
 }
 
 TEST(ImageTool, PngPreviewIsTheRasterAtTheZoom) {
-    TempFolder folder;
+    ScratchDir folder;
     const std::string input = folder.write("photo.jpg", grey_jpeg(40, 20, soft_diagonal));
     const ToolRun r = run_tool(folder, "photo.jpg -o preview.png --zoom=3 --dither bayer8 --gamma 1.5 --contrast 1.2");
     ASSERT_EQ(r.status, 0) << r.err;
@@ -100,7 +100,7 @@ TEST(ImageTool, PngPreviewIsTheRasterAtTheZoom) {
 }
 
 TEST(ImageTool, CppSourceNamesTheArrayAndHoldsTheBits) {
-    TempFolder folder;
+    ScratchDir folder;
     const std::string input = folder.write("ramp.pgm", pgm_ramp());
     const ToolRun r = run_tool(folder, "ramp.pgm -o icon.h --height 8 --dither threshold --level 100 --name ramp_icon");
     ASSERT_EQ(r.status, 0) << r.err;
@@ -117,7 +117,7 @@ TEST(ImageTool, CppSourceNamesTheArrayAndHoldsTheBits) {
 }
 
 TEST(ImageTool, HelpListsEveryOption) {
-    TempFolder folder;
+    ScratchDir folder;
     const ToolRun r = run_tool(folder, "--help");
     EXPECT_EQ(r.status, 0);
     for (const char* option : {"-o OUTPUT", "--width", "--height", "--stretch", "--dither", "--level", "--invert",
@@ -176,7 +176,7 @@ std::vector<BadRun> bad_runs() {
 class ImageToolRefuses : public ::testing::TestWithParam<BadRun> {};
 
 TEST_P(ImageToolRefuses, WithOneClearLineAndNoOutputLeft) {
-    TempFolder folder;
+    ScratchDir folder;
     folder.write("good.pgm", pgm_ramp());
     const std::string png = file_contents([&] {
         PanelImage image;
@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(BadInput, ImageToolRefuses, ::testing::ValuesIn(bad_run
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(ImageTool, AFailedRunKeepsTheOldOutput) {
-    TempFolder folder;
+    ScratchDir folder;
     folder.write("huge.pbm", huge_claim_pbm());
     folder.write("out.h", "// the old file\n");
     EXPECT_EQ(run_tool(folder, "huge.pbm -o out.h").status, 1);
