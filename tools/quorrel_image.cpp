@@ -22,6 +22,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "headless/atomic_file.h"
 #include "headless/headless.h"
 #include "images/images.h"
 #include "support/cli/arguments.h"
@@ -57,21 +58,9 @@ bool write_text(const std::string& path, const std::string& text) {
     return std::fclose(f) == 0 && ok;
 }
 
-// Writes through a temporary file beside `path`, renamed over it only when
-// whole: a reader of `path` never sees half a file.
+// A reader of `path` never sees half a file.
 bool write_whole(const std::string& path, const std::function<bool(const std::string&)>& write) {
-    const std::filesystem::path target(path);
-    std::string temp = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    // mkstemp makes the file private; the output gets the usual permissions.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    const bool opened_up = ::fchmod(fd, 0666 & ~mask) == 0;
-    ::close(fd);
-    if (opened_up && write(temp) && std::rename(temp.c_str(), path.c_str()) == 0) return true;
-    std::remove(temp.c_str());
-    return false;
+    return write_file_through(path, write);
 }
 
 std::string origin_of(const Settings& s) {

@@ -39,6 +39,7 @@
 #include <utility>
 #include <vector>
 
+#include "headless/atomic_file.h"
 #include "headless/headless.h"
 #include "support/cli/arguments.h"
 #include "fonts/fonts.h"
@@ -154,22 +155,7 @@ std::string key_text(const Key& key, uint32_t seed) {
     return out.str();
 }
 
-bool write_text(const std::string& path, const std::string& text) {
-    const std::string temp = path + ".part";
-    {
-        std::ofstream out(temp, std::ios::binary);
-        out << text;
-        if (!out.flush()) {
-            std::remove(temp.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
-}
+bool write_text(const std::string& path, const std::string& text) { return write_file_atomically(path, text); }
 
 std::optional<uint32_t> parse_seed(const std::string& text) {
     if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), ::isdigit)) return std::nullopt;
