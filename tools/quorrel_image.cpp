@@ -19,8 +19,6 @@
 #include <string_view>
 #include <vector>
 
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "headless/atomic_file.h"
 #include "headless/headless.h"
