@@ -17,8 +17,11 @@
 #
 # With --in-place the project itself stands for the fresh clone (the scratch
 # folder's "quorrel" is a link to it), so that the build the test command has
-# just made from this clone is used again instead of built a second time; the
-# README's commands then write only into that build and the scratch folder.
+# just made from this clone is used again instead of built a second time. The
+# README's commands then write into that build, the scratch folder and the
+# project folder; every file they leave in the project that git does not
+# know (a frame.png, say) is removed at the end, and tracked files must come
+# out unchanged.
 #
 # Usage: scripts/readme_test.sh [--in-place] [README]   (default: the project's README.md)
 set -euo pipefail
@@ -44,7 +47,18 @@ if [ ! -f "$readme" ]; then
 fi
 
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/quorrel_readme_XXXXXX")"
-trap 'rm -rf "$scratch"' EXIT
+untracked() { git -C "$project" ls-files --others --exclude-standard | sort; }
+if [ "$in_place" = 1 ]; then
+    untracked >"$scratch/untracked-before"
+    git -C "$project" diff --stat >"$scratch/diff-before"
+fi
+clean_up() {
+    if [ "$in_place" = 1 ]; then
+        untracked | comm -13 "$scratch/untracked-before" - | while IFS= read -r f; do rm -f "$project/$f"; done
+    fi
+    rm -rf "$scratch"
+}
+trap clean_up EXIT
 mkdir -p "$scratch/home" "$scratch/blocks"
 
 # The project as a fresh clone has it: the tracked files and any new ones not
@@ -114,4 +128,9 @@ while read -r n lang line directive; do
     fi
     ran=$((ran + 1))
 done <"$scratch/blocks/manifest"
+if [ "$in_place" = 1 ] && ! git -C "$project" diff --stat | cmp -s - "$scratch/diff-before"; then
+    echo "readme_test: the README's commands changed tracked files:" >&2
+    git -C "$project" diff --stat >&2
+    exit 1
+fi
 echo "== README: all $ran shell blocks ran as written"
