@@ -18,4 +18,3 @@ PackedRaster render_demo_frame(int32_t refresh_number, const char* command_line)
     return render_frame([](LowLevelRenderer& r, const FrameInfo& info) { compose_demo_frame(r, info.command_line); },
                         refresh_number, command_line);
 }
-

@@ -18,7 +18,8 @@ constexpr int32_t kW = 400, kH = 300;
 std::vector<uint8_t> screen(int32_t seed) {
     std::vector<uint8_t> raster(15000, 0);
     LowLevelRenderer r(raster.data(), kW, kH);
-    for (int32_t i = 0; i < 40; ++i) r.draw_filled_circle((i * 37 + seed * 11) % kW, (i * 53 + seed * 7) % kH, 25, true);
+    for (int32_t i = 0; i < 40; ++i)
+        r.draw_filled_circle((i * 37 + seed * 11) % kW, (i * 53 + seed * 7) % kH, 25, true);
     r.draw_string_scaled(20, 20, seed % 2 ? "12:34" : "12:35", 6, 2);
     return raster;
 }

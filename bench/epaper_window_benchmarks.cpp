@@ -28,8 +28,8 @@ void window_refresh(benchmark::State& state, RefreshKind kind) {
     PanelImage panel_picture, window_picture;
     std::vector<uint8_t> screens[2] = {clock_screen(1), clock_screen(2)};
     int32_t n = 0;
-    const std::vector<int64_t> times = kind == RefreshKind::full ? std::vector<int64_t>{0, 750, 1500, 2250}
-                                                                 : std::vector<int64_t>{0};
+    const std::vector<int64_t> times =
+        kind == RefreshKind::full ? std::vector<int64_t>{0, 750, 1500, 2250} : std::vector<int64_t>{0};
     for (auto _ : state) {
         model.next_refresh(kind, std::nullopt);
         model.start_refresh(screens[n++ % 2].data(), kW, kH, kEpaperLook);

@@ -30,17 +30,26 @@ struct Workload {
     void (*reference)(ReferenceRenderer&);
 };
 
-#define WORKLOAD(fn) Workload{#fn, &fn<LowLevelRenderer>, &fn<ReferenceRenderer>}
+#define WORKLOAD(fn) \
+    Workload { #fn, &fn < LowLevelRenderer>, &fn < ReferenceRenderer> }
 
 const Workload kWorkloads[] = {
-    WORKLOAD(full_screen_fill),          WORKLOAD(random_lines),
-    WORKLOAD(filled_circles),            WORKLOAD(circle_outlines),
-    WORKLOAD(filled_triangles),          WORKLOAD(filled_ellipses),
-    WORKLOAD(ellipse_outlines),          WORKLOAD(filled_polygons),
-    WORKLOAD(rounded_rectangles),        WORKLOAD(arcs),
-    WORKLOAD(bitmap_line_art_aligned),   WORKLOAD(bitmap_line_art_unaligned),
-    WORKLOAD(bitmap_dithered_aligned),   WORKLOAD(bitmap_dithered_unaligned),
-    WORKLOAD(text_scale_1),              WORKLOAD(text_scale_3),
+    WORKLOAD(full_screen_fill),
+    WORKLOAD(random_lines),
+    WORKLOAD(filled_circles),
+    WORKLOAD(circle_outlines),
+    WORKLOAD(filled_triangles),
+    WORKLOAD(filled_ellipses),
+    WORKLOAD(ellipse_outlines),
+    WORKLOAD(filled_polygons),
+    WORKLOAD(rounded_rectangles),
+    WORKLOAD(arcs),
+    WORKLOAD(bitmap_line_art_aligned),
+    WORKLOAD(bitmap_line_art_unaligned),
+    WORKLOAD(bitmap_dithered_aligned),
+    WORKLOAD(bitmap_dithered_unaligned),
+    WORKLOAD(text_scale_1),
+    WORKLOAD(text_scale_3),
     WORKLOAD(clipped_fills),
 };
 
@@ -98,8 +107,7 @@ int main(int argc, char** argv) {
         const std::string fast = std::string("fast/") + w.name;
         const std::string reference = std::string("reference/") + w.name;
         benchmark::RegisterBenchmark(fast.c_str(), [f = w.fast](benchmark::State& s) { run_shape(s, f); });
-        benchmark::RegisterBenchmark(reference.c_str(),
-                                     [f = w.reference](benchmark::State& s) { run_shape(s, f); });
+        benchmark::RegisterBenchmark(reference.c_str(), [f = w.reference](benchmark::State& s) { run_shape(s, f); });
         rows.push_back({fast, reference});
     }
     benchmark::RegisterBenchmark("memset/raster", memset_raster);

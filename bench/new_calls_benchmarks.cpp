@@ -48,14 +48,17 @@ struct NewWorkloads {
             const double dx = s.x1 - s.x0, dy = s.y1 - s.y0, len = std::max(1.0, std::hypot(dx, dy));
             const double nx = -dy / len * kWidth / 2, ny = dx / len * kWidth / 2;
             auto at = [](double v) { return static_cast<int32_t>(std::lround(v)); };
-            s.quad = {{at(s.x0 + nx), at(s.y0 + ny)}, {at(s.x1 + nx), at(s.y1 + ny)},
-                      {at(s.x1 - nx), at(s.y1 - ny)}, {at(s.x0 - nx), at(s.y0 - ny)}};
+            s.quad = {{at(s.x0 + nx), at(s.y0 + ny)},
+                      {at(s.x1 + nx), at(s.y1 + ny)},
+                      {at(s.x1 - nx), at(s.y1 - ny)},
+                      {at(s.x0 - nx), at(s.y0 - ny)}};
             strokes.push_back(std::move(s));
         }
         // A ring of radius r and width w covers 2 pi r w, a disc of radius
         // sqrt(2 r w) the same.
         for (int i = 0; i < 100; ++i)
-            rings.push_back({in(40, kW - 40), in(40, kH - 40), 40, static_cast<int32_t>(std::lround(std::sqrt(2.0 * 40 * kWidth)))});
+            rings.push_back({in(40, kW - 40), in(40, kH - 40), 40,
+                             static_cast<int32_t>(std::lround(std::sqrt(2.0 * 40 * kWidth)))});
         for (int i = 0; i < 100; ++i) boxes.push_back({in(-20, kW - 40), in(-20, kH - 30), in(10, 120), in(10, 90)});
     }
 };
@@ -79,7 +82,8 @@ const Shade kGrey = Shade::dither(7);
 const Shade kHatch = Shade::diagonal_hatch(ShadeMode::transparent);
 
 void thick_lines(LowLevelRenderer& r) {
-    for (const auto& s : work().strokes) r.draw_thick_line(s.x0, s.y0, s.x1, s.y1, kWidth, LowLevelRenderer::StrokeCap::square, true);
+    for (const auto& s : work().strokes)
+        r.draw_thick_line(s.x0, s.y0, s.x1, s.y1, kWidth, LowLevelRenderer::StrokeCap::square, true);
 }
 void thick_lines_as_quads(LowLevelRenderer& r) {
     for (const auto& s : work().strokes) r.draw_filled_polygon(s.quad, true);

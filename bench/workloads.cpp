@@ -16,7 +16,8 @@ Workloads::Workloads() {
         for (int k = 0; k < 8; ++k) {  // a star-ish convex-by-angle octagon
             const double a = k * 3.14159265358979 / 4;
             const int32_t rad = in(20, 60);
-            poly.emplace_back(cx + static_cast<int32_t>(rad * std::cos(a)), cy + static_cast<int32_t>(rad * std::sin(a)));
+            poly.emplace_back(cx + static_cast<int32_t>(rad * std::cos(a)),
+                              cy + static_cast<int32_t>(rad * std::sin(a)));
         }
         polygons.push_back(poly);
     }

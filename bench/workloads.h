@@ -29,16 +29,16 @@ struct ArcCase {
 };
 
 struct Workloads {
-    std::vector<Segment> lines;                   // 1000 across the screen
-    std::vector<Disc> discs;                      // 100 of radius 40
-    std::vector<Tri> triangles;                   // 100
-    std::vector<Oval> ovals;                      // 100
-    std::vector<std::vector<Vertex>> polygons;    // 50 of 8 vertices
-    std::vector<Box> boxes;                       // 100 rounded rectangles
-    std::vector<ArcCase> arcs;                    // 100
-    std::vector<uint8_t> line_art;                // 400 x 300 bitmap, sparse strokes
-    std::vector<uint8_t> dithered;                // 400 x 300 bitmap, 50 % checker dither
-    std::string text;                             // 1000 printable characters
+    std::vector<Segment> lines;                 // 1000 across the screen
+    std::vector<Disc> discs;                    // 100 of radius 40
+    std::vector<Tri> triangles;                 // 100
+    std::vector<Oval> ovals;                    // 100
+    std::vector<std::vector<Vertex>> polygons;  // 50 of 8 vertices
+    std::vector<Box> boxes;                     // 100 rounded rectangles
+    std::vector<ArcCase> arcs;                  // 100
+    std::vector<uint8_t> line_art;              // 400 x 300 bitmap, sparse strokes
+    std::vector<uint8_t> dithered;              // 400 x 300 bitmap, 50 % checker dither
+    std::string text;                           // 1000 printable characters
 
     Workloads();
 };

@@ -76,14 +76,19 @@ void draw_day(LowLevelRenderer& r) {
 // One page, with the three buttons' labels along the foot; the chosen one filled.
 void draw_badge(LowLevelRenderer& r, int32_t page) {
     r.draw_filled_rectangle(0, 0, kWidth, kHeight, false);
-    if (page == 0) draw_name(r);
-    else if (page == 1) draw_talk(r);
-    else draw_day(r);
+    if (page == 0)
+        draw_name(r);
+    else if (page == 1)
+        draw_talk(r);
+    else
+        draw_day(r);
     r.set_font(font_zxpix);
     for (int32_t i = 0; i < 3; ++i) {
         const int32_t x = 4 + i * 98;
-        if (i == page) r.draw_filled_rectangle(x, 104, 92, 20, true);
-        else r.draw_rectangle(x, 104, 92, 20, true);
+        if (i == page)
+            r.draw_filled_rectangle(x, 104, 92, 20, true);
+        else
+            r.draw_rectangle(x, 104, 92, 20, true);
         r.set_text_color(i != page);
         char label[16];
         std::snprintf(label, sizeof label, "%d %s", i + 1, kButtons[i]);
@@ -96,8 +101,7 @@ void draw_badge(LowLevelRenderer& r, int32_t page) {
 
 int main(int argc, char** argv) {
     std::string png;
-    cli::Arguments args("badge",
-                        "A conference badge on a 296 x 128 e-paper panel; keys 1, 2 and 3 are its buttons.");
+    cli::Arguments args("badge", "A conference badge on a 296 x 128 e-paper panel; keys 1, 2 and 3 are its buttons.");
     args.output("--png", "FILE", png, {".png"}, "write the first page as the window shows it, instead of opening it");
     if (const auto status = args.parse(argc, argv)) return *status;
     const PanelDescription panel = badge_panel();

@@ -63,8 +63,10 @@ void draw_dashboard(LowLevelRenderer& r, const FrameInfo& info) {
     for (int32_t i = 0; i < 4; ++i) {
         const int32_t cx = 30 + i * 50;
         const bool on = ((t >> i) & 1) != 0;
-        if (on) r.draw_filled_ellipse(cx, 140, 12, 7, true);
-        else r.draw_ellipse(cx, 140, 12, 7, true);
+        if (on)
+            r.draw_filled_ellipse(cx, 140, 12, 7, true);
+        else
+            r.draw_ellipse(cx, 140, 12, 7, true);
         r.draw_string(cx - 11, 152, names[i], 0);
     }
 
@@ -94,7 +96,8 @@ void draw_dashboard(LowLevelRenderer& r, const FrameInfo& info) {
 
 int main(int argc, char** argv) {
     std::string png;
-    cli::Arguments args("dashboard", "A machine dashboard on the emulated panel; type a line in this terminal, Enter sends it.");
+    cli::Arguments args("dashboard",
+                        "A machine dashboard on the emulated panel; type a line in this terminal, Enter sends it.");
     args.output("--png", "FILE", png, {".png", ".pbm"}, "write refresh 5 to FILE instead of opening the window");
     if (const auto status = args.parse(argc, argv)) return *status;
     if (png.empty()) {
@@ -102,6 +105,7 @@ int main(int argc, char** argv) {
         options.panel.title = "Dashboard";  // the window's title and the start of its error lines
         return run_emulator(options, draw_dashboard);
     }
-    if (!write_frame_file(png, render_frame(draw_dashboard, 5, "SET SPEED 40"))) return args.fail("could not write " + png);
+    if (!write_frame_file(png, render_frame(draw_dashboard, 5, "SET SPEED 40")))
+        return args.fail("could not write " + png);
     return 0;
 }

@@ -44,16 +44,17 @@ void draw_digit(LowLevelRenderer& r, int32_t x, int32_t y, int32_t digit) {
     // Segments a to g as bits 0 to 6, for the digits 0 to 9.
     constexpr uint8_t kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
     const int32_t boxes[7][4] = {
-        {x + t, y, w - 2 * t, t},                   // a: top
-        {x + w - t, y + t, t, side},                // b: upper right
-        {x + w - t, y + half + t / 2, t, side},     // c: lower right
-        {x + t, y + h - t, w - 2 * t, t},           // d: bottom
-        {x, y + half + t / 2, t, side},             // e: lower left
-        {x, y + t, t, side},                        // f: upper left
-        {x + t, y + half - t / 2, w - 2 * t, t},    // g: middle
+        {x + t, y, w - 2 * t, t},                 // a: top
+        {x + w - t, y + t, t, side},              // b: upper right
+        {x + w - t, y + half + t / 2, t, side},   // c: lower right
+        {x + t, y + h - t, w - 2 * t, t},         // d: bottom
+        {x, y + half + t / 2, t, side},           // e: lower left
+        {x, y + t, t, side},                      // f: upper left
+        {x + t, y + half - t / 2, w - 2 * t, t},  // g: middle
     };
     for (int32_t s = 0; s < 7; ++s)
-        if (kSegments[digit] >> s & 1) r.draw_filled_rectangle(boxes[s][0], boxes[s][1], boxes[s][2], boxes[s][3], true);
+        if (kSegments[digit] >> s & 1)
+            r.draw_filled_rectangle(boxes[s][0], boxes[s][1], boxes[s][2], boxes[s][3], true);
 }
 
 // Update `n` of the clock, which starts at 10:08:00 and ticks a second an update.
@@ -136,7 +137,8 @@ int run_window(const Settings& s) {
         // Wait for the next second, handling the window meanwhile.
         const auto next = start + std::chrono::seconds(n + 1);
         while (emulator.is_open() && std::chrono::steady_clock::now() < next) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(next - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(next - std::chrono::steady_clock::now());
             emulator.poll(static_cast<int32_t>(std::max<int64_t>(1, left.count())));
         }
     }

@@ -27,7 +27,10 @@ struct Item {
 };
 
 struct Menu {
-    Item items[5] = {{"CONTRAST", 7, 0, 15}, {"TIMER", 30, 5, 120}, {"VOLUME", 4, 0, 10}, {"BRIGHT", 12, 1, 15},
+    Item items[5] = {{"CONTRAST", 7, 0, 15},
+                     {"TIMER", 30, 5, 120},
+                     {"VOLUME", 4, 0, 10},
+                     {"BRIGHT", 12, 1, 15},
                      {"CHANNEL", 3, 1, 16}};
     int32_t selected = 0;
     bool open = false;
@@ -37,8 +40,10 @@ struct Menu {
         Item& item = items[selected];
         if (e.kind == InputKind::wheel) {
             // Turning down (towards you) moves down the list.
-            if (open) item.value = std::clamp(item.value + e.steps, item.low, item.high);
-            else selected = std::clamp(selected - e.steps, 0, 4);
+            if (open)
+                item.value = std::clamp(item.value + e.steps, item.low, item.high);
+            else
+                selected = std::clamp(selected - e.steps, 0, 4);
             return true;
         }
         if (e.kind == InputKind::key_down && (e.key == Key::enter || e.key == Key::space)) {

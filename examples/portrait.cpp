@@ -52,8 +52,10 @@ void draw_weather(LowLevelRenderer& r, int32_t chosen) {
     r.set_font(font_zxpix);
     r.draw_string(12, 12, "HARBOUR STATION", 1);
     r.draw_line(12, 24, 288, 24, true);
-    if (today.sunny) draw_sun(r, 70, 90, 30);
-    else draw_cloud(r, 70, 90, 36);
+    if (today.sunny)
+        draw_sun(r, 70, 90, 30);
+    else
+        draw_cloud(r, 70, 90, 36);
     char text[32];
     std::snprintf(text, sizeof text, "%d C", today.high);
     r.set_font(font_7linedigital);
@@ -69,8 +71,10 @@ void draw_weather(LowLevelRenderer& r, int32_t chosen) {
         if (i == chosen) r.draw_rounded_rectangle(6, y - 4, 288, 38, 6, true);
         r.set_font(font_BMplain);
         r.draw_string_scaled(16, y + 8, d.name, 2, 0);
-        if (d.sunny) draw_sun(r, 100, y + 15, 7);
-        else draw_cloud(r, 100, y + 15, 11);
+        if (d.sunny)
+            draw_sun(r, 100, y + 15, 7);
+        else
+            draw_cloud(r, 100, y + 15, 11);
         std::snprintf(text, sizeof text, "%2d/%2d", d.high, d.low);
         r.draw_string_scaled(130, y + 8, text, 2, 0);
         // Rain as a bar out of 100 %.

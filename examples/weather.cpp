@@ -27,7 +27,7 @@ const BitmapFont& kSmall = font_dejavu_sans_12;
 // A sun of circles and rays, until the picture of a converted icon stands here.
 void draw_sun(LowLevelRenderer& r, int32_t cx, int32_t cy) {
     r.draw_filled_circle(cx, cy, 13, true);
-    const int32_t rays[8][4] = {{0, -18, 0, -26}, {0, 18, 0, 26},   {-18, 0, -26, 0}, {18, 0, 26, 0},
+    const int32_t rays[8][4] = {{0, -18, 0, -26}, {0, 18, 0, 26},     {-18, 0, -26, 0},   {18, 0, 26, 0},
                                 {13, 13, 19, 19}, {-13, 13, -19, 19}, {13, -13, 19, -19}, {-13, -13, -19, -19}};
     for (const auto& a : rays) r.draw_line(cx + a[0], cy + a[1], cx + a[2], cy + a[3], true);
 }
@@ -55,7 +55,10 @@ void draw_weather(LowLevelRenderer& r, const FrameInfo& info) {
     r.draw_rounded_rectangle(4, 26, 392, 96, 8, true);
     draw_sun(r, 60, 72);
     char now[32];
-    std::snprintf(now, sizeof now, "%d.%d\xC2\xB0" "C", 21 + t % 3, (t * 7) % 10);
+    std::snprintf(now, sizeof now,
+                  "%d.%d\xC2\xB0"
+                  "C",
+                  21 + t % 3, (t * 7) % 10);
     r.draw_text_in_box(110, 30, 180, 50, now, kLarge, Align::center);
     r.draw_text_in_box(110, 78, 180, 20, "Sunny, light wind", kSmall, Align::center);
     r.draw_text_aligned(386, 56, "Humidity 64 %", kSmall, Align::right);
@@ -96,7 +99,8 @@ void draw_weather(LowLevelRenderer& r, const FrameInfo& info) {
 
 int main(int argc, char** argv) {
     std::string png;
-    cli::Arguments args("weather", "A weather station's screen on the emulated panel; type a line in this terminal, Enter sends it.");
+    cli::Arguments args(
+        "weather", "A weather station's screen on the emulated panel; type a line in this terminal, Enter sends it.");
     args.output("--png", "FILE", png, {".png", ".pbm"}, "write refresh 5 to FILE instead of opening the window");
     if (const auto status = args.parse(argc, argv)) return *status;
     if (png.empty()) return run_emulator({}, draw_weather);

@@ -17,10 +17,23 @@ const std::vector<NamedSet>& named_sets() {
         {"ascii", {{0x20, 0x7E}}},
         {"latin1", {{0xA0, 0xFF}}},
         {"signs",
-         {{0x2010, 0x2027}, {0x2030, 0x2030}, {0x2032, 0x2033}, {0x20AC, 0x20AC}, {0x2103, 0x2103},
-          {0x2109, 0x2109}, {0x2122, 0x2122}, {0x2126, 0x2126}, {0x2212, 0x2212}, {0x221A, 0x221A},
-          {0x221E, 0x221E}, {0x2248, 0x2248}, {0x2260, 0x2260}, {0x2264, 0x2265}, {0x2713, 0x2713},
-          {0x2717, 0x2717}, {0xFFFD, 0xFFFD}}},
+         {{0x2010, 0x2027},
+          {0x2030, 0x2030},
+          {0x2032, 0x2033},
+          {0x20AC, 0x20AC},
+          {0x2103, 0x2103},
+          {0x2109, 0x2109},
+          {0x2122, 0x2122},
+          {0x2126, 0x2126},
+          {0x2212, 0x2212},
+          {0x221A, 0x221A},
+          {0x221E, 0x221E},
+          {0x2248, 0x2248},
+          {0x2260, 0x2260},
+          {0x2264, 0x2265},
+          {0x2713, 0x2713},
+          {0x2717, 0x2717},
+          {0xFFFD, 0xFFFD}}},
         {"arrows", {{0x2190, 0x2199}}},
         {"box", {{0x2500, 0x25FF}}},
     };
@@ -113,8 +126,9 @@ std::optional<CharSet> parse_char_set(std::string_view text, std::string* why) {
             const auto first = code_point(item.substr(0, dash));
             const auto last = dash == std::string_view::npos ? first : code_point(item.substr(dash + 1));
             if (!first || !last)
-                return fail(item, "is not a set name (ascii, latin1, signs, arrows, box, default), a code point "
-                                  "(U+20AC, 0x20AC, 8364, at most U+10FFFF) or a range of them");
+                return fail(item,
+                            "is not a set name (ascii, latin1, signs, arrows, box, default), a code point "
+                            "(U+20AC, 0x20AC, 8364, at most U+10FFFF) or a range of them");
             if (*first > *last) return fail(item, "is a range that runs backwards");
             all.push_back({*first, *last});
         }

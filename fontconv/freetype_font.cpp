@@ -46,13 +46,14 @@ std::string set_size(FT_Face face, int32_t px) {
     for (FT_Int i = 0; i < face->num_fixed_sizes; ++i) {
         const FT_Bitmap_Size& s = face->available_sizes[i];
         if (s.height == px || (s.y_ppem + 32) / 64 == px) {
-            if (FT_Select_Size(face, i) != 0) return "FreeType cannot select the strike of " + std::to_string(px) + " px";
+            if (FT_Select_Size(face, i) != 0)
+                return "FreeType cannot select the strike of " + std::to_string(px) + " px";
             return "";
         }
         sizes += (sizes.empty() ? "" : ", ") + std::to_string(s.height);
     }
-    return "this bitmap font has no " + std::to_string(px) + " px size (it has: " +
-           (sizes.empty() ? "none" : sizes) + ")";
+    return "this bitmap font has no " + std::to_string(px) + " px size (it has: " + (sizes.empty() ? "none" : sizes) +
+           ")";
 }
 
 // The rendered glyph's ink, trimmed to its tight box and appended to the
@@ -115,13 +116,15 @@ std::optional<OwnedBitmapFont> convert_font(const ConvertRequest& request, std::
     Face face;
     if (const FT_Error e = FT_New_Face(ft.lib, request.path.c_str(), 0, &face.face); e != 0) {
         face.face = nullptr;
-        return refuse(why, request.path + ": " +
-                               (e == FT_Err_Cannot_Open_Resource ? "cannot open the file"
-                                                                 : "not a font file FreeType can read (TTF, OTF, BDF, PCF)"));
+        return refuse(
+            why, request.path + ": " +
+                     (e == FT_Err_Cannot_Open_Resource ? "cannot open the file"
+                                                       : "not a font file FreeType can read (TTF, OTF, BDF, PCF)"));
     }
     if (FT_Select_Charmap(face.face, FT_ENCODING_UNICODE) != 0)
         return refuse(why, request.path + ": the font has no Unicode character map");
-    if (std::string e = set_size(face.face, request.pixel_size); !e.empty()) return refuse(why, request.path + ": " + e);
+    if (std::string e = set_size(face.face, request.pixel_size); !e.empty())
+        return refuse(why, request.path + ": " + e);
 
     OwnedBitmapFont font;
     font.name = request.name;
@@ -176,7 +179,8 @@ std::optional<ColumnFontTable> to_column_font(const OwnedBitmapFont& font, std::
         for (int64_t y = 0; y < g->height; ++y)
             for (int64_t x = 0; x < g->width; ++x)
                 if (packed::get_bit(bits, y * g->width + x))
-                    out.table[code - 32][col + x] = static_cast<uint8_t>(out.table[code - 32][col + x] | 1u << (row + y));
+                    out.table[code - 32][col + x] =
+                        static_cast<uint8_t>(out.table[code - 32][col + x] | 1u << (row + y));
     }
     return out;
 }

@@ -18,8 +18,8 @@ struct ConvertRequest {
 };
 
 struct ConvertReport {
-    uint64_t asked = 0;    // code points in the set
-    uint64_t missing = 0;  // of those, not in the font (left out)
+    uint64_t asked = 0;                    // code points in the set
+    uint64_t missing = 0;                  // of those, not in the font (left out)
     bool synthesised_replacement = false;  // the font has no U+FFFD: a box is drawn instead
 };
 

@@ -48,9 +48,7 @@ const BitmapGlyph* find_glyph(const BitmapFont& font, char32_t code_point);
 // The glyph drawn for `code_point`: its own, or the font's replacement.
 const BitmapGlyph& glyph_or_replacement(const BitmapFont& font, char32_t code_point);
 // Bytes of a glyph's bitmap: (width * height + 7) / 8.
-constexpr uint32_t glyph_bitmap_bytes(const BitmapGlyph& g) {
-    return (uint32_t{g.width} * g.height + 7) / 8;
-}
+constexpr uint32_t glyph_bitmap_bytes(const BitmapGlyph& g) { return (uint32_t{g.width} * g.height + 7) / 8; }
 // True when the glyph's bitmap lies inside the font's bitmap block; a glyph
 // that does not is drawn and measured as if it had no ink.
 bool glyph_bitmap_in_bounds(const BitmapFont& font, const BitmapGlyph& g);

@@ -80,14 +80,14 @@ consteval Table table(const Glyph (&glyphs)[N]) {
 #define GLYPH(code, art) glyph_art::glyph(code, art)
 
 // The initialiser of a `uint8_t [96][6]` from a constexpr glyph_art::Table.
-#define GLYPH_ART_ROW(t, i) {t[i][0], t[i][1], t[i][2], t[i][3], t[i][4], t[i][5]}
-#define GLYPH_ART_ROWS8(t, i)                                                                            \
-    GLYPH_ART_ROW(t, i), GLYPH_ART_ROW(t, i + 1), GLYPH_ART_ROW(t, i + 2), GLYPH_ART_ROW(t, i + 3),      \
+#define GLYPH_ART_ROW(t, i) \
+    { t[i][0], t[i][1], t[i][2], t[i][3], t[i][4], t[i][5] }
+#define GLYPH_ART_ROWS8(t, i)                                                                       \
+    GLYPH_ART_ROW(t, i), GLYPH_ART_ROW(t, i + 1), GLYPH_ART_ROW(t, i + 2), GLYPH_ART_ROW(t, i + 3), \
         GLYPH_ART_ROW(t, i + 4), GLYPH_ART_ROW(t, i + 5), GLYPH_ART_ROW(t, i + 6), GLYPH_ART_ROW(t, i + 7)
-#define FONT_TABLE(t)                                                                                    \
-    {                                                                                                    \
-        GLYPH_ART_ROWS8(t, 0), GLYPH_ART_ROWS8(t, 8), GLYPH_ART_ROWS8(t, 16), GLYPH_ART_ROWS8(t, 24),    \
-            GLYPH_ART_ROWS8(t, 32), GLYPH_ART_ROWS8(t, 40), GLYPH_ART_ROWS8(t, 48),                      \
-            GLYPH_ART_ROWS8(t, 56), GLYPH_ART_ROWS8(t, 64), GLYPH_ART_ROWS8(t, 72),                      \
-            GLYPH_ART_ROWS8(t, 80), GLYPH_ART_ROWS8(t, 88)                                               \
+#define FONT_TABLE(t)                                                                                       \
+    {                                                                                                       \
+        GLYPH_ART_ROWS8(t, 0), GLYPH_ART_ROWS8(t, 8), GLYPH_ART_ROWS8(t, 16), GLYPH_ART_ROWS8(t, 24),       \
+            GLYPH_ART_ROWS8(t, 32), GLYPH_ART_ROWS8(t, 40), GLYPH_ART_ROWS8(t, 48), GLYPH_ART_ROWS8(t, 56), \
+            GLYPH_ART_ROWS8(t, 64), GLYPH_ART_ROWS8(t, 72), GLYPH_ART_ROWS8(t, 80), GLYPH_ART_ROWS8(t, 88)  \
     }

@@ -12,10 +12,14 @@ const char* refresh_kind_name(RefreshKind kind) { return kind == RefreshKind::fu
 
 const char* flash_phase_name(FlashPhase phase) {
     switch (phase) {
-        case FlashPhase::inverse_old: return "inverse of the old image";
-        case FlashPhase::all_ink: return "all ink";
-        case FlashPhase::all_paper: return "all paper";
-        case FlashPhase::new_image: return "new image";
+        case FlashPhase::inverse_old:
+            return "inverse of the old image";
+        case FlashPhase::all_ink:
+            return "all ink";
+        case FlashPhase::all_paper:
+            return "all paper";
+        case FlashPhase::new_image:
+            return "new image";
     }
     return "";
 }
@@ -159,9 +163,15 @@ void EpaperPanel::shown_levels(int32_t elapsed_ms, uint8_t* out) const {
             for (std::size_t i = 0; i < pixels; ++i) out[i] = static_cast<uint8_t>(before[i] ^ 0xFF);
             return;
         }
-        case FlashPhase::all_ink: std::memset(out, 0xFF, pixels); return;
-        case FlashPhase::all_paper: std::memset(out, 0x00, pixels); return;
-        case FlashPhase::new_image: settled_levels(out); return;
+        case FlashPhase::all_ink:
+            std::memset(out, 0xFF, pixels);
+            return;
+        case FlashPhase::all_paper:
+            std::memset(out, 0x00, pixels);
+            return;
+        case FlashPhase::new_image:
+            settled_levels(out);
+            return;
     }
 }
 
@@ -177,6 +187,7 @@ bool EpaperPanel::warning_due() const {
 }
 
 std::string EpaperPanel::ghost_warning(const std::string& prefix) const {
-    return (prefix.empty() ? "" : prefix + ": ") + std::to_string(partials_since_full_) + " partial refreshes since the last full one (warning after " +
-           std::to_string(params_.warn_after_partials) + "); ghosts are building up, do a full refresh";
+    return (prefix.empty() ? "" : prefix + ": ") + std::to_string(partials_since_full_) +
+           " partial refreshes since the last full one (warning after " + std::to_string(params_.warn_after_partials) +
+           "); ghosts are building up, do a full refresh";
 }

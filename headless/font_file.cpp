@@ -44,8 +44,9 @@ bool column_has_ink(const uint8_t* bits, const BitmapGlyph& g, int64_t col) {
 
 std::string check_glyph(const BitmapFont& font, const BitmapGlyph& g, bool is_replacement) {
     const std::string who = glyph_name(g, is_replacement);
-    if ((g.width == 0) != (g.height == 0)) return who + " is " + std::to_string(g.width) + " x " +
-                                                  std::to_string(g.height) + ": a box with no ink must be 0 x 0";
+    if ((g.width == 0) != (g.height == 0))
+        return who + " is " + std::to_string(g.width) + " x " + std::to_string(g.height) +
+               ": a box with no ink must be 0 x 0";
     if (g.width > kMaxGlyphSide || g.height > kMaxGlyphSide)
         return who + " is larger than " + std::to_string(kMaxGlyphSide) + " pixels a side";
     if (g.width == 0) return "";
@@ -176,13 +177,15 @@ std::optional<OwnedBitmapFont> decode_font_file(std::span<const uint8_t> bytes, 
     const uint16_t name_length = r.u16();
     const uint32_t glyph_count = r.u32();
     const uint32_t bitmap_bytes = r.u32();
-    if (glyph_count > kMaxFontGlyphs) return refuse(why, "the glyph count " + std::to_string(glyph_count) + " is too large");
+    if (glyph_count > kMaxFontGlyphs)
+        return refuse(why, "the glyph count " + std::to_string(glyph_count) + " is too large");
     if (bitmap_bytes > kMaxFontBitmapBytes) return refuse(why, "the bitmap block is larger than 64 MiB");
-    const uint64_t expected = uint64_t{kHeaderBytes} + name_length + kGlyphBytes * (uint64_t{glyph_count} + 1) +
-                              bitmap_bytes;
+    const uint64_t expected =
+        uint64_t{kHeaderBytes} + name_length + kGlyphBytes * (uint64_t{glyph_count} + 1) + bitmap_bytes;
     if (bytes.size() != expected)
-        return refuse(why, std::string(bytes.size() < expected ? "truncated" : "trailing bytes") + ": the header says " +
-                               std::to_string(expected) + " bytes, the file has " + std::to_string(bytes.size()));
+        return refuse(why, std::string(bytes.size() < expected ? "truncated" : "trailing bytes") +
+                               ": the header says " + std::to_string(expected) + " bytes, the file has " +
+                               std::to_string(bytes.size()));
     for (uint16_t i = 0; i < name_length; ++i) {
         const uint8_t c = bytes[r.at + i];
         if (c < 0x20 || c > 0x7E) return refuse(why, "the font name is not printable ASCII");

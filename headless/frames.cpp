@@ -1,7 +1,6 @@
 // Headless frames: the raster the host would show at a given refresh.
 #include "headless/frames.h"
 
-
 #include "headless/default_panel.h"
 #include "headless/refresh.h"
 #include "renderer/low_level_renderer.h"

@@ -18,7 +18,8 @@ constexpr int kCubeRed = 6, kCubeGreen = 7, kCubeBlue = 6;  // 252 colours
 
 uint32_t rgba_at(const PanelImage& image, std::size_t i) {
     const uint8_t* p = &image.rgba[i * 4];
-    return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 | static_cast<uint32_t>(p[2]) << 8 | 0xFFu;
+    return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 | static_cast<uint32_t>(p[2]) << 8 |
+           0xFFu;
 }
 
 int channel_distance(uint32_t a, uint32_t b, int shift) {
@@ -41,9 +42,7 @@ std::vector<uint32_t> colour_cube() {
 // viewers show a zero delay as a tenth of a second.
 int gif_delay(int32_t delay_ms) { return std::max(1, (delay_ms + 5) / 10); }
 
-std::string temporary_beside(const std::string& path) {
-    return path + ".part" + std::to_string(getpid());
-}
+std::string temporary_beside(const std::string& path) { return path + ".part" + std::to_string(getpid()); }
 
 }  // namespace
 
@@ -106,8 +105,8 @@ bool GifWriter::add(const GifFrame& frame, std::span<const uint32_t> more_colour
                           static_cast<GifByteType>(state_->palette[i] >> 8)};
         ColorMapObject* map = GifMakeMapObject(size, colours.data());
         EGifSetGifVersion(state_->gif, true);
-        const bool ok = map != nullptr &&
-                        EGifPutScreenDesc(state_->gif, image.width, image.height, 8, 0, map) == GIF_OK;
+        const bool ok =
+            map != nullptr && EGifPutScreenDesc(state_->gif, image.width, image.height, 8, 0, map) == GIF_OK;
         GifFreeMapObject(map);
         // The application extension that makes viewers loop the animation.
         static const GifByteType kNetscape[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
@@ -216,10 +215,12 @@ std::optional<std::vector<GifFrame>> read_gif_file(const std::string& path) {
                     const int cx = d.Left + x, cy = d.Top + y;
                     const int c = saved.RasterBits[static_cast<std::size_t>(y) * static_cast<std::size_t>(d.Width) +
                                                    static_cast<std::size_t>(x)];
-                    if (cx >= canvas.width || cy >= canvas.height || c == control.TransparentColor || c >= map->ColorCount)
+                    if (cx >= canvas.width || cy >= canvas.height || c == control.TransparentColor ||
+                        c >= map->ColorCount)
                         continue;
                     uint8_t* p = &canvas.rgba[(static_cast<std::size_t>(cy) * static_cast<std::size_t>(canvas.width) +
-                                               static_cast<std::size_t>(cx)) * 4];
+                                               static_cast<std::size_t>(cx)) *
+                                              4];
                     p[0] = map->Colors[c].Red, p[1] = map->Colors[c].Green, p[2] = map->Colors[c].Blue, p[3] = 255;
                 }
             frames->push_back({canvas, control.DelayTime * 10});

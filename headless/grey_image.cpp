@@ -7,7 +7,9 @@
 #include "renderer/packed_layout.h"
 
 GreyImage::GreyImage(int32_t w, int32_t h, uint8_t fill)
-    : width(w), height(h), levels(w > 0 && h > 0 ? static_cast<std::size_t>(w) * static_cast<std::size_t>(h) : 0, fill) {}
+    : width(w),
+      height(h),
+      levels(w > 0 && h > 0 ? static_cast<std::size_t>(w) * static_cast<std::size_t>(h) : 0, fill) {}
 
 uint8_t GreyImage::level(int32_t x, int32_t y) const {
     return levels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];

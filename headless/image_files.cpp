@@ -78,8 +78,9 @@ std::optional<PanelImage> read_png_bytes(std::string_view file, ImageReadFailure
     if (png_raw_bytes(file) > uint64_t{file.size()} * kMaxDeflateRatio) {
         png_image_free(&png);
         return refuse(failure, ImageReadError::truncated,
-                      "the file's " + std::to_string(file.size()) + " bytes cannot hold the " + std::to_string(png.width) +
-                          " x " + std::to_string(png.height) + " pixels its header promises");
+                      "the file's " + std::to_string(file.size()) + " bytes cannot hold the " +
+                          std::to_string(png.width) + " x " + std::to_string(png.height) +
+                          " pixels its header promises");
     }
     png.format = PNG_FORMAT_RGBA;
     PanelImage image;
@@ -107,7 +108,8 @@ std::optional<std::string> read_file_bytes(const std::string& path, ImageReadFai
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) return refuse(failure, ImageReadError::unreadable, "is a folder");
     std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return refuse(failure, ImageReadError::unreadable, std::string("cannot be opened: ") + std::strerror(errno));
+    if (!in)
+        return refuse(failure, ImageReadError::unreadable, std::string("cannot be opened: ") + std::strerror(errno));
     const std::streamoff size = in.tellg();
     if (size > image_limits::kMaxFileBytes)
         return refuse(failure, ImageReadError::too_large,
@@ -143,13 +145,12 @@ bool write_pbm_file(const std::string& path, const PackedRaster& raster) {
 std::optional<PackedRaster> read_pbm_bytes(std::string_view file, ImageReadFailure* failure) {
     const auto header = read_netpbm_header(file, failure);
     if (!header) return std::nullopt;
-    if (header->type != '4')
-        return refuse(failure, ImageReadError::wrong_depth, "a PGM (greys), not a 1-bit PBM");
+    if (header->type != '4') return refuse(failure, ImageReadError::wrong_depth, "a PGM (greys), not a 1-bit PBM");
     PackedRaster raster(static_cast<int32_t>(header->width), static_cast<int32_t>(header->height));
     for (int32_t y = 0; y < raster.height; ++y) {
         // A PBM row is a packed row of its own, padded to whole bytes.
         const auto* row = reinterpret_cast<const uint8_t*>(file.data() + header->data_at +
-                                                            static_cast<std::size_t>(y) * header->row_bytes);
+                                                           static_cast<std::size_t>(y) * header->row_bytes);
         for (int32_t x = 0; x < raster.width; ++x) raster.set(x, y, !packed::get_bit(row, x));
     }
     return raster;

@@ -14,8 +14,8 @@
 
 namespace image_limits {
 
-constexpr int64_t kMaxSide = 16384;                 // pixels, either side
-constexpr int64_t kMaxPixels = int64_t{64} << 20;   // 64 Mpixel (67 108 864)
+constexpr int64_t kMaxSide = 16384;                // pixels, either side
+constexpr int64_t kMaxPixels = int64_t{64} << 20;  // 64 Mpixel (67 108 864)
 // A file is read whole; none within the pixel limits needs more than this.
 constexpr int64_t kMaxFileBytes = int64_t{1} << 30;  // 1 GiB
 

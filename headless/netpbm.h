@@ -11,7 +11,7 @@
 #include "headless/image_limits.h"
 
 struct NetpbmHeader {
-    char type = '4';            // '4' (P4, 1 bit, 1 = black) or '5' (P5, greys)
+    char type = '4';  // '4' (P4, 1 bit, 1 = black) or '5' (P5, greys)
     int64_t width = 0;
     int64_t height = 0;
     int64_t maxval = 1;         // P5: 1..65535 (two bytes a sample above 255)

@@ -28,7 +28,8 @@ int32_t picture_extent(int32_t panel_pixels, const PanelLook& look) {
 }
 
 std::size_t rgba_size(int32_t width, int32_t height, const PanelLook& look) {
-    return static_cast<std::size_t>(picture_extent(width, look)) * static_cast<std::size_t>(picture_extent(height, look)) * 4;
+    return static_cast<std::size_t>(picture_extent(width, look)) *
+           static_cast<std::size_t>(picture_extent(height, look)) * 4;
 }
 
 namespace {
@@ -91,8 +92,10 @@ void to_rgba_into(const uint8_t* raster, int32_t width, int32_t height, const Pa
 }
 
 uint32_t PanelImage::pixel(int32_t x, int32_t y) const {
-    const uint8_t* p = &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
-    return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 | static_cast<uint32_t>(p[2]) << 8 | p[3];
+    const uint8_t* p =
+        &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
+    return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 | static_cast<uint32_t>(p[2]) << 8 |
+           p[3];
 }
 
 PanelImage to_rgba(const uint8_t* raster, int32_t width, int32_t height, const PanelLook& look) {

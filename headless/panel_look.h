@@ -14,10 +14,10 @@
 // Colours are 0xRRGGBBAA. The default is the plain panel as the host shows
 // it: one white or black pixel per panel pixel, no grid.
 struct PanelLook {
-    int32_t zoom = 1;             // picture pixels per panel pixel, each way (nearest neighbour)
-    uint32_t ink = 0xFFFFFFFF;    // a 1 bit
-    uint32_t paper = 0x000000FF;  // a 0 bit
-    bool grid = false;            // with zoom 2 or more: each block's last column and
+    int32_t zoom = 1;                  // picture pixels per panel pixel, each way (nearest neighbour)
+    uint32_t ink = 0xFFFFFFFF;         // a 1 bit
+    uint32_t paper = 0x000000FF;       // a 0 bit
+    bool grid = false;                 // with zoom 2 or more: each block's last column and
     uint32_t grid_color = 0x808080FF;  // row drawn in grid_color
 
     // Zoom below 1 counts as 1, and above 8 as 8: a 400 x 300 panel then

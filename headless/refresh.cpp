@@ -22,8 +22,8 @@ void draw_refresh(LowLevelRenderer& renderer, uint8_t* raster, const FrameFuncti
     }
 }
 
-void compose_refresh(LowLevelRenderer& renderer, uint8_t* raster, const FrameFunction& frame,
-                     const FrameInfo& info, const PanelLook& look, uint8_t* rgba) {
+void compose_refresh(LowLevelRenderer& renderer, uint8_t* raster, const FrameFunction& frame, const FrameInfo& info,
+                     const PanelLook& look, uint8_t* rgba) {
     draw_refresh(renderer, raster, frame, info);
     to_rgba_into(raster, kPanelWidth, kPanelHeight, look, rgba);
 }

@@ -33,5 +33,5 @@ void draw_refresh(LowLevelRenderer& renderer, uint8_t* raster, const FrameFuncti
 
 // A whole refresh after it has been counted: draw_refresh, then convert the
 // raster into `rgba` (rgba_size(kPanelWidth, kPanelHeight, look) bytes).
-void compose_refresh(LowLevelRenderer& renderer, uint8_t* raster, const FrameFunction& frame,
-                     const FrameInfo& info, const PanelLook& look, uint8_t* rgba);
+void compose_refresh(LowLevelRenderer& renderer, uint8_t* raster, const FrameFunction& frame, const FrameInfo& info,
+                     const PanelLook& look, uint8_t* rgba);

@@ -17,7 +17,8 @@ std::optional<RefreshSequenceRun> run_refresh_sequence(int32_t width, int32_t he
         if (r.width != width || r.height != height ||
             r.bits.size() != static_cast<std::size_t>(packed::byte_count(width, height))) {
             why = "step " + std::to_string(i) + "'s raster is " + std::to_string(r.width) + " x " +
-                  std::to_string(r.height) + ", not the panel's " + std::to_string(width) + " x " + std::to_string(height);
+                  std::to_string(r.height) + ", not the panel's " + std::to_string(width) + " x " +
+                  std::to_string(height);
             return std::nullopt;
         }
     }
@@ -26,8 +27,8 @@ std::optional<RefreshSequenceRun> run_refresh_sequence(int32_t width, int32_t he
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const RefreshStep& s = steps[i];
         const int32_t busy = s.kind == RefreshKind::full ? panel.full_refresh(s.raster.bits.data())
-                             : s.region                 ? panel.partial_refresh(s.raster.bits.data(), *s.region)
-                                                        : panel.partial_refresh(s.raster.bits.data());
+                             : s.region                  ? panel.partial_refresh(s.raster.bits.data(), *s.region)
+                                                         : panel.partial_refresh(s.raster.bits.data());
         if (panel.warning_due()) run.warnings.push_back(panel.ghost_warning(""));
         const std::vector<int32_t> times = panel.change_times();
         for (std::size_t k = 0; k < times.size(); ++k) {
@@ -46,7 +47,8 @@ std::optional<RefreshSequenceRun> run_refresh_sequence(int32_t width, int32_t he
     return run;
 }
 
-bool write_sequence_gif(const std::string& path, const RefreshSequenceRun& run, const PanelLook& look, std::string* why) {
+bool write_sequence_gif(const std::string& path, const RefreshSequenceRun& run, const PanelLook& look,
+                        std::string* why) {
     std::vector<GifFrame> frames;
     frames.reserve(run.frames.size());
     for (const TimedGreyFrame& f : run.frames) frames.push_back(GifFrame{grey_to_rgba(f.image, look), f.duration_ms});

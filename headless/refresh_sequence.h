@@ -47,4 +47,5 @@ std::optional<RefreshSequenceRun> run_refresh_sequence(int32_t width, int32_t he
 // The run's frames as an animated GIF in `look` (its zoom and grid too),
 // each frame as long as it shows (GIF keeps hundredths of a second). As
 // write_gif_file: false with the reason in `why`, and no half-written file.
-bool write_sequence_gif(const std::string& path, const RefreshSequenceRun& run, const PanelLook& look, std::string* why = nullptr);
+bool write_sequence_gif(const std::string& path, const RefreshSequenceRun& run, const PanelLook& look,
+                        std::string* why = nullptr);

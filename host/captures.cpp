@@ -7,8 +7,8 @@
 #include "headless/gif_file.h"
 #include "host/window_picture.h"
 
-std::string capture_path(const std::string& folder, const std::string& title, const std::tm& t,
-                         int32_t milliseconds, const char* extension) {
+std::string capture_path(const std::string& folder, const std::string& title, const std::tm& t, int32_t milliseconds,
+                         const char* extension) {
     std::string name;
     for (char c : title) name += std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ? c : '_';
     char stamp[64];

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr long kPassUs = 10000;           // the frame-function loop's pace when nothing is pending
+constexpr long kPassUs = 10000;  // the frame-function loop's pace when nothing is pending
 // Your own loop's pace while it waits: each pass asks the window library
 // for events, and 25 wake-ups a second keep an idle emulator well under 1 %
 // of a core; terminal bytes still wake it at once.
@@ -34,7 +34,8 @@ constexpr long kWaitPassUs = 40000;
 constexpr int64_t kSettleRepaintMs = 500;  // present on every pass this long after opening
 
 Key key_of(sf::Keyboard::Key k) {
-    if (k >= sf::Keyboard::A && k <= sf::Keyboard::Z) return static_cast<Key>(static_cast<int>(Key::a) + (k - sf::Keyboard::A));
+    if (k >= sf::Keyboard::A && k <= sf::Keyboard::Z)
+        return static_cast<Key>(static_cast<int>(Key::a) + (k - sf::Keyboard::A));
     if (k >= sf::Keyboard::Num0 && k <= sf::Keyboard::Num9)
         return static_cast<Key>(static_cast<int>(Key::digit0) + (k - sf::Keyboard::Num0));
     if (k >= sf::Keyboard::Numpad0 && k <= sf::Keyboard::Numpad9)
@@ -42,24 +43,38 @@ Key key_of(sf::Keyboard::Key k) {
     if (k >= sf::Keyboard::F1 && k <= sf::Keyboard::F12)
         return static_cast<Key>(static_cast<int>(Key::f1) + (k - sf::Keyboard::F1));
     switch (k) {
-        case sf::Keyboard::Left: return Key::left;
-        case sf::Keyboard::Right: return Key::right;
-        case sf::Keyboard::Up: return Key::up;
-        case sf::Keyboard::Down: return Key::down;
-        case sf::Keyboard::Enter: return Key::enter;
-        case sf::Keyboard::Escape: return Key::escape;
-        case sf::Keyboard::Backspace: return Key::backspace;
-        case sf::Keyboard::Tab: return Key::tab;
-        case sf::Keyboard::Space: return Key::space;
+        case sf::Keyboard::Left:
+            return Key::left;
+        case sf::Keyboard::Right:
+            return Key::right;
+        case sf::Keyboard::Up:
+            return Key::up;
+        case sf::Keyboard::Down:
+            return Key::down;
+        case sf::Keyboard::Enter:
+            return Key::enter;
+        case sf::Keyboard::Escape:
+            return Key::escape;
+        case sf::Keyboard::Backspace:
+            return Key::backspace;
+        case sf::Keyboard::Tab:
+            return Key::tab;
+        case sf::Keyboard::Space:
+            return Key::space;
         case sf::Keyboard::LShift:
-        case sf::Keyboard::RShift: return Key::shift;
+        case sf::Keyboard::RShift:
+            return Key::shift;
         case sf::Keyboard::LControl:
-        case sf::Keyboard::RControl: return Key::control;
+        case sf::Keyboard::RControl:
+            return Key::control;
         case sf::Keyboard::LAlt:
-        case sf::Keyboard::RAlt: return Key::alt;
+        case sf::Keyboard::RAlt:
+            return Key::alt;
         case sf::Keyboard::LSystem:
-        case sf::Keyboard::RSystem: return Key::system;
-        default: return Key::unknown;
+        case sf::Keyboard::RSystem:
+            return Key::system;
+        default:
+            return Key::unknown;
     }
 }
 
@@ -146,8 +161,9 @@ struct Emulator::Impl {
         end_cleanly_when_the_display_is_lost(prefix);
 
         const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
-        const ZoomChoice choice = choose_zoom(panel.look.zoom, geometry.shown_width(), geometry.shown_height(),
-                                              static_cast<int32_t>(desktop.width), static_cast<int32_t>(desktop.height));
+        const ZoomChoice choice =
+            choose_zoom(panel.look.zoom, geometry.shown_width(), geometry.shown_height(),
+                        static_cast<int32_t>(desktop.width), static_cast<int32_t>(desktop.height));
         if (!choice.note.empty()) std::fprintf(stderr, "%s: %s\n", prefix.c_str(), choice.note.c_str());
         zoom = choice.zoom;
         const auto width = static_cast<unsigned>(geometry.shown_width() * zoom);
@@ -245,8 +261,8 @@ struct Emulator::Impl {
             std::fprintf(stderr, "%s: recording written to %s (%zu frames)\n", prefix.c_str(), recording_target.c_str(),
                          frames);
         else
-            std::fprintf(stderr, "%s: could not write the recording %s: %s\n", prefix.c_str(),
-                         recording_target.c_str(), why.c_str());
+            std::fprintf(stderr, "%s: could not write the recording %s: %s\n", prefix.c_str(), recording_target.c_str(),
+                         why.c_str());
         recording.reset();
     }
 
@@ -265,7 +281,8 @@ struct Emulator::Impl {
             }
             return;
         }
-        queue.push_back(down ? InputEvent::key_down(key, modifiers_of(k, key)) : InputEvent::key_up(key, modifiers_of(k, key)));
+        queue.push_back(down ? InputEvent::key_down(key, modifiers_of(k, key))
+                             : InputEvent::key_up(key, modifiers_of(k, key)));
     }
 
     // The picture is stretched over the whole window, whatever its size.
@@ -285,11 +302,19 @@ struct Emulator::Impl {
         sf::Event event;
         while (open && window->pollEvent(event)) {
             switch (event.type) {
-                case sf::Event::Closed: close(); break;
+                case sf::Event::Closed:
+                    close();
+                    break;
                 case sf::Event::Resized:
-                case sf::Event::GainedFocus: needs_present = true; break;
-                case sf::Event::KeyPressed: on_key(event.key, true); break;
-                case sf::Event::KeyReleased: on_key(event.key, false); break;
+                case sf::Event::GainedFocus:
+                    needs_present = true;
+                    break;
+                case sf::Event::KeyPressed:
+                    on_key(event.key, true);
+                    break;
+                case sf::Event::KeyReleased:
+                    on_key(event.key, false);
+                    break;
                 case sf::Event::MouseButtonPressed:
                     if (event.mouseButton.button == sf::Mouse::Left) {
                         pointer_pressed = true;
@@ -318,7 +343,8 @@ struct Emulator::Impl {
                         if (steps != 0) queue.push_back(InputEvent::wheel(steps, p.x, p.y));
                     }
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
         if (open && exposure->exposed()) needs_present = true;

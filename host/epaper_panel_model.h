@@ -37,7 +37,7 @@ private:
     RefreshKind next_kind_ = RefreshKind::full;
     std::optional<RefreshRegion> next_region_;
     std::vector<uint8_t> levels_;
-    int64_t refreshes_ = 0;         // started so far
-    int64_t drawn_refresh_ = -1;    // the refresh and phase of the picture written last
+    int64_t refreshes_ = 0;       // started so far
+    int64_t drawn_refresh_ = -1;  // the refresh and phase of the picture written last
     FlashPhase drawn_phase_ = FlashPhase::new_image;
 };

@@ -6,23 +6,33 @@
 namespace {
 
 constexpr const char* kKeyNames[] = {
-    "unknown", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q", "r", "s", "t",
-    "u", "v", "w", "x", "y", "z", "digit0", "digit1", "digit2", "digit3", "digit4", "digit5", "digit6", "digit7",
-    "digit8", "digit9", "left", "right", "up", "down", "enter", "escape", "backspace", "tab", "space", "f1", "f2",
-    "f3", "f4", "f5", "f6", "f7", "f8", "f9", "f10", "f11", "f12", "shift", "control", "alt", "system",
+    "unknown", "a",      "b",      "c",      "d",       "e",      "f",      "g",      "h",      "i",      "j",
+    "k",       "l",      "m",      "n",      "o",       "p",      "q",      "r",      "s",      "t",      "u",
+    "v",       "w",      "x",      "y",      "z",       "digit0", "digit1", "digit2", "digit3", "digit4", "digit5",
+    "digit6",  "digit7", "digit8", "digit9", "left",    "right",  "up",     "down",   "enter",  "escape", "backspace",
+    "tab",     "space",  "f1",     "f2",     "f3",      "f4",     "f5",     "f6",     "f7",     "f8",     "f9",
+    "f10",     "f11",    "f12",    "shift",  "control", "alt",    "system",
 };
 static_assert(std::size(kKeyNames) == static_cast<std::size_t>(Key::system) + 1, "a name for every key");
 
 const char* kind_name(InputKind kind) {
     switch (kind) {
-        case InputKind::key_down: return "key_down";
-        case InputKind::key_up: return "key_up";
-        case InputKind::pointer_down: return "pointer_down";
-        case InputKind::pointer_move: return "pointer_move";
-        case InputKind::pointer_up: return "pointer_up";
-        case InputKind::wheel: return "wheel";
-        case InputKind::byte_typed: return "byte_typed";
-        case InputKind::line_entered: return "line_entered";
+        case InputKind::key_down:
+            return "key_down";
+        case InputKind::key_up:
+            return "key_up";
+        case InputKind::pointer_down:
+            return "pointer_down";
+        case InputKind::pointer_move:
+            return "pointer_move";
+        case InputKind::pointer_up:
+            return "pointer_up";
+        case InputKind::wheel:
+            return "wheel";
+        case InputKind::byte_typed:
+            return "byte_typed";
+        case InputKind::line_entered:
+            return "line_entered";
     }
     return "?";
 }
@@ -111,8 +121,12 @@ std::string describe(const InputEvent& e) {
             word(std::to_string(e.x));
             word(std::to_string(e.y));
             break;
-        case InputKind::byte_typed: word(std::to_string(e.byte)); break;
-        case InputKind::line_entered: word(e.line); break;
+        case InputKind::byte_typed:
+            word(std::to_string(e.byte));
+            break;
+        case InputKind::line_entered:
+            word(e.line);
+            break;
     }
     return text;
 }

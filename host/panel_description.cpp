@@ -48,19 +48,27 @@ bool inverted_refresh(int32_t refresh_number, int32_t invert_every) {
 
 PanelPoint PanelGeometry::to_shown(PanelPoint r) const {
     switch (rotation) {
-        case 90: return {height - 1 - r.y, r.x};
-        case 180: return {width - 1 - r.x, height - 1 - r.y};
-        case 270: return {r.y, width - 1 - r.x};
-        default: return r;
+        case 90:
+            return {height - 1 - r.y, r.x};
+        case 180:
+            return {width - 1 - r.x, height - 1 - r.y};
+        case 270:
+            return {r.y, width - 1 - r.x};
+        default:
+            return r;
     }
 }
 
 PanelPoint PanelGeometry::to_raster(PanelPoint s) const {
     switch (rotation) {
-        case 90: return {s.y, height - 1 - s.x};
-        case 180: return {width - 1 - s.x, height - 1 - s.y};
-        case 270: return {width - 1 - s.y, s.x};
-        default: return s;
+        case 90:
+            return {s.y, height - 1 - s.x};
+        case 180:
+            return {width - 1 - s.x, height - 1 - s.y};
+        case 270:
+            return {width - 1 - s.y, s.x};
+        default:
+            return s;
     }
 }
 

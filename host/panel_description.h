@@ -14,7 +14,7 @@
 #include "host/panel_model.h"
 
 inline constexpr int32_t kMaxPanelSide = 4096;
-inline constexpr int32_t kMaxZoom = 8;                  // as PanelLook::effective_zoom
+inline constexpr int32_t kMaxZoom = 8;                   // as PanelLook::effective_zoom
 inline constexpr int32_t kMaxRefreshPeriodMs = 3600000;  // an hour
 
 struct PanelDescription {

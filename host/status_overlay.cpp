@@ -23,11 +23,13 @@ void draw_status_overlay(PanelImage& picture, const std::string& text, int32_t z
     for (int32_t y = 0; y < rows; ++y)
         for (int32_t x = 0; x < picture.width; ++x) {
             uint8_t* p = &picture.rgba[(static_cast<std::size_t>(top + y) * static_cast<std::size_t>(picture.width) +
-                                        static_cast<std::size_t>(x)) * 4];
+                                        static_cast<std::size_t>(x)) *
+                                       4];
             if (packed::get_pixel(strip.data(), picture.width, rows, x, y)) {
                 p[0] = kOverlayText >> 24, p[1] = kOverlayText >> 16 & 0xFF, p[2] = kOverlayText >> 8 & 0xFF;
             } else {
-                for (int32_t c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>(p[c] / 4);  // the picture shows through, dark
+                for (int32_t c = 0; c < 3; ++c)
+                    p[c] = static_cast<uint8_t>(p[c] / 4);  // the picture shows through, dark
             }
             p[3] = 0xFF;
         }

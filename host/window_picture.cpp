@@ -5,8 +5,8 @@
 
 #include "renderer/packed_layout.h"
 
-void compose_window_picture(const PanelImage& panel, const PanelGeometry& geometry, int32_t zoom,
-                            const PanelLook& look, PanelImage& out) {
+void compose_window_picture(const PanelImage& panel, const PanelGeometry& geometry, int32_t zoom, const PanelLook& look,
+                            PanelImage& out) {
     const int32_t z = zoom < 1 ? 1 : zoom;
     const bool grid = look.grid && z >= 2;
     const int32_t sw = geometry.shown_width(), sh = geometry.shown_height();
@@ -22,7 +22,8 @@ void compose_window_picture(const PanelImage& panel, const PanelGeometry& geomet
         for (int32_t sx = 0; sx < sw; ++sx) {
             const PanelPoint r = geometry.to_raster({sx, sy});
             const uint8_t* colour = &panel.rgba[(static_cast<std::size_t>(r.y) * static_cast<std::size_t>(panel.width) +
-                                                 static_cast<std::size_t>(r.x)) * 4];
+                                                 static_cast<std::size_t>(r.x)) *
+                                                4];
             for (int32_t k = 0; k < z; ++k, p += 4) std::memcpy(p, grid && k == z - 1 ? line : colour, 4);
         }
         // The other rows of the block copy the first, except a grid row.

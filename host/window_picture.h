@@ -13,8 +13,8 @@
 // PanelModel writes it). `out` becomes (shown width x zoom) x (shown height
 // x zoom); at rotation 0 it is exactly what to_rgba_into makes of the same
 // raster in the same look at that zoom. Reuses out's storage.
-void compose_window_picture(const PanelImage& panel, const PanelGeometry& geometry, int32_t zoom,
-                            const PanelLook& look, PanelImage& out);
+void compose_window_picture(const PanelImage& panel, const PanelGeometry& geometry, int32_t zoom, const PanelLook& look,
+                            PanelImage& out);
 
 // The window's picture of a raster on a plain panel (InstantPanel): what
 // the window shows after a refresh of it, for --png options and docs.

@@ -76,7 +76,8 @@ std::optional<GreyImage> read_jpeg_bytes(std::string_view file, ImageReadFailure
     d->info.client_data = d;
     if (setjmp(d->jump) != 0) return refuse(failure, d->error, d->message);
     jpeg_create_decompress(&d->info);
-    jpeg_mem_src(&d->info, reinterpret_cast<const unsigned char*>(file.data()), static_cast<unsigned long>(file.size()));
+    jpeg_mem_src(&d->info, reinterpret_cast<const unsigned char*>(file.data()),
+                 static_cast<unsigned long>(file.size()));
     jpeg_read_header(&d->info, TRUE);
     if (auto too_big = check_image_size(d->info.image_width, d->info.image_height))
         return refuse(failure, too_big->error, too_big->message);  // owner's destructor ends the decoder

@@ -13,8 +13,8 @@
 namespace quorrel::images {
 
 struct SizeRequest {
-    int32_t width = 0;   // 0: from the height (or the picture's own)
-    int32_t height = 0;  // 0: from the width (or the picture's own)
+    int32_t width = 0;        // 0: from the height (or the picture's own)
+    int32_t height = 0;       // 0: from the width (or the picture's own)
     bool keep_aspect = true;  // with both given: the largest size of the picture's shape inside them
 };
 

@@ -44,8 +44,7 @@ void LowLevelRenderer::arc_piece(int32_t cx, int32_t cy, int32_t r, int32_t a, i
     // The walk stays within r of the centre; when that square is writable
     // no point needs the bounds-and-clip test.
     // Otherwise each point takes the two range checks of the writable area.
-    const bool visible =
-        r >= 0 && box_visible(int64_t{cx} - r, int64_t{cy} - r, int64_t{cx} + r, int64_t{cy} + r);
+    const bool visible = r >= 0 && box_visible(int64_t{cx} - r, int64_t{cy} - r, int64_t{cx} + r, int64_t{cy} + r);
     const Window v = window();
     if (v.x0 >= v.x1 || v.y0 >= v.y1) return;
     const quorrel_detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
@@ -60,22 +59,22 @@ void LowLevelRenderer::arc_piece(int32_t cx, int32_t cy, int32_t r, int32_t a, i
         if (theta < 0) theta += kTwoPi;
         if (lo <= theta && theta <= hi) write(dx, dy);
     };
-    quorrel_detail::midpoint_walk(r, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
-        const int64_t pts[8][2] = {{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}};
-        const bool interior = y != 0 && x != y;
-        for (unsigned k = 0; k < 8; ++k) {
-            if (!interior || (tested >> k) & 1)
-                candidate(pts[k][0], pts[k][1]);
-            else if ((drawn >> k) & 1)
-                write(pts[k][0], pts[k][1]);
-        }
-    });
+    quorrel_detail::midpoint_walk(
+        r, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
+            const int64_t pts[8][2] = {{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}};
+            const bool interior = y != 0 && x != y;
+            for (unsigned k = 0; k < 8; ++k) {
+                if (!interior || (tested >> k) & 1)
+                    candidate(pts[k][0], pts[k][1]);
+                else if ((drawn >> k) & 1)
+                    write(pts[k][0], pts[k][1]);
+            }
+        });
 }
 
 // Start and end reduce into 0..359; a start past the end wraps through 0 as
 // the pieces [s, 360] and [0, e], 360 kept as it stands.
-void LowLevelRenderer::draw_arc(int32_t cx, int32_t cy, int32_t r, int32_t start_angle, int32_t end_angle,
-                                bool color) {
+void LowLevelRenderer::draw_arc(int32_t cx, int32_t cy, int32_t r, int32_t start_angle, int32_t end_angle, bool color) {
     const int32_t s = reduce_degrees(start_angle);
     const int32_t e = reduce_degrees(end_angle);
     if (s <= e) {

@@ -12,8 +12,7 @@
 // j0..j1, is the contiguous bit run from i * w + j0, and it lands on the
 // contiguous raster run from (y + i) * width + x + j0, so each row is one run
 // copy, 8 bits per raster byte.
-void LowLevelRenderer::draw_bitmap(const uint8_t* bitmap, int32_t x, int32_t y, int32_t w, int32_t h,
-                                   bool invert) {
+void LowLevelRenderer::draw_bitmap(const uint8_t* bitmap, int32_t x, int32_t y, int32_t w, int32_t h, bool invert) {
     if (w <= 0 || h <= 0) return;
     const Window v = window();
     const int64_t j0 = std::max<int64_t>(0, v.x0 - x);

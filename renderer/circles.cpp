@@ -23,16 +23,17 @@ void circle_points(const quorrel_detail::Area& area, int64_t cx, int64_t cy, int
     const int64_t w = area.width;
     const int64_t c = cy * w + cx;
     if (whole == 0xF) {
-        midpoint_walk(r, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
-            area.bit_as<Color>(c + y * w + x);
-            area.bit_as<Color>(c + x * w + y);
-            area.bit_as<Color>(c + x * w - y);
-            area.bit_as<Color>(c + y * w - x);
-            area.bit_as<Color>(c - y * w - x);
-            area.bit_as<Color>(c - x * w - y);
-            area.bit_as<Color>(c - x * w + y);
-            area.bit_as<Color>(c - y * w + x);
-        });
+        midpoint_walk(
+            r, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
+                area.bit_as<Color>(c + y * w + x);
+                area.bit_as<Color>(c + x * w + y);
+                area.bit_as<Color>(c + x * w - y);
+                area.bit_as<Color>(c + y * w - x);
+                area.bit_as<Color>(c - y * w - x);
+                area.bit_as<Color>(c - x * w - y);
+                area.bit_as<Color>(c - x * w + y);
+                area.bit_as<Color>(c - y * w + x);
+            });
         return;
     }
     auto point = [&](unsigned quarter, int64_t dx, int64_t dy) __attribute__((always_inline)) {
@@ -41,16 +42,17 @@ void circle_points(const quorrel_detail::Area& area, int64_t cx, int64_t cy, int
         else
             area.put_as<Color>(cx + dx, cy + dy);
     };
-    midpoint_walk(r, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
-        point(0, x, y);
-        point(0, y, x);
-        point(3, -y, x);
-        point(3, -x, y);
-        point(2, -x, -y);
-        point(2, -y, -x);
-        point(1, y, -x);
-        point(1, x, -y);
-    });
+    midpoint_walk(
+        r, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
+            point(0, x, y);
+            point(0, y, x);
+            point(3, -y, x);
+            point(3, -x, y);
+            point(2, -x, -y);
+            point(2, -y, -x);
+            point(1, y, -x);
+            point(1, x, -y);
+        });
 }
 
 // A rounded rectangle whose box left..right x top..bottom is writable: every
@@ -75,16 +77,17 @@ void rounded_outline(const quorrel_detail::Area& area, int64_t left, int64_t top
     if (r < 1) return;
     const int64_t tl = (top + r) * w + left + r, tr = (top + r) * w + right - r;
     const int64_t bl = (bottom - r) * w + left + r, br = (bottom - r) * w + right - r;
-    midpoint_walk(static_cast<int32_t>(r), [&](int64_t x, int64_t y) __attribute__((always_inline)) {
-        area.bit_as<Color>(br + y * w + x);
-        area.bit_as<Color>(br + x * w + y);
-        area.bit_as<Color>(tr - y * w + x);
-        area.bit_as<Color>(tr - x * w + y);
-        area.bit_as<Color>(tl - y * w - x);
-        area.bit_as<Color>(tl - x * w - y);
-        area.bit_as<Color>(bl + y * w - x);
-        area.bit_as<Color>(bl + x * w - y);
-    });
+    midpoint_walk(
+        static_cast<int32_t>(r), [&](int64_t x, int64_t y) __attribute__((always_inline)) {
+            area.bit_as<Color>(br + y * w + x);
+            area.bit_as<Color>(br + x * w + y);
+            area.bit_as<Color>(tr - y * w + x);
+            area.bit_as<Color>(tr - x * w + y);
+            area.bit_as<Color>(tl - y * w - x);
+            area.bit_as<Color>(tl - x * w - y);
+            area.bit_as<Color>(bl + y * w - x);
+            area.bit_as<Color>(bl + x * w - y);
+        });
 }
 
 }  // namespace
@@ -95,10 +98,9 @@ void LowLevelRenderer::draw_circle(int32_t cx, int32_t cy, int32_t r, bool color
     if (v.x0 >= v.x1 || v.y0 >= v.y1) return;
     const quorrel_detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
     const int64_t x0 = cx, y0 = cy, rr = r;
-    const unsigned whole = (box_visible(x0, y0, x0 + rr, y0 + rr) ? 1u : 0u) |
-                           (box_visible(x0, y0 - rr, x0 + rr, y0) ? 2u : 0u) |
-                           (box_visible(x0 - rr, y0 - rr, x0, y0) ? 4u : 0u) |
-                           (box_visible(x0 - rr, y0, x0, y0 + rr) ? 8u : 0u);
+    const unsigned whole =
+        (box_visible(x0, y0, x0 + rr, y0 + rr) ? 1u : 0u) | (box_visible(x0, y0 - rr, x0 + rr, y0) ? 2u : 0u) |
+        (box_visible(x0 - rr, y0 - rr, x0, y0) ? 4u : 0u) | (box_visible(x0 - rr, y0, x0, y0 + rr) ? 8u : 0u);
     if (color)
         circle_points<true>(area, cx, cy, r, whole);
     else
@@ -181,34 +183,36 @@ void LowLevelRenderer::corner_arc(int64_t cx, int64_t cy, int32_t r, int32_t qua
         const int64_t w = width;
         const int64_t sx = quadrant == 0 || quadrant == 1 ? 1 : -1;
         const int64_t sy = quadrant == 0 || quadrant == 3 ? w : -w;
-        midpoint_walk(r, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
-            area.bit(c + sx * x + sy * y, color);
-            area.bit(c + sx * y + sy * x, color);
-        });
+        midpoint_walk(
+            r, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
+                area.bit(c + sx * x + sy * y, color);
+                area.bit(c + sx * y + sy * x, color);
+            });
         return;
     }
-    midpoint_walk(r, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
-        switch (quadrant) {
-            case 0:
-                plot(cx + x, cy + y, color);
-                plot(cx + y, cy + x, color);
-                break;
-            case 1:
-                plot(cx + x, cy - y, color);
-                plot(cx + y, cy - x, color);
-                break;
-            case 2:
-                plot(cx - x, cy - y, color);
-                plot(cx - y, cy - x, color);
-                break;
-            case 3:
-                plot(cx - x, cy + y, color);
-                plot(cx - y, cy + x, color);
-                break;
-            default:
-                break;
-        }
-    });
+    midpoint_walk(
+        r, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
+            switch (quadrant) {
+                case 0:
+                    plot(cx + x, cy + y, color);
+                    plot(cx + y, cy + x, color);
+                    break;
+                case 1:
+                    plot(cx + x, cy - y, color);
+                    plot(cx + y, cy - x, color);
+                    break;
+                case 2:
+                    plot(cx - x, cy - y, color);
+                    plot(cx - y, cy - x, color);
+                    break;
+                case 3:
+                    plot(cx - x, cy + y, color);
+                    plot(cx - y, cy + x, color);
+                    break;
+                default:
+                    break;
+            }
+        });
 }
 
 void LowLevelRenderer::draw_corner_arc(int32_t cx, int32_t cy, int32_t r, int32_t quadrant, bool color) {
@@ -219,8 +223,7 @@ void LowLevelRenderer::draw_corner_arc(int32_t cx, int32_t cy, int32_t r, int32_
 // (truncated), then to at least 0. A side is drawn only while 2r is below its
 // length, and each arc ends on the end pixels of its two sides. Edges are
 // 64-bit, so x + w - 1 never wraps back onto the raster.
-void LowLevelRenderer::draw_rounded_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, int32_t r,
-                                              bool color) {
+void LowLevelRenderer::draw_rounded_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, int32_t r, bool color) {
     const int32_t m = std::min(w, h);
     if (r > m / 2) r = m / 2;
     if (r < 0) r = 0;

@@ -74,25 +74,26 @@ template <typename T, typename Four>
 // writable area as two unsigned range checks: exactly the points plot()
 // accepts. (Testing quarters of the box apart costs more than it saves.)
 template <bool Color, typename T>
-void ellipse_points(const quorrel_detail::Area& area, int64_t cx, int64_t cy, int64_t rx, int64_t ry,
-                    bool whole) {
+void ellipse_points(const quorrel_detail::Area& area, int64_t cx, int64_t cy, int64_t rx, int64_t ry, bool whole) {
     if (whole) {
         const int64_t w = area.width;
-        ellipse_walk<T>(rx, ry, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
-            const int64_t below = (cy + y) * w + cx, above = (cy - y) * w + cx;
-            area.bit_as<Color>(below + x);
-            area.bit_as<Color>(below - x);
-            area.bit_as<Color>(above + x);
-            area.bit_as<Color>(above - x);
-        });
+        ellipse_walk<T>(
+            rx, ry, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
+                const int64_t below = (cy + y) * w + cx, above = (cy - y) * w + cx;
+                area.bit_as<Color>(below + x);
+                area.bit_as<Color>(below - x);
+                area.bit_as<Color>(above + x);
+                area.bit_as<Color>(above - x);
+            });
         return;
     }
-    ellipse_walk<T>(rx, ry, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
-        area.put_as<Color>(cx + x, cy + y);
-        area.put_as<Color>(cx - x, cy + y);
-        area.put_as<Color>(cx + x, cy - y);
-        area.put_as<Color>(cx - x, cy - y);
-    });
+    ellipse_walk<T>(
+        rx, ry, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
+            area.put_as<Color>(cx + x, cy + y);
+            area.put_as<Color>(cx - x, cy + y);
+            area.put_as<Color>(cx + x, cy - y);
+            area.put_as<Color>(cx - x, cy - y);
+        });
 }
 }  // namespace
 

@@ -66,8 +66,8 @@ inline void roomy_row(uint8_t* bits, int64_t row, int64_t x0, int64_t x1, int64_
 // `roomy`, that every writable pixel of these rows has 16 bytes of block
 // from its byte on, and that a never passes b.
 template <bool Tame, bool Color, bool Roomy>
-void cursor_rows(uint8_t* bits, int64_t bytes, int64_t w, int64_t x0, int64_t x1, int64_t y, int64_t dir,
-                 int64_t n, float a, float b, float step_a, float step_b) {
+void cursor_rows(uint8_t* bits, int64_t bytes, int64_t w, int64_t x0, int64_t x1, int64_t y, int64_t dir, int64_t n,
+                 float a, float b, float step_a, float step_b) {
     const int64_t pitch = dir * w;
     for (int64_t row = y * w; n > 0; --n, row += pitch) {
         const int64_t ca = Tame ? static_cast<int64_t>(a) : to_column(a);
@@ -82,8 +82,8 @@ void cursor_rows(uint8_t* bits, int64_t bytes, int64_t w, int64_t x0, int64_t x1
 }
 
 template <bool Roomy>
-void dispatch_rows(uint8_t* bits, int64_t bytes, int64_t w, int64_t x0, int64_t x1, int64_t y, int64_t dir,
-                   int64_t n, float a, float b, float step_a, float step_b, bool tame, bool color) {
+void dispatch_rows(uint8_t* bits, int64_t bytes, int64_t w, int64_t x0, int64_t x1, int64_t y, int64_t dir, int64_t n,
+                   float a, float b, float step_a, float step_b, bool tame, bool color) {
     if (tame && color)
         cursor_rows<true, true, Roomy>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b);
     else if (tame)
@@ -175,21 +175,21 @@ void LowLevelRenderer::fill_top_flat(int64_t x0, int64_t y0, int64_t x1, int64_t
     write_cursor_rows(bits, bytes, w, v.x0, v.x1, y, -1, y - last, cursor_a, cursor_b, -step_a, -step_b, color);
 }
 
-void LowLevelRenderer::fill_bottom_flat_triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2,
-                                                 int32_t y2, bool color) {
+void LowLevelRenderer::fill_bottom_flat_triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                                                 bool color) {
     fill_bottom_flat(x0, y0, x1, y1, x2, y2, color);
 }
 
-void LowLevelRenderer::fill_top_flat_triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2,
-                                              int32_t y2, bool color) {
+void LowLevelRenderer::fill_top_flat_triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                                              bool color) {
     fill_top_flat(x0, y0, x1, y1, x2, y2, color);
 }
 
 // Three strict compare-and-exchange steps sort by row (equal rows never swap),
 // then one flat fill or a split at row y1 whose x is truncated toward zero.
 // The split row belongs to the upper half.
-void LowLevelRenderer::draw_filled_triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2,
-                                            int32_t y2, bool color) {
+void LowLevelRenderer::draw_filled_triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                                            bool color) {
     if (y0 > y1) {
         std::swap(x0, x1);
         std::swap(y0, y1);

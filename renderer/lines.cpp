@@ -40,8 +40,7 @@ struct Divider {
 // largest j with 2 j M < (2 m + 1) L, i.e. floor(((2 m + 1) L - 1) / (2 M));
 // the last row ends at j = L.
 template <bool Right, bool Color>
-void runs_along_x(const quorrel_detail::Area& area, int64_t x0, int64_t y0, int64_t len, int64_t minor,
-                  int64_t step) {
+void runs_along_x(const quorrel_detail::Area& area, int64_t x0, int64_t y0, int64_t len, int64_t minor, int64_t step) {
     const Divider by(2 * minor);
     uint8_t* const bits = area.buffer;
     const int64_t bytes = area.bytes;
@@ -90,8 +89,8 @@ void points_along_y(const quorrel_detail::Area& area, int64_t x0, int64_t y0, in
     if (j == len) point(row, n);
 }
 
-void points_along_y(const quorrel_detail::Area& area, int64_t x0, int64_t y0, int64_t len, int64_t minor,
-                    int64_t step, bool right, bool color) {
+void points_along_y(const quorrel_detail::Area& area, int64_t x0, int64_t y0, int64_t len, int64_t minor, int64_t step,
+                    bool right, bool color) {
     if (right)
         color ? points_along_y<true, true>(area, x0, y0, len, minor, step)
               : points_along_y<true, false>(area, x0, y0, len, minor, step);

@@ -110,7 +110,9 @@ public:
     void draw_triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool color);
     // Closed outline in list order; fewer than 3 vertices draw nothing.
     void draw_polygon(VertexList points, bool color);
-    void draw_polygon(std::initializer_list<Vertex> points, bool color) { draw_polygon(VertexList(points.begin(), points.size()), color); }
+    void draw_polygon(std::initializer_list<Vertex> points, bool color) {
+        draw_polygon(VertexList(points.begin(), points.size()), color);
+    }
 
     // ---- Filled triangles and polygons ---------------------------------------
     // Sorted by row, then a flat-bottom fill, a flat-top fill, or a split at the
@@ -122,8 +124,7 @@ public:
     // float spacing. Even in range a span may reach one column past the
     // bounding box, as the float cursors give. Differences, the split product
     // and the row counter are exact for any int32 vertices.
-    void draw_filled_triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                              bool color);
+    void draw_filled_triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool color);
     // A fan of filled triangles around points[0]; fewer than 3 draw nothing.
     // A concave outline is covered as its fan covers it.
     void draw_filled_polygon(VertexList points, bool color);
@@ -133,11 +134,9 @@ public:
     // Rows y0..y1 of the triangle with apex p0 over the flat edge p1-p2 (y1 == y2).
     // Called with other rows, rows that run backwards draw nothing and a slope
     // over zero rows counts as 0.
-    void fill_bottom_flat_triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                                   bool color);
+    void fill_bottom_flat_triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool color);
     // Rows y2 up to y0 + 1 of the triangle with flat top p0-p1 (y0 == y1), apex p2.
-    void fill_top_flat_triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                                bool color);
+    void fill_top_flat_triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool color);
 
     // ---- Circles -----------------------------------------------------------
     // Midpoint walk over one eighth, mirrored eight ways. r < 0 draws nothing;
@@ -269,7 +268,8 @@ public:
     // differ by that. A zero-length line is the disc rho < width / 2 (round)
     // or the upright square -width/2 <= dx, dy < width/2 (square). A cap value
     // other than the two draws as round.
-    void draw_thick_line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t stroke_width, StrokeCap cap, bool color);
+    void draw_thick_line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t stroke_width, StrokeCap cap,
+                         bool color);
     // The union of the round-capped thick lines from each vertex to the next:
     // round joins and round ends. One vertex draws its disc; none, nothing.
     void draw_thick_polyline(VertexList points, int32_t stroke_width, bool color);
@@ -318,8 +318,7 @@ public:
     // negative rx draws as |rx| here, without the solid call's search quirk.
     void draw_filled_ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, const Shade& shade);
     void draw_filled_rounded_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, int32_t r, const Shade& shade);
-    void draw_filled_arc(int32_t cx, int32_t cy, int32_t r, int32_t start_angle, int32_t end_angle,
-                         const Shade& shade);
+    void draw_filled_arc(int32_t cx, int32_t cy, int32_t r, int32_t start_angle, int32_t end_angle, const Shade& shade);
     void draw_filled_ring(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, const Shade& shade);
     void draw_ring_segment(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, int32_t start_angle,
                            int32_t end_angle, const Shade& shade);
@@ -389,8 +388,8 @@ public:
     // rounded down from x) or right against x + w; the line box at the top,
     // centred ((h - ascent - descent) / 2 rounded down) or at the bottom. The
     // box only places the text: ink may reach outside it (set a clip for that).
-    int32_t draw_text_in_box(int32_t x, int32_t y, int32_t w, int32_t h, std::string_view utf8,
-                             const BitmapFont& face, TextAlign align, TextVAlign valign = TextVAlign::middle);
+    int32_t draw_text_in_box(int32_t x, int32_t y, int32_t w, int32_t h, std::string_view utf8, const BitmapFont& face,
+                             TextAlign align, TextVAlign valign = TextVAlign::middle);
 
 private:
     int64_t text_at(int64_t x, int64_t baseline, std::string_view utf8, const BitmapFont& face);
@@ -448,14 +447,14 @@ private:
 // ---- Raster turns ----------------------------------------------------------
 // The eight ways to turn or mirror a whole raster, clockwise on screen.
 enum class RasterTurn : uint8_t {
-    none,             // a copy
-    rotate_90,        // source (x, y) to (height - 1 - y, x)
-    rotate_180,       // to (width - 1 - x, height - 1 - y)
-    rotate_270,       // to (y, width - 1 - x)
-    mirror_x,         // left and right swapped: to (width - 1 - x, y)
-    mirror_y,         // top and bottom swapped: to (x, height - 1 - y)
-    transpose,        // to (y, x)
-    anti_transpose,   // to (height - 1 - y, width - 1 - x)
+    none,            // a copy
+    rotate_90,       // source (x, y) to (height - 1 - y, x)
+    rotate_180,      // to (width - 1 - x, height - 1 - y)
+    rotate_270,      // to (y, width - 1 - x)
+    mirror_x,        // left and right swapped: to (width - 1 - x, y)
+    mirror_y,        // top and bottom swapped: to (x, height - 1 - y)
+    transpose,       // to (y, x)
+    anti_transpose,  // to (height - 1 - y, width - 1 - x)
 };
 // Writes the turned width x height raster `source` into `target`, a raster of
 // the turned size: height x width for the quarter turns and transposes,

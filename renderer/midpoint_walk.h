@@ -27,8 +27,8 @@ template <typename Emit>
     int64_t e = 0;  // -d
     for (int64_t y = 0; x >= y; ++y) {
         emit(x, y);
-        e -= 2 * y + 3;                  // ++y
-        const int64_t step = e >> 63;    // all ones when d > 0: --x
+        e -= 2 * y + 3;                // ++y
+        const int64_t step = e >> 63;  // all ones when d > 0: --x
         e += step & (2 * x - 1);
         x += step;
     }

@@ -48,9 +48,7 @@ bool LowLevelRenderer::in_clip(int64_t x, int64_t y) const {
     return x >= clip_x && x < int64_t{clip_x} + clip_w && y >= clip_y && y < int64_t{clip_y} + clip_h;
 }
 
-bool LowLevelRenderer::is_point_in_clip_rect(int32_t x, int32_t y) const {
-    return !clipping_enabled || in_clip(x, y);
-}
+bool LowLevelRenderer::is_point_in_clip_rect(int32_t x, int32_t y) const { return !clipping_enabled || in_clip(x, y); }
 
 void LowLevelRenderer::clear_buffer() {
     const int64_t n = packed::byte_count(width, height);
@@ -89,9 +87,7 @@ bool LowLevelRenderer::box_visible(int64_t xa, int64_t ya, int64_t xb, int64_t y
     return xa >= v.x0 && xb < v.x1 && ya >= v.y0 && yb < v.y1;
 }
 
-void LowLevelRenderer::span(int64_t y, int64_t xa, int64_t xb, bool color) {
-    fill_box(xa, y, xb, y, color);
-}
+void LowLevelRenderer::span(int64_t y, int64_t xa, int64_t xb, bool color) { fill_box(xa, y, xb, y, color); }
 
 // The box's visible rows and columns only, so a rectangle of 10^9 x 10^9
 // costs what its visible part costs. When the visible columns are whole

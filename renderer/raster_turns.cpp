@@ -71,7 +71,7 @@ struct Transposer {
         } else {
             for (int i = 0; i < 8; ++i)
                 b = (b << 8) | (i < kr ? (kc == 8 ? get8(src, first + i * step)
-                                              : quorrel_detail::read_bits(src, first + i * step, kc))
+                                                  : quorrel_detail::read_bits(src, first + i * step, kc))
                                        : 0u);
         }
         b = transpose8x8(b);
@@ -188,15 +188,31 @@ void turn_raster(const uint8_t* source, int32_t width, int32_t height, uint8_t* 
     if (width <= 0 || height <= 0) return;
     const int64_t w = width, h = height;
     switch (turn) {
-        case RasterTurn::rotate_90: Transposer{source, target, w, h, false, true}.run(); break;
-        case RasterTurn::rotate_270: Transposer{source, target, w, h, true, false}.run(); break;
-        case RasterTurn::transpose: Transposer{source, target, w, h, false, false}.run(); break;
-        case RasterTurn::anti_transpose: Transposer{source, target, w, h, true, true}.run(); break;
+        case RasterTurn::rotate_90:
+            Transposer{source, target, w, h, false, true}.run();
+            break;
+        case RasterTurn::rotate_270:
+            Transposer{source, target, w, h, true, false}.run();
+            break;
+        case RasterTurn::transpose:
+            Transposer{source, target, w, h, false, false}.run();
+            break;
+        case RasterTurn::anti_transpose:
+            Transposer{source, target, w, h, true, true}.run();
+            break;
         // Pixel i = y * w + x goes to w * h - 1 - i: the whole block's bits
         // reversed, one long mirrored row.
-        case RasterTurn::rotate_180: row_turn(source, target, w * h, 1, false, true); break;
-        case RasterTurn::mirror_x: row_turn(source, target, w, h, false, true); break;
-        case RasterTurn::mirror_y: row_turn(source, target, w, h, true, false); break;
-        default: row_turn(source, target, w, h, false, false); break;
+        case RasterTurn::rotate_180:
+            row_turn(source, target, w * h, 1, false, true);
+            break;
+        case RasterTurn::mirror_x:
+            row_turn(source, target, w, h, false, true);
+            break;
+        case RasterTurn::mirror_y:
+            row_turn(source, target, w, h, true, false);
+            break;
+        default:
+            row_turn(source, target, w, h, false, false);
+            break;
     }
 }

@@ -203,8 +203,8 @@ struct SectorFilter {
 // widest run is the union; a run is handed over once per row and arc pair
 // (the widest of the walk's points on it).
 template <class Row>
-void rounded_hull_rows(int64_t left, int64_t top, int64_t right, int64_t bottom, int64_t r, bool sides_w,
-                       bool sides_h, const Bounds& b, Row&& row) {
+void rounded_hull_rows(int64_t left, int64_t top, int64_t right, int64_t bottom, int64_t r, bool sides_w, bool sides_h,
+                       const Bounds& b, Row&& row) {
     if (b.empty()) return;
     auto emit = [&](int64_t y, int64_t xa, int64_t xb) {
         if (y >= b.y0 && y < b.y1) row(y, std::min(xa, xb), std::max(xa, xb));
@@ -225,7 +225,7 @@ void rounded_hull_rows(int64_t left, int64_t top, int64_t right, int64_t bottom,
     };
     int64_t prev_x = -1, prev_y = -1;
     midpoint_walk(static_cast<int32_t>(r), [&](int64_t x, int64_t y) {
-        if (y != prev_y) pair(y, x);  // the first point of a row is its widest
+        if (y != prev_y) pair(y, x);                           // the first point of a row is its widest
         if (prev_x >= 0 && x != prev_x) pair(prev_x, prev_y);  // the last of a column is its widest
         prev_x = x;
         prev_y = y;

@@ -27,7 +27,8 @@ inline void pattern_bits(uint8_t* buffer, int64_t first, int64_t last, uint8_t p
     uint8_t m0 = static_cast<uint8_t>(0xFFu >> (first & 7));
     const auto m1 = static_cast<uint8_t>(0xFFu << (7 - (last & 7)));
     auto apply = [&](int64_t b, uint8_t m) {
-        buffer[b] = opaque ? static_cast<uint8_t>((buffer[b] & ~m) | (p & m)) : static_cast<uint8_t>(buffer[b] | (p & m));
+        buffer[b] =
+            opaque ? static_cast<uint8_t>((buffer[b] & ~m) | (p & m)) : static_cast<uint8_t>(buffer[b] | (p & m));
     };
     if (b0 == b1) {
         apply(b0, static_cast<uint8_t>(m0 & m1));

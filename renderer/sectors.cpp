@@ -43,8 +43,7 @@ void LowLevelRenderer::draw_filled_ring(int32_t cx, int32_t cy, int32_t r_inner,
     quorrel_detail::band_rows(cx, cy, band.outer, band.inner, bounds(), solid_rows(color));
 }
 
-void LowLevelRenderer::draw_filled_ring(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer,
-                                        const Shade& shade) {
+void LowLevelRenderer::draw_filled_ring(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, const Shade& shade) {
     const Band band = ring_band(r_inner, r_outer);
     quorrel_detail::band_rows(cx, cy, band.outer, band.inner, bounds(), shade_rows(shade));
 }
@@ -54,12 +53,12 @@ void LowLevelRenderer::draw_ring(int32_t cx, int32_t cy, int32_t r_inner, int32_
     draw_circle(cx, cy, r_outer, color);
 }
 
-void LowLevelRenderer::draw_ring_segment(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer,
-                                         int32_t start_angle, int32_t end_angle, bool color) {
+void LowLevelRenderer::draw_ring_segment(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, int32_t start_angle,
+                                         int32_t end_angle, bool color) {
     sector(cx, cy, ring_band(r_inner, r_outer), start_angle, end_angle, bounds(), solid_rows(color));
 }
 
-void LowLevelRenderer::draw_ring_segment(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer,
-                                         int32_t start_angle, int32_t end_angle, const Shade& shade) {
+void LowLevelRenderer::draw_ring_segment(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, int32_t start_angle,
+                                         int32_t end_angle, const Shade& shade) {
     sector(cx, cy, ring_band(r_inner, r_outer), start_angle, end_angle, bounds(), shade_rows(shade));
 }

@@ -19,7 +19,9 @@ struct Shade {
     std::array<uint8_t, 8> rows{};  // row y & 7; the most significant bit is column x & 7 == 0
     ShadeMode mode = ShadeMode::opaque;
 
-    constexpr bool lit(int64_t x, int64_t y) const { return ((rows[static_cast<std::size_t>(y & 7)] >> (7 - (x & 7))) & 1) != 0; }
+    constexpr bool lit(int64_t x, int64_t y) const {
+        return ((rows[static_cast<std::size_t>(y & 7)] >> (7 - (x & 7))) & 1) != 0;
+    }
     constexpr bool operator==(const Shade&) const = default;
 
     // Ordered dither of `level` sixteenths (clamped to 0..16): a pixel is lit

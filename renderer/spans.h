@@ -97,7 +97,7 @@ inline void fill_run(uint8_t* buffer, int64_t bytes, int64_t first, int64_t last
 // fill_run for the short runs of lines: the one-word case in line, the rest
 // out of line, so a loop of runs stays small.
 [[gnu::noinline]] inline void fill_run_out_of_line(uint8_t* buffer, int64_t bytes, int64_t first, int64_t last,
-                                                    bool color) {
+                                                   bool color) {
     fill_run(buffer, bytes, first, last, color);
 }
 // The masks of the one-word case, already in memory order: bits from

@@ -52,7 +52,11 @@ template <class T>
 class LinearBounds {
 public:
     LinearBounds(T k, T c1, T lo, T hi, T v)
-        : k_(k), c1_(c1), lo_(lo), hi_(hi), v_(v),
+        : k_(k),
+          c1_(c1),
+          lo_(lo),
+          hi_(hi),
+          v_(v),
           // k > 0: u >= ceil((lo - c) / k), u <= floor((hi - c) / k);
           // k < 0: u >= ceil((c - hi) / -k), u <= floor((c - lo) / -k).
           low_(k > 0 ? QuotientStep<T>(lo, -c1, k, v) : QuotientStep<T>(-hi, c1, k < 0 ? -k : 1, v)),

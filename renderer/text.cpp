@@ -16,8 +16,8 @@ namespace {
 // disturbs the top byte, and only k = i lands in it.
 inline uint8_t glyph_row(uint64_t columns, int j) {
     constexpr uint64_t kColumnBits = 0x0000010101010101;
-    constexpr uint64_t kGather = (uint64_t{1} << 63) | (uint64_t{1} << 54) | (uint64_t{1} << 45) |
-                                 (uint64_t{1} << 36) | (uint64_t{1} << 27) | (uint64_t{1} << 18);
+    constexpr uint64_t kGather = (uint64_t{1} << 63) | (uint64_t{1} << 54) | (uint64_t{1} << 45) | (uint64_t{1} << 36) |
+                                 (uint64_t{1} << 27) | (uint64_t{1} << 18);
     return static_cast<uint8_t>((((columns >> j) & kColumnBits) * kGather) >> 56);
 }
 
@@ -147,8 +147,7 @@ void LowLevelRenderer::draw_string(int32_t x, int32_t y, std::string_view text, 
 
 // Stops at the first NUL. The pitch uses scale as passed, the glyph at least 1;
 // x_k = x + k * (spacing + 6) * scale in wrap-around 32-bit arithmetic.
-void LowLevelRenderer::draw_string_scaled(int32_t x, int32_t y, const char* text, int32_t scale,
-                                          int32_t spacing) {
+void LowLevelRenderer::draw_string_scaled(int32_t x, int32_t y, const char* text, int32_t scale, int32_t spacing) {
     const uint32_t pitch = (static_cast<uint32_t>(spacing) + 6u) * static_cast<uint32_t>(scale);
     const int32_t glyph_scale = std::max(scale, 1);
     for (uint32_t k = 0; text[k] != '\0'; ++k) {

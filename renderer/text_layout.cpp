@@ -66,9 +66,12 @@ int64_t aligned_pen(int64_t x, const Layout& l, LowLevelRenderer::TextAlign alig
     const int64_t left = l.ink.empty ? 0 : l.ink.x0;
     const int64_t width = l.ink.empty ? l.advance : l.ink.x1 - l.ink.x0;
     switch (align) {
-        case LowLevelRenderer::TextAlign::left: return x - left;
-        case LowLevelRenderer::TextAlign::center: return x - left - (width >> 1);
-        case LowLevelRenderer::TextAlign::right: return x - left - width;
+        case LowLevelRenderer::TextAlign::left:
+            return x - left;
+        case LowLevelRenderer::TextAlign::center:
+            return x - left - (width >> 1);
+        case LowLevelRenderer::TextAlign::right:
+            return x - left - width;
     }
     return x - left;
 }

@@ -19,17 +19,18 @@ void run_if(Target& target, int64_t y, quorrel_detail::i128 a, quorrel_detail::i
 
 }  // namespace
 
-void LowLevelRenderer::draw_thick_line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t stroke_width, StrokeCap cap,
-                                       bool color) {
-    quorrel_detail::thick_line_rows(x0, y0, x1, y1, stroke_width, cap != StrokeCap::square, bounds(), solid_rows(color));
+void LowLevelRenderer::draw_thick_line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t stroke_width,
+                                       StrokeCap cap, bool color) {
+    quorrel_detail::thick_line_rows(x0, y0, x1, y1, stroke_width, cap != StrokeCap::square, bounds(),
+                                    solid_rows(color));
 }
 
 void LowLevelRenderer::draw_thick_polyline(VertexList points, int32_t stroke_width, bool color) {
     const auto b = bounds();
     const auto target = solid_rows(color);
     if (points.size() == 1)
-        quorrel_detail::thick_line_rows(points[0].first, points[0].second, points[0].first, points[0].second, stroke_width,
-                                        true, b, target);
+        quorrel_detail::thick_line_rows(points[0].first, points[0].second, points[0].first, points[0].second,
+                                        stroke_width, true, b, target);
     for (std::size_t i = 1; i < points.size(); ++i)
         quorrel_detail::thick_line_rows(points[i - 1].first, points[i - 1].second, points[i].first, points[i].second,
                                         stroke_width, true, b, target);
@@ -37,7 +38,8 @@ void LowLevelRenderer::draw_thick_polyline(VertexList points, int32_t stroke_wid
 
 // Bands of `width` rows at the top and bottom, columns of `width` at the
 // sides between them; wider bands meet and fill the box.
-void LowLevelRenderer::draw_thick_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, int32_t stroke_width, bool color) {
+void LowLevelRenderer::draw_thick_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, int32_t stroke_width,
+                                            bool color) {
     if (w <= 0 || h <= 0 || stroke_width <= 0) return;
     const auto b = bounds();
     auto target = solid_rows(color);
@@ -66,8 +68,8 @@ void LowLevelRenderer::draw_thick_rounded_rectangle(int32_t x, int32_t y, int32_
     const int64_t ri = hollow ? std::clamp<int64_t>(ro - t, 0, std::min(iw, ih) / 2) : 0;
     for (int64_t row = std::max(top, b.y0), last = std::min(bottom, b.y1 - 1); row <= last; ++row) {
         const Range o = quorrel_detail::rounded_box_row(left, top, right, bottom, ro, row);
-        const Range i = hollow ? quorrel_detail::rounded_box_row(left + t, top + t, right - t, bottom - t, ri, row)
-                               : Range{1, 0};
+        const Range i =
+            hollow ? quorrel_detail::rounded_box_row(left + t, top + t, right - t, bottom - t, ri, row) : Range{1, 0};
         if (i.empty()) {
             run_if(target, row, o.lo, o.hi);
         } else {
@@ -83,7 +85,8 @@ void LowLevelRenderer::draw_thick_circle(int32_t cx, int32_t cy, int32_t r, int3
     quorrel_detail::band_rows(cx, cy, band.outer, band.inner, bounds(), solid_rows(color));
 }
 
-void LowLevelRenderer::draw_thick_ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, int32_t stroke_width, bool color) {
+void LowLevelRenderer::draw_thick_ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, int32_t stroke_width,
+                                          bool color) {
     if (rx < 0 || ry < 0 || stroke_width <= 0) return;
     constexpr int64_t kLimit = int64_t{1} << 29;
     const int64_t a = std::min<int64_t>(rx, kLimit), b = std::min<int64_t>(ry, kLimit);

@@ -27,9 +27,7 @@ inline u128 isqrt_wide(u128 n) {
     return h;
 }
 // The same for a signed value; below 0 there is no root, and -1 says so.
-inline int64_t isqrt_or_none(i128 n) {
-    return n < 0 ? -1 : static_cast<int64_t>(isqrt_wide(static_cast<u128>(n)));
-}
+inline int64_t isqrt_or_none(i128 n) { return n < 0 ? -1 : static_cast<int64_t>(isqrt_wide(static_cast<u128>(n))); }
 
 // Floor and ceiling of a / b for b != 0.
 inline i128 floor_div(i128 a, i128 b) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors, and runs every
-# test: unit, package and end-to-end tests; the unit tests again under
+# Installs what is missing, checks the formatting, builds with warnings as
+# errors, and runs every test: unit, package and end-to-end tests; the unit tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer and again built by clang;
 # the README's commands; a release build (warnings as errors at -O3); then a
 # short fuzz run. Every step uses as many jobs as the machine has cores.
@@ -8,6 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
+
+echo "== the code is formatted by .clang-format (pixel-art regions excepted)"
+scripts/check-format.sh
 
 echo "== build (warnings are errors)"
 cmake --preset dev >/dev/null

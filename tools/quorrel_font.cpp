@@ -26,7 +26,9 @@ constexpr const char* kNotes =
     "code points draw the font's U+FFFD, or a box when the font has none.\n"
     "Exit status: 0 written, 1 bad input, 2 bad usage.\n";
 
-bool ends_with(std::string_view s, std::string_view end) { return s.size() >= end.size() && s.substr(s.size() - end.size()) == end; }
+bool ends_with(std::string_view s, std::string_view end) {
+    return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
+}
 
 // font_<file name without folders and extensions>_<size>, made an identifier.
 std::string default_name(const std::string& path, int32_t size) {
@@ -49,8 +51,7 @@ int main(int argc, char** argv) {
                         "Converts a TTF, OTF, BDF or PCF font at one pixel size, in monochrome, into a Quorrel\n"
                         "bitmap font (fonts/bitmap_font.h) or a 6 x 8 column font.");
     args.positional("FONTFILE", font_path, "the font to convert");
-    args.whole_number("--size", "PX", size, 1, 1024,
-                      "the em of an outline font, a strike's height of a bitmap font")
+    args.whole_number("--size", "PX", size, 1, 1024, "the em of an outline font, a strike's height of a bitmap font")
         .required();
     args.output("-o, --output", "OUTPUT", output, {".cpp", ".cc", ".h", ".qfont"},
                 "C++ source, or a font file for read_font_file")
@@ -86,13 +87,15 @@ int main(int argc, char** argv) {
     ConvertRequest request;
     request.path = font_path;
     request.pixel_size = size;
-    request.chars = column ? CharSet{{33, 126}} : united(chosen.value_or(text.empty() ? default_char_set() : CharSet{}), extra);
+    request.chars =
+        column ? CharSet{{33, 126}} : united(chosen.value_or(text.empty() ? default_char_set() : CharSet{}), extra);
     request.name = name;
     ConvertReport report;
     const auto font = convert_font(request, &why, &report);
     if (!font) return args.fail(why);
 
-    const std::string origin = font_path.substr(font_path.find_last_of('/') + 1) + " at " + std::to_string(size) + " px";
+    const std::string origin =
+        font_path.substr(font_path.find_last_of('/') + 1) + " at " + std::to_string(size) + " px";
     bool ok = false;
     if (column) {
         const auto table = to_column_font(*font, &why);
@@ -106,8 +109,7 @@ int main(int argc, char** argv) {
     if (!ok) return args.fail(why);
     std::printf("quorrel_font: wrote %s: %s %s, %zu glyphs", output.c_str(), column ? "column font" : "bitmap font",
                 name.c_str(), font->glyphs.size());
-    if (!column)
-        std::printf(", line height %d, ascent %d, descent %d", font->line_height, font->ascent, font->descent);
+    if (!column) std::printf(", line height %d, ascent %d, descent %d", font->line_height, font->ascent, font->descent);
     std::printf("; %llu of %llu chosen code points not in the font%s\n",
                 static_cast<unsigned long long>(report.missing), static_cast<unsigned long long>(report.asked),
                 report.synthesised_replacement && !column ? "; no U+FFFD, a box replaces it" : "");

@@ -19,7 +19,6 @@
 #include <string_view>
 #include <vector>
 
-
 #include "headless/atomic_file.h"
 #include "headless/headless.h"
 #include "images/images.h"
@@ -62,8 +61,8 @@ bool write_whole(const std::string& path, const std::function<bool(const std::st
 }
 
 std::string origin_of(const Settings& s) {
-    std::string o = std::filesystem::path(s.input).filename().string() + " (" +
-                    std::string(dither_name(s.convert.method));
+    std::string o =
+        std::filesystem::path(s.input).filename().string() + " (" + std::string(dither_name(s.convert.method));
     if (s.convert.invert) o += ", inverted";
     return o + ")";
 }

@@ -32,14 +32,15 @@ double noise(int32_t x, int32_t y) {
 double sky(double x, double y) {
     const double sun_x = 184, sun_y = 52;
     const double d = std::hypot(x - sun_x, y - sun_y);
-    double v = 35 + 195 * smooth(-30, kHorizon, y);                     // darker high up, light at the horizon
-    v += 70 * std::exp(-d / 22);                                        // the glow
-    if (d < 11) v = 255;                                                // the sun
+    double v = 35 + 195 * smooth(-30, kHorizon, y);  // darker high up, light at the horizon
+    v += 70 * std::exp(-d / 22);                     // the glow
+    if (d < 11) v = 255;                             // the sun
     // Two bands of cloud, lit from below on the sun's side.
     for (const auto& [cx, cy, rx, ry] : {std::array<double, 4>{60, 34, 46, 7}, std::array<double, 4>{130, 70, 58, 6},
                                          std::array<double, 4>{225, 24, 40, 5}}) {
         const double c = std::exp(-std::pow((x - cx) / rx, 2) - std::pow((y - cy) / ry, 2));
-        const double lit_edge = 70 * smooth(cy + ry * 0.2, cy + ry, y) * std::exp(-std::hypot(x - sun_x, y - sun_y) / 80);
+        const double lit_edge =
+            70 * smooth(cy + ry * 0.2, cy + ry, y) * std::exp(-std::hypot(x - sun_x, y - sun_y) / 80);
         v = v * (1 - 0.85 * c) + (60 + 1.6 * lit_edge) * 0.85 * c;
     }
     return v;
@@ -50,7 +51,9 @@ double near_hill(double x) { return kHorizon + 2 - smooth(110, 0, x) * (30 + 6 *
 
 double land(double x, double y) {
     // The far hills in haze (lighter towards their foot), the near hill dark.
-    if (y >= near_hill(x)) return 12 + 30 * smooth(near_hill(x), kHorizon, y) + 14 * noise(static_cast<int32_t>(x), static_cast<int32_t>(y));
+    if (y >= near_hill(x))
+        return 12 + 30 * smooth(near_hill(x), kHorizon, y) +
+               14 * noise(static_cast<int32_t>(x), static_cast<int32_t>(y));
     if (y >= far_hills(x)) return 70 + 90 * smooth(far_hills(x), kHorizon, y);
     return -1;
 }
@@ -113,7 +116,9 @@ std::vector<ComparisonPicture> dither_comparison() {
     for (int32_t y = 0; y < greys.height; ++y)
         for (int32_t x = 0; x < greys.width; ++x) {
             const auto v = static_cast<uint8_t>(picture.at(x / 2, y / 2));
-            uint8_t* p = &greys.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(greys.width) + static_cast<std::size_t>(x)) * 4];
+            uint8_t* p = &greys.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(greys.width) +
+                                      static_cast<std::size_t>(x)) *
+                                     4];
             p[0] = p[1] = p[2] = v;
             p[3] = 255;
         }

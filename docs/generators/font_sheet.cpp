@@ -15,12 +15,12 @@
 
 namespace {
 
-constexpr int32_t kScale = 4;         // screen pixels per raster pixel
-constexpr int32_t kMargin = 4;        // raster pixels around everything
-constexpr int32_t kPitchX = 8;        // grid cell: 6 columns plus a gap of 2
-constexpr int32_t kPitchY = 10;       // grid cell: 8 rows plus a gap of 2
+constexpr int32_t kScale = 4;    // screen pixels per raster pixel
+constexpr int32_t kMargin = 4;   // raster pixels around everything
+constexpr int32_t kPitchX = 8;   // grid cell: 6 columns plus a gap of 2
+constexpr int32_t kPitchY = 10;  // grid cell: 8 rows plus a gap of 2
 constexpr int32_t kPerRow = 32;
-constexpr int32_t kGridRows = 3;      // 95 codes in rows of 32
+constexpr int32_t kGridRows = 3;                       // 95 codes in rows of 32
 constexpr int32_t kBlock = kPitchY * (kGridRows + 3);  // label, grid, sentence, gap
 constexpr uint32_t kPaper = 0xF6F4EEFF, kCell = 0xDDE6EEFF, kInk = 0x1E1E28FF;
 
@@ -33,8 +33,9 @@ std::string sentence(const NamedFont& f) {
 int main(int argc, char** argv) {
     std::string out_path;
     std::vector<std::string> names;
-    cli::Arguments args("font_sheet", "Draws built-in fonts, enlarged, into one PNG: every code from 32 to 126 and a\n"
-                                      "sentence in each font.");
+    cli::Arguments args("font_sheet",
+                        "Draws built-in fonts, enlarged, into one PNG: every code from 32 to 126 and a\n"
+                        "sentence in each font.");
     args.positional_output("OUT.png", out_path, {".png"}, "the picture to write");
     args.remaining("FONT_NAME", names, "the fonts to draw, by name without font_ (all when none is named)");
     if (const auto status = args.parse(argc, argv)) return *status;
@@ -79,8 +80,7 @@ int main(int argc, char** argv) {
 
     for (int32_t py = 0; py < height; ++py)
         for (int32_t px = 0; px < width; ++px) {
-            if (r.get_pixel(px, py))
-                image.fill_rect(px * kScale, py * kScale, kScale, kScale, kInk);
+            if (r.get_pixel(px, py)) image.fill_rect(px * kScale, py * kScale, kScale, kScale, kInk);
         }
     if (!write_png(out_path, image)) return args.fail("could not write " + out_path);
     return 0;

@@ -10,7 +10,8 @@
 
 int main(int argc, char** argv) {
     std::string out_dir;
-    cli::Arguments args("quorrel_gallery", "Writes one enlarged PNG per gallery case, OUT_DIR/<case>.png, for the API reference.");
+    cli::Arguments args("quorrel_gallery",
+                        "Writes one enlarged PNG per gallery case, OUT_DIR/<case>.png, for the API reference.");
     args.positional("OUT_DIR", out_dir, "an existing folder to write into");
     if (const auto status = args.parse(argc, argv)) return *status;
     if (!std::filesystem::is_directory(out_dir)) return args.fail(out_dir + " is not a folder");

@@ -50,10 +50,10 @@ namespace {
 constexpr int32_t kZoom = 2;
 constexpr int kLinesPerClass = 4;
 constexpr int kCharsPerLine = 12;
-constexpr int32_t kMargin = 8;      // raster pixels around the sheet
-constexpr int32_t kPitchX = 12;     // a glyph and a space
-constexpr int32_t kPitchY = 12;     // 8 rows and a gap of 4
-constexpr int32_t kClassGap = 10;   // extra space between the classes
+constexpr int32_t kMargin = 8;     // raster pixels around the sheet
+constexpr int32_t kPitchX = 12;    // a glyph and a space
+constexpr int32_t kPitchY = 12;    // 8 rows and a gap of 4
+constexpr int32_t kClassGap = 10;  // extra space between the classes
 
 struct CharClass {
     std::string_view name;
@@ -127,8 +127,8 @@ PackedRaster draw_sheet(const NamedFont& font, const Key& key) {
     LowLevelRenderer r(raster.bits.data(), width, height);
     r.set_font(font.table);
     for (std::size_t i = 0; i < key.lines.size(); ++i) {
-        const int32_t y = kMargin + static_cast<int32_t>(i) * kPitchY +
-                          static_cast<int32_t>(i / kLinesPerClass) * kClassGap;
+        const int32_t y =
+            kMargin + static_cast<int32_t>(i) * kPitchY + static_cast<int32_t>(i / kLinesPerClass) * kClassGap;
         const std::string& chars = key.lines[i].second;
         for (std::size_t k = 0; k < chars.size(); ++k)
             r.draw_char_vcol(kMargin + static_cast<int32_t>(k) * kPitchX, y, chars[k]);
@@ -199,8 +199,10 @@ std::optional<Key> read_key(const std::string& path) {
     if (!in) return std::nullopt;
     Key key;
     for (std::string line; std::getline(in, line);) {
-        if (line.rfind("font ", 0) == 0) key.font = line.substr(5);
-        else if (line.rfind("alike", 0) == 0) key.alike = tokens_of(line.substr(5));
+        if (line.rfind("font ", 0) == 0)
+            key.font = line.substr(5);
+        else if (line.rfind("alike", 0) == 0)
+            key.alike = tokens_of(line.substr(5));
         else if (line.rfind("line ", 0) == 0) {
             const std::size_t colon = line.find(": ");
             if (colon == std::string::npos) return std::nullopt;
@@ -247,7 +249,8 @@ std::vector<Aligned> align(const std::string& chars, const std::vector<std::stri
     while (i < n || j < m) {
         const auto here = best[i][j];
         if (i < n && j < m &&
-            here == std::pair{best[i + 1][j + 1].first + (alike(chars[i], got[j]) ? 1 : 0), best[i + 1][j + 1].second}) {
+            here ==
+                std::pair{best[i + 1][j + 1].first + (alike(chars[i], got[j]) ? 1 : 0), best[i + 1][j + 1].second}) {
             out.push_back({static_cast<int>(i++), static_cast<int>(j++)});
         } else if (i < n && here == std::pair{best[i + 1][j].first, best[i + 1][j].second - 1}) {
             out.push_back({static_cast<int>(i++), -1});

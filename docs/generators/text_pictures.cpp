@@ -24,7 +24,9 @@ void dotted_column(LowLevelRenderer& r, int32_t x, int32_t y0, int32_t y1) {
     for (int32_t y = y0; y <= y1; y += 2) r.set_pixel(x, y, true);
 }
 // A small pointer whose tip is just left of the point passed to a call.
-void pointer(LowLevelRenderer& r, int32_t x, int32_t y) { r.draw_filled_triangle(x - 6, y - 3, x - 2, y, x - 6, y + 3, true); }
+void pointer(LowLevelRenderer& r, int32_t x, int32_t y) {
+    r.draw_filled_triangle(x - 6, y - 3, x - 2, y, x - 6, y + 3, true);
+}
 // A small cross marking the point passed to a call.
 void cross(LowLevelRenderer& r, int32_t x, int32_t y) {
     r.draw_line(x - 3, y, x - 2, y, true);
@@ -37,7 +39,11 @@ TextPicture specimen(const NamedBitmapFont& f) {
     const BitmapFont& font = f.font;
     const char* lines[] = {
         "The quick brown fox jumps over the lazy dog.",
-        "0123456789  21.5\xC2\xB0" "C  12 \xC2\xB5s  \xC2\xB1" "0.5  3\xC3\x97" "4  \xE2\x82\xAC" "9.99",
+        "0123456789  21.5\xC2\xB0"
+        "C  12 \xC2\xB5s  \xC2\xB1"
+        "0.5  3\xC3\x97"
+        "4  \xE2\x82\xAC"
+        "9.99",
         "\xC3\x80\xC3\x89\xC3\x8E\xC3\x95\xC3\x9C \xC3\xA0\xC3\xA9\xC3\xAE\xC3\xB5\xC3\xBC \xC3\x9F \xC3\xA7 "
         "\xC3\xB1 \xC2\xBF\xC2\xA1 \xC2\xAB\xC2\xBB \xC2\xA9\xC2\xAE",
         "\xE2\x86\x90 \xE2\x86\x91 \xE2\x86\x92 \xE2\x86\x93 \xE2\x86\x94  \xE2\x94\x8C\xE2\x94\x80\xE2\x94\xAC"
@@ -74,7 +80,8 @@ TextPicture origin_picture() {
         const char* name;
     };
     const int32_t y = 44;
-    for (const Shown s : {Shown{20, Origin::baseline, "TextOrigin::baseline"}, Shown{220, Origin::top, "TextOrigin::top"}}) {
+    for (const Shown s :
+         {Shown{20, Origin::baseline, "TextOrigin::baseline"}, Shown{220, Origin::top, "TextOrigin::top"}}) {
         const int32_t baseline = s.origin == Origin::top ? y + font.ascent : y;
         dotted_row(c.r, s.x - 10, s.x + 160, baseline);
         dotted_row(c.r, s.x - 10, s.x + 160, baseline - font.ascent);
@@ -96,7 +103,10 @@ TextPicture align_picture() {
     const char* names[] = {"left", "center", "right"};
     for (int i = 0; i < 3; ++i) {
         const int32_t y = 24 + i * 26;
-        c.r.draw_text_aligned(x, y, "21.5\xC2\xB0" "C", font, static_cast<Align>(i));
+        c.r.draw_text_aligned(x, y,
+                              "21.5\xC2\xB0"
+                              "C",
+                              font, static_cast<Align>(i));
         cross(c.r, x, y);
         c.r.draw_text(i == 2 ? 220 : 20, y, std::string("TextAlign::") + names[i], label);
     }

@@ -71,10 +71,12 @@ int main(int argc, char** argv) {
     }
 
     std::vector<uint8_t> rgba;
-    if (!wait_until([&] {
-            rgba = capture_window(display.connection(), window, kWidth, kHeight);
-            return !rgba.empty() && !all_black(rgba);
-        }, 5s, 5ms)) {
+    if (!wait_until(
+            [&] {
+                rgba = capture_window(display.connection(), window, kWidth, kHeight);
+                return !rgba.empty() && !all_black(rgba);
+            },
+            5s, 5ms)) {
         return args.fail("the window stayed black; nothing to find refresh 1 by");
     }
     const auto first_refresh = Clock::now();
@@ -91,7 +93,7 @@ int main(int argc, char** argv) {
     if (!write_png(out_path, image)) {
         return args.fail("could not write " + out_path);
     }
-    std::printf("refresh %d (%s period) written to %s\n", refresh,
-                ((refresh / 8) % 2 == 1) ? "inverted" : "normal", out_path.c_str());
+    std::printf("refresh %d (%s period) written to %s\n", refresh, ((refresh / 8) % 2 == 1) ? "inverted" : "normal",
+                out_path.c_str());
     return 0;
 }

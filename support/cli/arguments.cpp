@@ -46,7 +46,8 @@ std::string joined(const std::vector<std::string>& words, const char* between) {
 
 std::optional<std::string> check_output_name(const std::string& value, const std::vector<std::string>& extensions) {
     if (value.empty()) return "needs a file name";
-    if (value[0] == '-') return "refuses " + value + " as a file name (write ./" + value + " for a name that starts with -)";
+    if (value[0] == '-')
+        return "refuses " + value + " as a file name (write ./" + value + " for a name that starts with -)";
     for (const std::string& e : extensions)
         if (ends_with(value, e)) return std::nullopt;
     return "cannot write " + value + ": the name must end in " + one_of(extensions);
@@ -96,8 +97,8 @@ Arguments::Item& Arguments::text(std::string_view names, std::string value_name,
     return item;
 }
 
-Arguments::Item& Arguments::whole_number(std::string_view names, std::string value_name, int32_t& target,
-                                         int32_t min, int32_t max, std::string help) {
+Arguments::Item& Arguments::whole_number(std::string_view names, std::string value_name, int32_t& target, int32_t min,
+                                         int32_t max, std::string help) {
     help += " (" + std::to_string(min) + " to " + std::to_string(max);
     Item& item = add(names, std::move(value_name), help + ")");
     // A default outside the range means "not set": there is none to show.
@@ -290,8 +291,7 @@ std::string Arguments::usage() const {
         std::string shown = item.names.front() + (item.value_name.empty() ? "" : " " + item.value_name);
         u << " " << (item.is_required ? shown : "[" + shown + "]");
     }
-    for (const Item& item : positionals_)
-        u << " " << (item.repeats ? "[" + item.label + "...]" : item.label);
+    for (const Item& item : positionals_) u << " " << (item.repeats ? "[" + item.label + "...]" : item.label);
     u << "\n" << summary_ << "\n\n";
 
     std::vector<std::pair<std::string, std::string>> rows;
@@ -307,8 +307,10 @@ std::string Arguments::usage() const {
     for (const auto& row : rows)
         if (row.first.size() <= kLongest) width = std::max(width, row.first.size());
     for (const auto& [left, right] : rows) {
-        if (left.size() > kLongest) u << "  " << left << "\n" << std::string(width + 4, ' ') << right << "\n";
-        else u << "  " << left << std::string(width - left.size() + 2, ' ') << right << "\n";
+        if (left.size() > kLongest)
+            u << "  " << left << "\n" << std::string(width + 4, ' ') << right << "\n";
+        else
+            u << "  " << left << std::string(width - left.size() + 2, ' ') << right << "\n";
     }
     return u.str();
 }

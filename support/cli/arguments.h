@@ -53,9 +53,9 @@ public:
         std::string label;               // as the usage shows the names
         std::string value_name;          // empty for a flag
         std::string help;
-        std::string help_if_required;    // the help without a default, which a required item has not
+        std::string help_if_required;  // the help without a default, which a required item has not
         bool is_required = false;
-        bool repeats = false;            // a positional that takes every remaining argument
+        bool repeats = false;  // a positional that takes every remaining argument
         bool seen = false;
         bool* flag = nullptr;
         // Takes a value; returns what is wrong with it, or nothing.
@@ -108,7 +108,7 @@ private:
 
     std::string program_;
     std::string summary_;
-    std::list<Item> options_;      // a list, so that the Item& handed out stays valid
+    std::list<Item> options_;  // a list, so that the Item& handed out stays valid
     std::list<Item> positionals_;
     std::ostream* err_;
 };

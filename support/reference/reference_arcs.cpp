@@ -43,7 +43,7 @@ void ReferenceRenderer::arc_piece(int32_t cx, int32_t cy, int32_t r, int32_t a, 
 // Start and end reduce into 0..359; a start past the end wraps through 0 as
 // the pieces [s, 360] and [0, e], 360 kept as it stands.
 void ReferenceRenderer::draw_arc(int32_t cx, int32_t cy, int32_t r, int32_t start_angle, int32_t end_angle,
-                                bool color) {
+                                 bool color) {
     const int32_t s = reduce_degrees(start_angle);
     const int32_t e = reduce_degrees(end_angle);
     if (s <= e) {

@@ -62,8 +62,7 @@ void ReferenceRenderer::draw_corner_arc(int32_t cx, int32_t cy, int32_t r, int32
 
 // Radius clamped to min(w, h) / 2 (truncated), then to at least 0. A side is
 // drawn only while 2r is below its length; the arcs end on the sides' ends.
-void ReferenceRenderer::draw_rounded_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, int32_t r,
-                                              bool color) {
+void ReferenceRenderer::draw_rounded_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, int32_t r, bool color) {
     const int32_t m = std::min(w, h);
     if (r > m / 2) r = m / 2;
     if (r < 0) r = 0;

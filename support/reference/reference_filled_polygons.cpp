@@ -33,7 +33,7 @@ int64_t to_column(float cursor) {
 // Apex p0 over the flat edge p1-p2: rows y0..y1 top down, each span from edge
 // p0-p1 toward edge p0-p2. The first row is (x0, y0) from the start values.
 void ReferenceRenderer::fill_bottom_flat(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t x2, int64_t y2,
-                                        bool color) {
+                                         bool color) {
     const float step_a = edge_step(x1 - x0, y1 - y0);
     const float step_b = edge_step(x2 - x0, y2 - y0);
     float cursor_a = static_cast<float>(x0);
@@ -48,7 +48,7 @@ void ReferenceRenderer::fill_bottom_flat(int64_t x0, int64_t y0, int64_t x1, int
 // Flat top p0-p1 over the apex p2: rows y2 up to y0 + 1 bottom up (row y0 is
 // never drawn), each span from edge p2-p0 toward edge p2-p1.
 void ReferenceRenderer::fill_top_flat(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t x2, int64_t y2,
-                                     bool color) {
+                                      bool color) {
     const float step_a = edge_step(x2 - x0, y2 - y0);
     const float step_b = edge_step(x2 - x1, y2 - y1);
     float cursor_a = static_cast<float>(x2);
@@ -61,20 +61,20 @@ void ReferenceRenderer::fill_top_flat(int64_t x0, int64_t y0, int64_t x1, int64_
 }
 
 void ReferenceRenderer::fill_bottom_flat_triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2,
-                                                 int32_t y2, bool color) {
+                                                  int32_t y2, bool color) {
     fill_bottom_flat(x0, y0, x1, y1, x2, y2, color);
 }
 
-void ReferenceRenderer::fill_top_flat_triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2,
-                                              int32_t y2, bool color) {
+void ReferenceRenderer::fill_top_flat_triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                                               bool color) {
     fill_top_flat(x0, y0, x1, y1, x2, y2, color);
 }
 
 // Three strict compare-and-exchange steps sort by row (equal rows never swap),
 // then one flat fill or a split at row y1 whose x is truncated toward zero.
 // The split row belongs to the upper half.
-void ReferenceRenderer::draw_filled_triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2,
-                                            int32_t y2, bool color) {
+void ReferenceRenderer::draw_filled_triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                                             bool color) {
     if (y0 > y1) {
         std::swap(x0, x1);
         std::swap(y0, y1);

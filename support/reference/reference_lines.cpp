@@ -48,7 +48,7 @@ void ReferenceRenderer::draw_filled_rectangle(int32_t x, int32_t y, int32_t w, i
 
 // Edges p0-p1, p1-p2, p2-p0 in that order; each vertex is written twice.
 void ReferenceRenderer::draw_triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                                     bool color) {
+                                      bool color) {
     line(x0, y0, x1, y1, color);
     line(x1, y1, x2, y2, color);
     line(x2, y2, x0, y0, color);

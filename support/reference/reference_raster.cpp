@@ -43,9 +43,7 @@ bool ReferenceRenderer::in_clip(int64_t x, int64_t y) const {
     return x >= clip_x && x < int64_t{clip_x} + clip_w && y >= clip_y && y < int64_t{clip_y} + clip_h;
 }
 
-bool ReferenceRenderer::is_point_in_clip_rect(int32_t x, int32_t y) const {
-    return !clipping_enabled || in_clip(x, y);
-}
+bool ReferenceRenderer::is_point_in_clip_rect(int32_t x, int32_t y) const { return !clipping_enabled || in_clip(x, y); }
 
 // A raster with a width or height of 0 or less has no bytes, even when the
 // product of two negative sizes would be positive.

@@ -44,14 +44,29 @@ void reference_turn_raster(const uint8_t* source, int32_t width, int32_t height,
         for (int64_t x = 0; x < w; ++x) {
             int64_t tx = x, ty = y, tw = w;  // target position and width
             switch (turn) {
-                case RasterTurn::rotate_90: tx = h - 1 - y, ty = x, tw = h; break;
-                case RasterTurn::rotate_180: tx = w - 1 - x, ty = h - 1 - y; break;
-                case RasterTurn::rotate_270: tx = y, ty = w - 1 - x, tw = h; break;
-                case RasterTurn::mirror_x: tx = w - 1 - x; break;
-                case RasterTurn::mirror_y: ty = h - 1 - y; break;
-                case RasterTurn::transpose: tx = y, ty = x, tw = h; break;
-                case RasterTurn::anti_transpose: tx = h - 1 - y, ty = w - 1 - x, tw = h; break;
-                default: break;
+                case RasterTurn::rotate_90:
+                    tx = h - 1 - y, ty = x, tw = h;
+                    break;
+                case RasterTurn::rotate_180:
+                    tx = w - 1 - x, ty = h - 1 - y;
+                    break;
+                case RasterTurn::rotate_270:
+                    tx = y, ty = w - 1 - x, tw = h;
+                    break;
+                case RasterTurn::mirror_x:
+                    tx = w - 1 - x;
+                    break;
+                case RasterTurn::mirror_y:
+                    ty = h - 1 - y;
+                    break;
+                case RasterTurn::transpose:
+                    tx = y, ty = x, tw = h;
+                    break;
+                case RasterTurn::anti_transpose:
+                    tx = h - 1 - y, ty = w - 1 - x, tw = h;
+                    break;
+                default:
+                    break;
             }
             packed::set_bit(target, packed::bit_index(tx, ty, tw), packed::get_bit(source, packed::bit_index(x, y, w)));
         }

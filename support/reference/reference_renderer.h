@@ -44,18 +44,17 @@ public:
     void draw_filled_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, bool color);
     void draw_triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool color);
     void draw_polygon(VertexList points, bool color);
-    void draw_polygon(std::initializer_list<Vertex> points, bool color) { draw_polygon(VertexList(points.begin(), points.size()), color); }
+    void draw_polygon(std::initializer_list<Vertex> points, bool color) {
+        draw_polygon(VertexList(points.begin(), points.size()), color);
+    }
 
-    void draw_filled_triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                              bool color);
+    void draw_filled_triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool color);
     void draw_filled_polygon(VertexList points, bool color);
     void draw_filled_polygon(std::initializer_list<Vertex> points, bool color) {
         draw_filled_polygon(VertexList(points.begin(), points.size()), color);
     }
-    void fill_bottom_flat_triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                                   bool color);
-    void fill_top_flat_triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                                bool color);
+    void fill_bottom_flat_triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool color);
+    void fill_top_flat_triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool color);
 
     void draw_circle(int32_t cx, int32_t cy, int32_t r, bool color);
     void draw_filled_circle(int32_t cx, int32_t cy, int32_t r, bool color);
@@ -89,7 +88,8 @@ public:
     void draw_ring(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, bool color);
     void draw_ring_segment(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, int32_t start_angle,
                            int32_t end_angle, bool color);
-    void draw_thick_line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t stroke_width, StrokeCap cap, bool color);
+    void draw_thick_line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t stroke_width, StrokeCap cap,
+                         bool color);
     void draw_thick_polyline(VertexList points, int32_t stroke_width, bool color);
     void draw_thick_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, int32_t stroke_width, bool color);
     void draw_thick_rounded_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, int32_t r, int32_t stroke_width,
@@ -102,8 +102,7 @@ public:
     void draw_filled_circle(int32_t cx, int32_t cy, int32_t r, const Shade& shade);
     void draw_filled_ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, const Shade& shade);
     void draw_filled_rounded_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, int32_t r, const Shade& shade);
-    void draw_filled_arc(int32_t cx, int32_t cy, int32_t r, int32_t start_angle, int32_t end_angle,
-                         const Shade& shade);
+    void draw_filled_arc(int32_t cx, int32_t cy, int32_t r, int32_t start_angle, int32_t end_angle, const Shade& shade);
     void draw_filled_ring(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, const Shade& shade);
     void draw_ring_segment(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, int32_t start_angle,
                            int32_t end_angle, const Shade& shade);

@@ -98,8 +98,7 @@ void ReferenceRenderer::draw_filled_ring(int32_t cx, int32_t cy, int32_t r_inner
     paint([&](int64_t x, int64_t y) { return in_half_open_band(x - cx, y - cy, b.lo2, b.hi2); }, color);
 }
 
-void ReferenceRenderer::draw_filled_ring(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer,
-                                         const Shade& shade) {
+void ReferenceRenderer::draw_filled_ring(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, const Shade& shade) {
     const Band b = ring_band(r_inner, r_outer);
     paint([&](int64_t x, int64_t y) { return in_half_open_band(x - cx, y - cy, b.lo2, b.hi2); }, shade);
 }
@@ -109,22 +108,24 @@ void ReferenceRenderer::draw_ring(int32_t cx, int32_t cy, int32_t r_inner, int32
     draw_circle(cx, cy, r_outer, color);
 }
 
-void ReferenceRenderer::draw_ring_segment(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer,
-                                          int32_t start_angle, int32_t end_angle, bool color) {
+void ReferenceRenderer::draw_ring_segment(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, int32_t start_angle,
+                                          int32_t end_angle, bool color) {
     const Band b = ring_band(r_inner, r_outer);
     paint(
         [&](int64_t x, int64_t y) {
-            return in_half_open_band(x - cx, y - cy, b.lo2, b.hi2) && in_directions(x - cx, y - cy, start_angle, end_angle);
+            return in_half_open_band(x - cx, y - cy, b.lo2, b.hi2) &&
+                   in_directions(x - cx, y - cy, start_angle, end_angle);
         },
         color);
 }
 
-void ReferenceRenderer::draw_ring_segment(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer,
-                                          int32_t start_angle, int32_t end_angle, const Shade& shade) {
+void ReferenceRenderer::draw_ring_segment(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, int32_t start_angle,
+                                          int32_t end_angle, const Shade& shade) {
     const Band b = ring_band(r_inner, r_outer);
     paint(
         [&](int64_t x, int64_t y) {
-            return in_half_open_band(x - cx, y - cy, b.lo2, b.hi2) && in_directions(x - cx, y - cy, start_angle, end_angle);
+            return in_half_open_band(x - cx, y - cy, b.lo2, b.hi2) &&
+                   in_directions(x - cx, y - cy, start_angle, end_angle);
         },
         shade);
 }
@@ -141,7 +142,8 @@ void ReferenceRenderer::draw_filled_rectangle(int32_t x, int32_t y, int32_t w, i
 
 void ReferenceRenderer::draw_filled_circle(int32_t cx, int32_t cy, int32_t r, const Shade& shade) {
     const i128 rr = i128{r} * r;
-    paint([&](int64_t x, int64_t y) { return r >= 0 && (x - cx) * i128{x - cx} + (y - cy) * i128{y - cy} <= rr; }, shade);
+    paint([&](int64_t x, int64_t y) { return r >= 0 && (x - cx) * i128{x - cx} + (y - cy) * i128{y - cy} <= rr; },
+          shade);
 }
 
 void ReferenceRenderer::draw_filled_ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, const Shade& shade) {

@@ -11,8 +11,8 @@ void ReferenceRenderer::draw_polyline(VertexList points, bool color) {
         line(points[i].first, points[i].second, points[i + 1].first, points[i + 1].second, color);
 }
 
-void ReferenceRenderer::draw_thick_line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t stroke_width, StrokeCap cap,
-                                        bool color) {
+void ReferenceRenderer::draw_thick_line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t stroke_width,
+                                        StrokeCap cap, bool color) {
     const bool round = cap != StrokeCap::square;
     paint([&](int64_t x, int64_t y) { return near_segment(x, y, x0, y0, x1, y1, stroke_width, round); }, color);
 }
@@ -21,8 +21,8 @@ void ReferenceRenderer::draw_thick_polyline(VertexList points, int32_t stroke_wi
     paint(
         [&](int64_t x, int64_t y) {
             if (points.size() == 1)
-                return near_segment(x, y, points[0].first, points[0].second, points[0].first, points[0].second, stroke_width,
-                                    true);
+                return near_segment(x, y, points[0].first, points[0].second, points[0].first, points[0].second,
+                                    stroke_width, true);
             for (std::size_t i = 0; i + 1 < points.size(); ++i)
                 if (near_segment(x, y, points[i].first, points[i].second, points[i + 1].first, points[i + 1].second,
                                  stroke_width, true))
@@ -32,7 +32,8 @@ void ReferenceRenderer::draw_thick_polyline(VertexList points, int32_t stroke_wi
         color);
 }
 
-void ReferenceRenderer::draw_thick_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, int32_t stroke_width, bool color) {
+void ReferenceRenderer::draw_thick_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, int32_t stroke_width,
+                                             bool color) {
     if (w <= 0 || h <= 0 || stroke_width <= 0) return;
     const int64_t xe = int64_t{x} + w - 1, ye = int64_t{y} + h - 1;
     paint(
@@ -63,14 +64,19 @@ void ReferenceRenderer::draw_thick_rounded_rectangle(int32_t x, int32_t y, int32
 
 void ReferenceRenderer::draw_thick_circle(int32_t cx, int32_t cy, int32_t r, int32_t stroke_width, bool color) {
     if (r < 0 || stroke_width <= 0) return;
-    paint([&](int64_t x, int64_t y) { return in_half_open_band(x - cx, y - cy, 2 * int64_t{r} - stroke_width, 2 * int64_t{r} + stroke_width); },
-          color);
+    paint(
+        [&](int64_t x, int64_t y) {
+            return in_half_open_band(x - cx, y - cy, 2 * int64_t{r} - stroke_width, 2 * int64_t{r} + stroke_width);
+        },
+        color);
 }
 
-void ReferenceRenderer::draw_thick_ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, int32_t stroke_width, bool color) {
+void ReferenceRenderer::draw_thick_ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, int32_t stroke_width,
+                                           bool color) {
     if (rx < 0 || ry < 0 || stroke_width <= 0) return;
     const int64_t limit = int64_t{1} << 29;
-    const int64_t a = std::min<int64_t>(rx, limit), b = std::min<int64_t>(ry, limit), t = std::min<int64_t>(stroke_width, limit);
+    const int64_t a = std::min<int64_t>(rx, limit), b = std::min<int64_t>(ry, limit),
+                  t = std::min<int64_t>(stroke_width, limit);
     paint(
         [&](int64_t x, int64_t y) {
             return in_ellipse(x - cx, y - cy, 2 * a + t, 2 * b + t, 2, true) &&

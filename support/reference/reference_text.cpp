@@ -36,8 +36,7 @@ void ReferenceRenderer::draw_string(int32_t x, int32_t y, std::string_view text,
 
 // Stops at the first NUL. The pitch uses scale as passed, the glyph at least 1;
 // x_k = x + k * (spacing + 6) * scale in wrap-around 32-bit arithmetic.
-void ReferenceRenderer::draw_string_scaled(int32_t x, int32_t y, const char* text, int32_t scale,
-                                          int32_t spacing) {
+void ReferenceRenderer::draw_string_scaled(int32_t x, int32_t y, const char* text, int32_t scale, int32_t spacing) {
     const uint32_t pitch = (static_cast<uint32_t>(spacing) + 6u) * static_cast<uint32_t>(scale);
     const int32_t glyph_scale = std::max(scale, 1);
     for (uint32_t k = 0; text[k] != '\0'; ++k) {

@@ -115,10 +115,12 @@ void RunningProgram::drain(int fd, std::string& into) {
 
 bool RunningProgram::wait_for_output(std::string_view text, Millis timeout) {
     const int fd = stdout_pipe_ >= 0 ? stdout_pipe_ : master_;
-    return wait_until([&] {
-        drain(fd, output_);
-        return output_.find(text) != std::string::npos;
-    }, timeout, 5ms);
+    return wait_until(
+        [&] {
+            drain(fd, output_);
+            return output_.find(text) != std::string::npos;
+        },
+        timeout, 5ms);
 }
 
 std::string RunningProgram::error_output() {
@@ -138,11 +140,13 @@ bool RunningProgram::wait_for_keystroke_mode(Millis timeout) {
 
 std::optional<int> RunningProgram::wait_for_exit(Millis timeout) {
     if (!status_ && pid_ > 0) {
-        wait_until([&] {
-            int status = 0;
-            if (waitpid(pid_, &status, WNOHANG) == pid_) status_ = status;
-            return status_.has_value();
-        }, timeout, 5ms);
+        wait_until(
+            [&] {
+                int status = 0;
+                if (waitpid(pid_, &status, WNOHANG) == pid_) status_ = status;
+                return status_.has_value();
+            },
+            timeout, 5ms);
     }
     return status_;
 }

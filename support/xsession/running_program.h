@@ -14,9 +14,9 @@
 namespace e2e {
 
 struct LaunchOptions {
-    std::string display;          // DISPLAY for the program; empty leaves it unset
-    bool stdin_at_end = false;    // standard input from /dev/null, no controlling terminal
-    bool stdout_to_pipe = false;  // standard output to a pipe instead of the terminal
+    std::string display;                   // DISPLAY for the program; empty leaves it unset
+    bool stdin_at_end = false;             // standard input from /dev/null, no controlling terminal
+    bool stdout_to_pipe = false;           // standard output to a pipe instead of the terminal
     std::vector<std::string> arguments;    // after the program's name
     std::vector<std::string> environment;  // "NAME=value", set on top of the test's own
 };

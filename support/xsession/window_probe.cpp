@@ -34,8 +34,7 @@ bool is_viewable(::Display* display, ::Window window) {
 }
 
 ::Window search(::Display* display, ::Window window, std::string_view title, Atom net_wm_name) {
-    if ((text_property(display, window, XA_WM_NAME) == title ||
-         text_property(display, window, net_wm_name) == title) &&
+    if ((text_property(display, window, XA_WM_NAME) == title || text_property(display, window, net_wm_name) == title) &&
         is_viewable(display, window)) {
         return window;
     }
@@ -65,10 +64,12 @@ uint8_t channel(unsigned long pixel, unsigned long mask) {
 XWindow find_window(XDisplay* display, std::string_view title, Millis timeout) {
     const Atom net_wm_name = XInternAtom(display, "_NET_WM_NAME", False);
     ::Window found = 0;
-    wait_until([&] {
-        found = search(display, DefaultRootWindow(display), title, net_wm_name);
-        return found != 0;
-    }, timeout, 20ms);
+    wait_until(
+        [&] {
+            found = search(display, DefaultRootWindow(display), title, net_wm_name);
+            return found != 0;
+        },
+        timeout, 20ms);
     return found;
 }
 

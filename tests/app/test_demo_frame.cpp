@@ -45,8 +45,7 @@ Added added_by(const std::string& line) {
 
 TEST(DemoFrame, EmptyLineGivesThePicturesComplement) {
     const auto t = frame("");
-    for (std::size_t i = 0; i < t->bytes.size(); ++i)
-        ASSERT_EQ(t->bytes[i], uint8_t(~girl_at_desk[i])) << "byte " << i;
+    for (std::size_t i = 0; i < t->bytes.size(); ++i) ASSERT_EQ(t->bytes[i], uint8_t(~girl_at_desk[i])) << "byte " << i;
 }
 
 TEST(DemoFrame, LeavesSuperdigAsTheCurrentFont) {
@@ -74,9 +73,7 @@ TEST(DemoFrame, AIsDrawnInTheFirstCellOnPaper) {
 }
 
 // Lower case is drawn as its capital by the font.
-TEST(DemoFrame, LowerCaseAGivesTheSameFrameAsA) {
-    EXPECT_EQ(frame("a")->bytes, frame("A")->bytes);
-}
+TEST(DemoFrame, LowerCaseAGivesTheSameFrameAsA) { EXPECT_EQ(frame("a")->bytes, frame("A")->bytes); }
 
 struct AddsCase {
     const char* name;

@@ -14,9 +14,7 @@ namespace {
 constexpr int32_t kBandTop = 270, kBandBottom = 277;  // rows of the command line's cells
 
 // Ink is a 0 bit.
-bool ink(int32_t x, int32_t y) {
-    return !packed::get_pixel(girl_at_desk, kGirlAtDeskWidth, kGirlAtDeskHeight, x, y);
-}
+bool ink(int32_t x, int32_t y) { return !packed::get_pixel(girl_at_desk, kGirlAtDeskWidth, kGirlAtDeskHeight, x, y); }
 
 TEST(GirlAtDesk, IsA400By300PackedRaster) {
     EXPECT_EQ(kGirlAtDeskWidth, 400);
@@ -66,8 +64,7 @@ TEST(GirlAtDesk, ExactlyTheCharactersOnSolidInkAreHidden) {
     for (int32_t k = 0; 10 + 7 * k < kGirlAtDeskWidth; ++k) {
         bool solid = true;
         for (int32_t y = kBandTop; y <= kBandBottom; ++y)
-            for (int32_t x = 10 + 7 * k; x <= 15 + 7 * k; ++x)
-                solid = solid && x < kGirlAtDeskWidth && ink(x, y);
+            for (int32_t x = 10 + 7 * k; x <= 15 + 7 * k; ++x) solid = solid && x < kGirlAtDeskWidth && ink(x, y);
         if (solid) hidden.push_back(k);
     }
     EXPECT_EQ(hidden, (std::vector<int32_t>{22, 23, 24, 39, 40, 41, 43, 44, 45, 46, 47, 48}));

@@ -80,13 +80,24 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"DefaultsWithTheRequiredOutput", {"-o", "a.png"}, false, "", 1, 1, "plain", "a.png"},
         Accepted{"EveryOptionAnyOrder",
                  {"--look", "oled", "--grid", "--output", "b.pbm", "--zoom", "8", "--line", "HI", "--refresh", "9"},
-                 true, "HI", 8, 9, "oled", "b.pbm"},
+                 true,
+                 "HI",
+                 8,
+                 9,
+                 "oled",
+                 "b.pbm"},
         Accepted{"EqualsForm", {"--zoom=3", "--line=a=b", "--output=c.png"}, false, "a=b", 3, 1, "plain", "c.png"},
         Accepted{"ValueMayStartWithADash", {"--line", "-x", "-o", "d.png"}, false, "-x", 1, 1, "plain", "d.png"},
         Accepted{"EmptyText", {"--line", "", "-o", "e.png"}, false, "", 1, 1, "plain", "e.png"},
         Accepted{"LastRepeatWins", {"--zoom", "2", "--zoom", "5", "-o", "f.png"}, false, "", 5, 1, "plain", "f.png"},
-        Accepted{"RangeEnds", {"--zoom", "1", "--refresh", "2147483647", "-o", "g.png"}, false, "", 1, INT32_MAX,
-                 "plain", "g.png"},
+        Accepted{"RangeEnds",
+                 {"--zoom", "1", "--refresh", "2147483647", "-o", "g.png"},
+                 false,
+                 "",
+                 1,
+                 INT32_MAX,
+                 "plain",
+                 "g.png"},
         Accepted{"DotSlashForANameWithADash", {"-o", "./-h.png"}, false, "", 1, 1, "plain", "./-h.png"}),
     [](const ::testing::TestParamInfo<Accepted>& p) { return std::string(p.param.name); });
 
@@ -120,19 +131,22 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"ZoomNegative", {"--zoom", "-3", "-o", "a.png"}, "--zoom: -3 is out of range (1 to 8)"},
         Refused{"ZoomNine", {"--zoom", "9", "-o", "a.png"}, "--zoom: 9 is out of range (1 to 8)"},
         Refused{"ZoomHuge", {"--zoom", "100000", "-o", "a.png"}, "--zoom: 100000 is out of range (1 to 8)"},
-        Refused{"BeyondSixtyFourBits", {"--refresh", "99999999999999999999", "-o", "a.png"},
+        Refused{"BeyondSixtyFourBits",
+                {"--refresh", "99999999999999999999", "-o", "a.png"},
                 "--refresh: 99999999999999999999 is out of range (1 to 2147483647)"},
         Refused{"RefreshNotANumber", {"--refresh", "x", "-o", "a.png"}, "--refresh: x is not a whole number"},
         Refused{"NumberWithTail", {"--refresh", "9x", "-o", "a.png"}, "--refresh: 9x is not a whole number"},
         Refused{"NumberEmpty", {"--refresh=", "-o", "a.png"}, "--refresh:  is not a whole number"},
         Refused{"ValueMissingAtTheEnd", {"-o", "a.png", "--refresh"}, "--refresh needs a value (N)"},
-        Refused{"UnknownChoice", {"--look", "sepia", "-o", "a.png"},
+        Refused{"UnknownChoice",
+                {"--look", "sepia", "-o", "a.png"},
                 "--look: unknown value sepia (choose plain, epaper or oled)"},
         Refused{"FlagWithValue", {"--grid=yes", "-o", "a.png"}, "--grid takes no value"},
         Refused{"WrongExtension", {"-o", "x.jpg"}, "-o: cannot write x.jpg: the name must end in .png or .pbm"},
         Refused{"ExtensionCase", {"-o", "x.PBM"}, "-o: cannot write x.PBM: the name must end in .png or .pbm"},
         Refused{"ExtensionAlone", {"-o", ".png"}, "-o: cannot write .png: the name must end in .png or .pbm"},
-        Refused{"OutputNamedAfterAnOption", {"-o", "--zoom.png"},
+        Refused{"OutputNamedAfterAnOption",
+                {"-o", "--zoom.png"},
                 "-o: refuses --zoom.png as a file name (write ./--zoom.png for a name that starts with -)"},
         Refused{"StrayArgument", {"-o", "a.png", "extra"}, "unexpected argument extra"},
         Refused{"ShortOptionsDoNotCombine", {"-ho", "a.png"}, "unknown option -ho"}),
@@ -157,10 +171,10 @@ TEST(Help, GoesToStandardOutputWithStatusZeroWhereverItIs) {
 TEST(Help, ListsEveryOptionWithItsRangeAndDefault) {
     Tool t;
     const std::string u = t.args.usage();
-    for (const char* row : {"  --zoom Z ", "picture pixels per panel pixel (1 to 8; default 1)",
-                            "  --look plain|epaper|oled ", "the panel's look (default plain)",
-                            "  -o, --output FILE ", "the file to write (a name ending in .png or .pbm)", "  -h, --help ",
-                            "show this help and exit"})
+    for (const char* row :
+         {"  --zoom Z ", "picture pixels per panel pixel (1 to 8; default 1)", "  --look plain|epaper|oled ",
+          "the panel's look (default plain)", "  -o, --output FILE ",
+          "the file to write (a name ending in .png or .pbm)", "  -h, --help ", "show this help and exit"})
         EXPECT_NE(u.find(row), std::string::npos) << row << "\n" << u;
 }
 
@@ -250,7 +264,8 @@ TEST(Positional, RefusalsNameTheArgument) {
         {{"--help.png"}, "gen: unknown option --help.png\n"},
         {{"x.jpg"}, "gen: OUT.png: cannot write x.jpg: the name must end in .png\n"},
         {{"a.png", "b.png"}, "gen: unexpected argument b.png\n"},
-        {{"--", "-x.png"}, "gen: OUT.png: refuses -x.png as a file name (write ./-x.png for a name that starts with -)\n"},
+        {{"--", "-x.png"},
+         "gen: OUT.png: refuses -x.png as a file name (write ./-x.png for a name that starts with -)\n"},
     };
     for (const auto& c : cases) {
         std::string out;

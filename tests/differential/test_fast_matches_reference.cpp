@@ -80,10 +80,9 @@ public:
         draw(s, *this);
         rng = saved;
         if (fast == slow) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "raster " << size.w << " x " << size.h << ", shape seed "
-                                             << shape_seed << ", first differing byte "
-                                             << (std::mismatch(fast.begin(), fast.end(), slow.begin()).first -
-                                                 fast.begin());
+        return ::testing::AssertionFailure()
+               << "raster " << size.w << " x " << size.h << ", shape seed " << shape_seed << ", first differing byte "
+               << (std::mismatch(fast.begin(), fast.end(), slow.begin()).first - fast.begin());
     }
 
     std::mt19937 rng;
@@ -92,13 +91,13 @@ public:
 
 constexpr int kRounds = 2000;
 
-#define DIFFERENTIAL_ROUNDS(name, rounds, ...)                                     \
-    TEST(FastMatchesReference, name) {                                             \
-        Cases cases(std::hash<std::string>{}(#name) & 0xFFFFFFFF);                 \
-        for (int i = 0; i < (rounds); ++i) {                                       \
-            auto result = cases.check([](auto& r, Cases& c) { __VA_ARGS__; });         \
-            ASSERT_TRUE(result) << "round " << i;                                 \
-        }                                                                          \
+#define DIFFERENTIAL_ROUNDS(name, rounds, ...)                                 \
+    TEST(FastMatchesReference, name) {                                         \
+        Cases cases(std::hash<std::string>{}(#name) & 0xFFFFFFFF);             \
+        for (int i = 0; i < (rounds); ++i) {                                   \
+            auto result = cases.check([](auto& r, Cases& c) { __VA_ARGS__; }); \
+            ASSERT_TRUE(result) << "round " << i;                              \
+        }                                                                      \
     }
 #define DIFFERENTIAL(name, ...) DIFFERENTIAL_ROUNDS(name, kRounds, __VA_ARGS__)
 
@@ -128,8 +127,7 @@ DIFFERENTIAL(FilledPolygons, {
 DIFFERENTIAL(Circles, r.draw_circle(c.x(), c.y(), c.radius(), c.coin()))
 DIFFERENTIAL(FilledCircles, r.draw_filled_circle(c.x(), c.y(), c.radius(), c.coin()))
 DIFFERENTIAL(CornerArcs, r.draw_corner_arc(c.x(), c.y(), c.radius(), c.in(-1, 4), c.coin()))
-DIFFERENTIAL(RoundedRectangles,
-             r.draw_rounded_rectangle(c.x(), c.y(), c.extent(), c.extent(), c.in(-5, 50), c.coin()))
+DIFFERENTIAL(RoundedRectangles, r.draw_rounded_rectangle(c.x(), c.y(), c.extent(), c.extent(), c.in(-5, 50), c.coin()))
 DIFFERENTIAL(Arcs, r.draw_arc(c.x(), c.y(), c.radius(), c.in(-800, 800), c.in(-800, 800), c.coin()))
 DIFFERENTIAL(Ellipses, r.draw_ellipse(c.x(), c.y(), c.radius(), c.radius(), c.coin()))
 DIFFERENTIAL(FilledEllipses, r.draw_filled_ellipse(c.x(), c.y(), c.radius(), c.radius(), c.coin()))
@@ -152,7 +150,6 @@ DIFFERENTIAL(ScaledStrings, {
     r.draw_string_scaled(c.x(), c.y(), text.c_str(), c.in(-3, 6), c.in(-14, 4));
 })
 
-
 // Rows and columns (the run writers), lines reaching far off the raster, and
 // lines whose end points lie on the raster's edges.
 DIFFERENTIAL(RowsAndColumns, {
@@ -163,8 +160,7 @@ DIFFERENTIAL(RowsAndColumns, {
         r.draw_line(x0, y0, x0, other, c.coin());
 })
 DIFFERENTIAL_ROUNDS(LongLines, 500,
-                    r.draw_line(c.in(-3000, 3000), c.in(-3000, 3000), c.in(-3000, 3000), c.in(-3000, 3000),
-                                c.coin()))
+                    r.draw_line(c.in(-3000, 3000), c.in(-3000, 3000), c.in(-3000, 3000), c.in(-3000, 3000), c.coin()))
 DIFFERENTIAL(EdgeLines, {
     const int32_t w = c.size.w, h = c.size.h;
     const int32_t xs[] = {0, w - 1, w, -1, c.in(0, w - 1)};
@@ -180,8 +176,12 @@ DIFFERENTIAL_ROUNDS(LargeFilledTriangles, 100,
 DIFFERENTIAL(FilledTrianglesOnEdges, {
     // Vertices on and just beyond the raster's edges, rows often shared.
     const int32_t w = c.size.w, h = c.size.h;
-    auto col = [&] { return std::array<int32_t, 5>{0, w - 1, w, -1, c.in(-3, w + 3)}[static_cast<std::size_t>(c.in(0, 4))]; };
-    auto row = [&] { return std::array<int32_t, 5>{0, h - 1, h, -1, c.in(-3, h + 3)}[static_cast<std::size_t>(c.in(0, 4))]; };
+    auto col = [&] {
+        return std::array<int32_t, 5>{0, w - 1, w, -1, c.in(-3, w + 3)}[static_cast<std::size_t>(c.in(0, 4))];
+    };
+    auto row = [&] {
+        return std::array<int32_t, 5>{0, h - 1, h, -1, c.in(-3, h + 3)}[static_cast<std::size_t>(c.in(0, 4))];
+    };
     const int32_t x0 = col(), y0 = row(), x1 = col(), y1 = c.coin() ? y0 : row(), x2 = col(), y2 = row();
     r.draw_filled_triangle(x0, y0, x1, y1, x2, y2, c.coin());
 })
@@ -225,8 +225,7 @@ DIFFERENTIAL(FlatFillsNearlyParallel, {
 })
 DIFFERENTIAL_ROUNDS(LargeFilledCircles, 300,
                     r.draw_filled_circle(c.in(-600, 1000), c.in(-600, 900), c.in(-3, 500), c.coin()))
-DIFFERENTIAL_ROUNDS(LargeCircles, 500,
-                    r.draw_circle(c.in(-3000, 3000), c.in(-3000, 3000), c.in(-3, 3000), c.coin()))
+DIFFERENTIAL_ROUNDS(LargeCircles, 500, r.draw_circle(c.in(-3000, 3000), c.in(-3000, 3000), c.in(-3, 3000), c.coin()))
 DIFFERENTIAL_ROUNDS(LargeEllipses, 500,
                     r.draw_ellipse(c.in(-600, 1000), c.in(-600, 900), c.in(-700, 700), c.in(-700, 700), c.coin()))
 DIFFERENTIAL_ROUNDS(LargeFilledEllipses, 300,
@@ -262,8 +261,8 @@ __extension__ typedef __int128 wide;
 // Shapes far larger than the raster, compared with their definitions on the
 // visible pixels only (the straightforward path would take hours).
 template <class Inside>
-::testing::AssertionResult matches_predicate(const LowLevelRenderer& r, const std::vector<uint8_t>& before,
-                                             bool color, Inside&& inside) {
+::testing::AssertionResult matches_predicate(const LowLevelRenderer& r, const std::vector<uint8_t>& before, bool color,
+                                             Inside&& inside) {
     const int32_t w = r.get_width(), h = r.get_height();
     for (int32_t y = 0; y < h; ++y)
         for (int32_t x = 0; x < w; ++x) {
@@ -272,15 +271,17 @@ template <class Inside>
             const bool want = inside(x, y) && r.is_point_in_clip_rect(x, y) ? color : was;
             if (now != want) return ::testing::AssertionFailure() << "pixel " << x << ", " << y;
         }
-    if (w * h % 8 != 0 && r.get_buffer()[before.size() - 1] % (1 << (8 - w * h % 8)) !=
-                              before.back() % (1 << (8 - w * h % 8)))
+    if (w * h % 8 != 0 &&
+        r.get_buffer()[before.size() - 1] % (1 << (8 - w * h % 8)) != before.back() % (1 << (8 - w * h % 8)))
         return ::testing::AssertionFailure() << "spare bits written";
     return ::testing::AssertionSuccess();
 }
 
 TEST(FastMatchesDefinition, HugeShapes) {
     std::mt19937 rng(77);
-    auto in = [&](int64_t lo, int64_t hi) { return static_cast<int32_t>(std::uniform_int_distribution<int64_t>(lo, hi)(rng)); };
+    auto in = [&](int64_t lo, int64_t hi) {
+        return static_cast<int32_t>(std::uniform_int_distribution<int64_t>(lo, hi)(rng));
+    };
     for (int round = 0; round < 300; ++round) {
         const Size size = kSizes[static_cast<std::size_t>(in(0, std::size(kSizes) - 1))];
         std::vector<uint8_t> before(static_cast<std::size_t>(packed::byte_count(size.w, size.h)));
@@ -295,23 +296,27 @@ TEST(FastMatchesDefinition, HugeShapes) {
             const int64_t cx = in(-5, size.w + 5) + (in(0, 1) ? 0 : (in(0, 1) ? rad : -rad));
             const int64_t cy = in(-5, size.h + 5);
             if (cx < INT32_MIN || cx > INT32_MAX) continue;
-            r.draw_filled_circle(static_cast<int32_t>(cx), static_cast<int32_t>(cy), static_cast<int32_t>(rad),
-                                 color);
-            ASSERT_TRUE(matches_predicate(r, before, color, [&](int64_t x, int64_t y) {
-                const int64_t dx = x - cx, dy = y - cy;
-                return dx >= -rad && dx <= rad && dy >= -rad && dy <= rad &&
-                       static_cast<wide>(dx) * dx + static_cast<wide>(dy) * dy <=
-                           static_cast<wide>(rad) * rad;
-            })) << "disc " << cx << ", " << cy << ", " << rad;
+            r.draw_filled_circle(static_cast<int32_t>(cx), static_cast<int32_t>(cy), static_cast<int32_t>(rad), color);
+            ASSERT_TRUE(matches_predicate(r, before, color,
+                                          [&](int64_t x, int64_t y) {
+                                              const int64_t dx = x - cx, dy = y - cy;
+                                              return dx >= -rad && dx <= rad && dy >= -rad && dy <= rad &&
+                                                     static_cast<wide>(dx) * dx + static_cast<wide>(dy) * dy <=
+                                                         static_cast<wide>(rad) * rad;
+                                          }))
+                << "disc " << cx << ", " << cy << ", " << rad;
         } else {
             const auto x = static_cast<int32_t>(in(INT32_MIN, 50)), y = static_cast<int32_t>(in(INT32_MIN, 50));
             const auto w = static_cast<int32_t>(in(0, 1) ? 1000000000 : in(INT32_MIN, INT32_MAX));
             const auto h = static_cast<int32_t>(in(0, 1) ? 1000000000 : in(INT32_MIN, INT32_MAX));
             r.draw_filled_rectangle(x, y, w, h, color);
             const int64_t xe = int64_t{x} + w - 1, ye = int64_t{y} + h - 1;
-            ASSERT_TRUE(matches_predicate(r, before, color, [&](int64_t px, int64_t py) {
-                return px >= std::min<int64_t>(x, xe) && px <= std::max<int64_t>(x, xe) && py >= y && py <= ye;
-            })) << "rectangle " << x << ", " << y << ", " << w << ", " << h;
+            ASSERT_TRUE(matches_predicate(r, before, color,
+                                          [&](int64_t px, int64_t py) {
+                                              return px >= std::min<int64_t>(x, xe) && px <= std::max<int64_t>(x, xe) &&
+                                                     py >= y && py <= ye;
+                                          }))
+                << "rectangle " << x << ", " << y << ", " << w << ", " << h;
         }
     }
 }

@@ -39,9 +39,15 @@ public:
     Shade shade() {
         Shade s;
         switch (in(0, 3)) {
-            case 0: s = Shade::dither(in(-2, 18)); break;
-            case 1: s = Shade::diagonal_hatch(); break;
-            case 2: s = Shade::cross_hatch(); break;
+            case 0:
+                s = Shade::dither(in(-2, 18));
+                break;
+            case 1:
+                s = Shade::diagonal_hatch();
+                break;
+            case 2:
+                s = Shade::cross_hatch();
+                break;
             default:
                 for (auto& row : s.rows) row = static_cast<uint8_t>(in(0, 255));
         }
@@ -78,10 +84,9 @@ public:
         draw(s, *this);
         rng = saved;
         if (fast == slow) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "raster " << size.w << " x " << size.h << ", shape seed "
-                                             << shape_seed << ", first differing byte "
-                                             << (std::mismatch(fast.begin(), fast.end(), slow.begin()).first -
-                                                 fast.begin());
+        return ::testing::AssertionFailure()
+               << "raster " << size.w << " x " << size.h << ", shape seed " << shape_seed << ", first differing byte "
+               << (std::mismatch(fast.begin(), fast.end(), slow.begin()).first - fast.begin());
     }
 
     std::mt19937 rng;
@@ -90,13 +95,13 @@ public:
 
 constexpr int kRounds = 1500;
 
-#define DIFFERENTIAL_ROUNDS(name, rounds, ...)                                       \
-    TEST(NewCallsMatchReference, name) {                                             \
-        Cases cases(std::hash<std::string>{}(#name) & 0xFFFFFFFF);                   \
-        for (int i = 0; i < (rounds); ++i) {                                         \
-            auto result = cases.check([](auto& r, Cases& c) { __VA_ARGS__; });       \
-            ASSERT_TRUE(result) << "round " << i;                                   \
-        }                                                                            \
+#define DIFFERENTIAL_ROUNDS(name, rounds, ...)                                 \
+    TEST(NewCallsMatchReference, name) {                                       \
+        Cases cases(std::hash<std::string>{}(#name) & 0xFFFFFFFF);             \
+        for (int i = 0; i < (rounds); ++i) {                                   \
+            auto result = cases.check([](auto& r, Cases& c) { __VA_ARGS__; }); \
+            ASSERT_TRUE(result) << "round " << i;                              \
+        }                                                                      \
     }
 #define DIFFERENTIAL(name, ...) DIFFERENTIAL_ROUNDS(name, kRounds, __VA_ARGS__)
 
@@ -106,8 +111,7 @@ DIFFERENTIAL(FilledRoundedRectangles,
 DIFFERENTIAL(FilledArcs, r.draw_filled_arc(c.x(), c.y(), c.radius(), c.angle(), c.angle(), c.coin()))
 DIFFERENTIAL(FilledRings, r.draw_filled_ring(c.x(), c.y(), c.radius(), c.radius(), c.coin()))
 DIFFERENTIAL(Rings, r.draw_ring(c.x(), c.y(), c.radius(), c.radius(), c.coin()))
-DIFFERENTIAL(RingSegments,
-             r.draw_ring_segment(c.x(), c.y(), c.radius(), c.radius(), c.angle(), c.angle(), c.coin()))
+DIFFERENTIAL(RingSegments, r.draw_ring_segment(c.x(), c.y(), c.radius(), c.radius(), c.angle(), c.angle(), c.coin()))
 DIFFERENTIAL(ThickLines, r.draw_thick_line(c.x(), c.y(), c.x(), c.y(), c.width(), c.cap(), c.coin()))
 DIFFERENTIAL(ShortThickLines, {
     const int32_t x0 = c.x(), y0 = c.y();
@@ -118,13 +122,12 @@ DIFFERENTIAL_ROUNDS(FarThickLines, 300,
                                       c.in(-100000, 100000), c.in(1, 300), c.cap(), c.coin()))
 // Long lines of small widths: most rows lie between the end zones, where a
 // row is the band's run alone.
-DIFFERENTIAL(LongNarrowThickLines,
-             r.draw_thick_line(c.in(-100, 170), c.in(-100, 170), c.in(-100, 170), c.in(-100, 170), c.in(1, 6),
-                               c.cap(), c.coin()))
+DIFFERENTIAL(LongNarrowThickLines, r.draw_thick_line(c.in(-100, 170), c.in(-100, 170), c.in(-100, 170), c.in(-100, 170),
+                                                     c.in(1, 6), c.cap(), c.coin()))
 DIFFERENTIAL(ThickPolylines, r.draw_thick_polyline(c.vertices(6), c.width(), c.coin()))
 DIFFERENTIAL(ThickRectangles, r.draw_thick_rectangle(c.x(), c.y(), c.extent(), c.extent(), c.width(), c.coin()))
-DIFFERENTIAL(ThickRoundedRectangles, r.draw_thick_rounded_rectangle(c.x(), c.y(), c.extent(), c.extent(),
-                                                                     c.in(-5, 45), c.width(), c.coin()))
+DIFFERENTIAL(ThickRoundedRectangles,
+             r.draw_thick_rounded_rectangle(c.x(), c.y(), c.extent(), c.extent(), c.in(-5, 45), c.width(), c.coin()))
 DIFFERENTIAL(ThickCircles, r.draw_thick_circle(c.x(), c.y(), c.radius(), c.width(), c.coin()))
 DIFFERENTIAL(ThickEllipses, r.draw_thick_ellipse(c.x(), c.y(), c.radius(), c.radius(), c.width(), c.coin()))
 DIFFERENTIAL(ThickArcs, r.draw_thick_arc(c.x(), c.y(), c.radius(), c.angle(), c.angle(), c.width(), c.coin()))
@@ -146,12 +149,12 @@ DIFFERENTIAL(ShadedRingSegments,
 
 DIFFERENTIAL(Copies, {
     const int32_t sw = c.in(-1, 80), sh = c.in(-1, 50);
-    std::vector<uint8_t> source(sw > 0 && sh > 0 ? (static_cast<std::size_t>(sw) * static_cast<std::size_t>(sh) + 7) / 8 : 0);
+    std::vector<uint8_t> source(sw > 0 && sh > 0 ? (static_cast<std::size_t>(sw) * static_cast<std::size_t>(sh) + 7) / 8
+                                                 : 0);
     for (auto& b : source) b = static_cast<uint8_t>(c.in(0, 255));
     const bool whole = c.in(0, 3) == 0;  // the whole source to the origin
-    r.copy_from(source.data(), sw, sh, whole ? 0 : c.in(-20, 80), whole ? 0 : c.in(-20, 50),
-                whole ? sw : c.extent(), whole ? sh : c.extent(), whole ? 0 : c.x(), whole ? 0 : c.y(),
-                static_cast<Mode>(c.in(0, 3)));
+    r.copy_from(source.data(), sw, sh, whole ? 0 : c.in(-20, 80), whole ? 0 : c.in(-20, 50), whole ? sw : c.extent(),
+                whole ? sh : c.extent(), whole ? 0 : c.x(), whole ? 0 : c.y(), static_cast<Mode>(c.in(0, 3)));
 })
 DIFFERENTIAL(Scrolls, {
     const int32_t x = c.in(-20, c.size.w), y = c.in(-20, c.size.h);
@@ -173,7 +176,8 @@ TEST(NewCallsMatchReference, Turns) {
             w = round % 100 == 0 ? large.w : large.h, h = round % 100 == 0 ? large.h : large.w;
         }
         const auto turn = static_cast<RasterTurn>(in(0, 8));
-        const std::size_t bytes = w > 0 && h > 0 ? (static_cast<std::size_t>(w) * static_cast<std::size_t>(h) + 7) / 8 : 0;
+        const std::size_t bytes =
+            w > 0 && h > 0 ? (static_cast<std::size_t>(w) * static_cast<std::size_t>(h) + 7) / 8 : 0;
         std::vector<uint8_t> source(bytes), fast(bytes), slow;
         for (auto& b : source) b = static_cast<uint8_t>(in(0, 255));
         for (auto& b : fast) b = static_cast<uint8_t>(in(0, 255));

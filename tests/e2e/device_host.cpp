@@ -45,16 +45,26 @@ int main(int argc, char** argv) {
         }
         const char* value = argv[++i];
         const auto number = [value] { return static_cast<int32_t>(std::strtol(value, nullptr, 10)); };
-        if (option == "--width") panel.width = number();
-        else if (option == "--height") panel.height = number();
-        else if (option == "--rotation") panel.rotation = number();
-        else if (option == "--zoom") panel.look.zoom = number();
-        else if (option == "--period") panel.refresh_period_ms = number();
-        else if (option == "--invert") panel.invert_every = number();
-        else if (option == "--title") panel.title = value;
-        else if (option == "--folder") options.capture_folder = value;
-        else if (option == "--record") options.recording_path = value;
-        else if (option == "--screenshot") options.screenshot_path = value;
+        if (option == "--width")
+            panel.width = number();
+        else if (option == "--height")
+            panel.height = number();
+        else if (option == "--rotation")
+            panel.rotation = number();
+        else if (option == "--zoom")
+            panel.look.zoom = number();
+        else if (option == "--period")
+            panel.refresh_period_ms = number();
+        else if (option == "--invert")
+            panel.invert_every = number();
+        else if (option == "--title")
+            panel.title = value;
+        else if (option == "--folder")
+            options.capture_folder = value;
+        else if (option == "--record")
+            options.recording_path = value;
+        else if (option == "--screenshot")
+            options.screenshot_path = value;
         else if (option == "--look") {
             if (!choose_look(panel, value)) return 2;
         } else {
@@ -72,9 +82,8 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         };
         const int32_t width = panel.width, height = panel.height;
-        return run_emulator(run, [width, height](LowLevelRenderer& r, const FrameInfo&) {
-            e2e::draw_device_frame(r, width, height);
-        });
+        return run_emulator(
+            run, [width, height](LowLevelRenderer& r, const FrameInfo&) { e2e::draw_device_frame(r, width, height); });
     }
 
     Emulator emulator(panel, options);

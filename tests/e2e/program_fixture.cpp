@@ -40,10 +40,12 @@ std::vector<uint8_t> expected_window(const char* command_line, bool inverted) {
 ::testing::AssertionResult WindowShows(XDisplay* display, XWindow window, const std::vector<uint8_t>& expected,
                                        Millis timeout, int width, int height) {
     std::vector<uint8_t> last;
-    const bool shown = wait_until([&] {
-        last = capture_window(display, window, width, height);
-        return last == expected;
-    }, timeout, 50ms);
+    const bool shown = wait_until(
+        [&] {
+            last = capture_window(display, window, width, height);
+            return last == expected;
+        },
+        timeout, 50ms);
     if (shown) return ::testing::AssertionSuccess();
     if (last.size() != expected.size()) return ::testing::AssertionFailure() << "the window could not be read";
     size_t differing = 0;
@@ -53,8 +55,9 @@ std::vector<uint8_t> expected_window(const char* command_line, bool inverted) {
             if (differing++ == 0) first = j;
         }
     }
-    return ::testing::AssertionFailure() << differing << " pixels differ; the first at (" << first % static_cast<size_t>(width)
-                                         << ", " << first / static_cast<size_t>(width) << ") is " << int{last[4 * first]} << ","
+    return ::testing::AssertionFailure() << differing << " pixels differ; the first at ("
+                                         << first % static_cast<size_t>(width) << ", "
+                                         << first / static_cast<size_t>(width) << ") is " << int{last[4 * first]} << ","
                                          << int{last[4 * first + 1]} << "," << int{last[4 * first + 2]}
                                          << " instead of " << int{expected[4 * first]};
 }
@@ -66,8 +69,8 @@ std::vector<uint8_t> expected_window(const char* command_line, bool inverted) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << std::hex << "local modes " << actual.c_lflag << " instead of "
-                                         << expected.c_lflag << ", input modes " << actual.c_iflag
-                                         << " instead of " << expected.c_iflag;
+                                         << expected.c_lflag << ", input modes " << actual.c_iflag << " instead of "
+                                         << expected.c_iflag;
 }
 
 }  // namespace e2e

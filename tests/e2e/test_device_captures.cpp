@@ -31,12 +31,13 @@ TEST_F(DeviceCaptureTest, F12WritesWhatTheWindowShowsAndSaysWhere) {
                                   folder.path.string(), "--title", "Badge"});
     const XWindow window = wait_for_titled("Badge");
     ASSERT_NE(window, 0u);
-    ASSERT_TRUE(WindowShows(display.connection(), window, expected_device_window({296, 128, 90}, 2, kPlainLook), 5s,
-                            256, 592));
+    ASSERT_TRUE(
+        WindowShows(display.connection(), window, expected_device_window({296, 128, 90}, 2, kPlainLook), 5s, 256, 592));
     move_pointer_to(display.connection(), window, 20, 20);
     press_key(display.connection(), "F12");
     std::string path;
-    ASSERT_TRUE(wait_until([&] { return !(path = path_after(program->error_output(), "screenshot written to ")).empty(); }, 5s))
+    ASSERT_TRUE(
+        wait_until([&] { return !(path = path_after(program->error_output(), "screenshot written to ")).empty(); }, 5s))
         << program->error_output();
     EXPECT_EQ(path.rfind(folder.path.string() + "/Badge-", 0), 0u) << path;
     EXPECT_EQ(path.substr(path.size() - 4), ".png");
@@ -58,8 +59,8 @@ TEST_F(DeviceCaptureTest, F12WritesWhatTheWindowShowsAndSaysWhere) {
 TEST_F(DeviceCaptureTest, F9RecordsEveryRefreshWithItsRealTiming) {
     ScratchFolder folder;
     // Inverted at every refresh, so consecutive frames differ.
-    auto program = launch_device({"--width", "64", "--height", "32", "--zoom", "2", "--period", "200", "--invert",
-                                  "1", "--folder", folder.path.string()});
+    auto program = launch_device({"--width", "64", "--height", "32", "--zoom", "2", "--period", "200", "--invert", "1",
+                                  "--folder", folder.path.string()});
     const XWindow window = wait_for_titled("Device");
     ASSERT_NE(window, 0u);
     move_pointer_to(display.connection(), window, 5, 5);
@@ -70,7 +71,8 @@ TEST_F(DeviceCaptureTest, F9RecordsEveryRefreshWithItsRealTiming) {
     press_key(display.connection(), "F9");
     const auto stopped = Clock::now();
     std::string path;
-    ASSERT_TRUE(wait_until([&] { return !(path = path_after(program->error_output(), "recording written to ")).empty(); }, 5s))
+    ASSERT_TRUE(
+        wait_until([&] { return !(path = path_after(program->error_output(), "recording written to ")).empty(); }, 5s))
         << program->error_output();
     EXPECT_EQ(path.substr(path.size() - 4), ".gif");
 
@@ -90,7 +92,8 @@ TEST_F(DeviceCaptureTest, F9RecordsEveryRefreshWithItsRealTiming) {
         }
     }
     const auto wall = std::chrono::duration_cast<Millis>(stopped - started).count();
-    EXPECT_NEAR(static_cast<double>(total), static_cast<double>(wall), 300.0) << "the delays add up to the time recorded";
+    EXPECT_NEAR(static_cast<double>(total), static_cast<double>(wall), 300.0)
+        << "the delays add up to the time recorded";
 }
 
 TEST_F(DeviceCaptureTest, AnUnwritableFolderIsOneLineEachAndTheDeviceGoesOn) {
@@ -104,12 +107,16 @@ TEST_F(DeviceCaptureTest, AnUnwritableFolderIsOneLineEachAndTheDeviceGoesOn) {
     press_key(display.connection(), "F9");
     std::this_thread::sleep_for(300ms);
     press_key(display.connection(), "F9");
-    ASSERT_TRUE(wait_until([&] { return !line_with(program->error_output(), "could not write the recording").empty(); }, 5s))
+    ASSERT_TRUE(
+        wait_until([&] { return !line_with(program->error_output(), "could not write the recording").empty(); }, 5s))
         << program->error_output();
     const std::string errors = program->error_output();
-    EXPECT_EQ(line_with(errors, "screenshot").rfind("Device: could not write the screenshot " + missing + "/Device-", 0), 0u)
+    EXPECT_EQ(
+        line_with(errors, "screenshot").rfind("Device: could not write the screenshot " + missing + "/Device-", 0), 0u)
         << errors;
-    EXPECT_EQ(line_with(errors, "could not write the recording").rfind("Device: could not write the recording " + missing, 0), 0u)
+    EXPECT_EQ(
+        line_with(errors, "could not write the recording").rfind("Device: could not write the recording " + missing, 0),
+        0u)
         << errors;
     press_key(display.connection(), "2");
     EXPECT_TRUE(program->wait_for_output("event key_down digit2\n", 5s)) << "still running";
@@ -120,8 +127,8 @@ TEST_F(DeviceCaptureTest, OptionsWriteTheScreenshotAndTheRecordingAtClose) {
     ScratchFolder folder;
     const std::string shot = (folder.path / "shot.png").string();
     const std::string gif = (folder.path / "run.gif").string();
-    auto program = launch_device({"--width", "128", "--height", "64", "--zoom", "3", "--look", "oled", "--period", "100",
-                                  "--screenshot", shot, "--record", gif});
+    auto program = launch_device({"--width", "128", "--height", "64", "--zoom", "3", "--look", "oled", "--period",
+                                  "100", "--screenshot", shot, "--record", gif});
     const XWindow window = wait_for_titled("Device");
     ASSERT_NE(window, 0u);
     std::this_thread::sleep_for(700ms);

@@ -21,12 +21,15 @@ TEST_F(DevicePanelTest, BadgeMountedAt90ShowsTheRasterTurnedAndMapsInputBack) {
     EXPECT_EQ(height, 592);
     PanelLook look = kEpaperLook;
     look.zoom = 2;
-    EXPECT_TRUE(WindowShows(display.connection(), window, expected_device_window({296, 128, 90}, 2, look), 5s, 256, 592));
+    EXPECT_TRUE(
+        WindowShows(display.connection(), window, expected_device_window({296, 128, 90}, 2, look), 5s, 256, 592));
     // Independently of the host's own mapping: the raster's 8 x 4 block at
     // its origin is at the window's top right once turned clockwise.
     const std::vector<uint8_t> shown = capture_window(display.connection(), window, 256, 592);
     ASSERT_EQ(shown.size(), 256u * 592u * 4u);
-    const auto is_ink = [&](int x, int y) { return shown[(static_cast<size_t>(y) * 256 + static_cast<size_t>(x)) * 4] == 0x38; };
+    const auto is_ink = [&](int x, int y) {
+        return shown[(static_cast<size_t>(y) * 256 + static_cast<size_t>(x)) * 4] == 0x38;
+    };
     EXPECT_TRUE(is_ink(250, 2));   // raster (1, 2)
     EXPECT_TRUE(is_ink(250, 15));  // raster (7, 2)
     EXPECT_FALSE(is_ink(250, 17)) << "raster (8, 2) is past the block";
@@ -66,7 +69,8 @@ TEST_F(DevicePanelTest, BadgeMountedAt90ShowsTheRasterTurnedAndMapsInputBack) {
 }
 
 TEST_F(DevicePanelTest, ZoomZeroFitsASmallPanelToTheScreen) {
-    auto program = launch_device({"--width", "128", "--height", "64", "--zoom", "0", "--look", "oled", "--title", "Menu"});
+    auto program =
+        launch_device({"--width", "128", "--height", "64", "--zoom", "0", "--look", "oled", "--title", "Menu"});
     const XWindow window = wait_for_titled("Menu");
     ASSERT_NE(window, 0u);
     EXPECT_TRUE(program->wait_for_output("open zoom 8\n", 5s)) << program->output();
@@ -76,7 +80,8 @@ TEST_F(DevicePanelTest, ZoomZeroFitsASmallPanelToTheScreen) {
     EXPECT_EQ(height, 512);
     PanelLook look = kOledLook;
     look.zoom = 8;
-    EXPECT_TRUE(WindowShows(display.connection(), window, expected_device_window({128, 64, 0}, 8, look), 5s, 1024, 512));
+    EXPECT_TRUE(
+        WindowShows(display.connection(), window, expected_device_window({128, 64, 0}, 8, look), 5s, 1024, 512));
 
     // Turning the wheel over the window, as a rotary encoder.
     move_pointer_to(display.connection(), window, 100, 50);
@@ -115,9 +120,10 @@ TEST_F(DevicePanelTest, TypedBytesAndLinesArriveAsEventsWithoutBeingPrinted) {
     ASSERT_TRUE(program->wait_for_keystroke_mode(5s));
     ASSERT_NE(wait_for_titled("Typing"), 0u);
     program->type("go\r");  // the terminal turns the carriage return into a line feed
-    EXPECT_TRUE(program->wait_for_output("event byte_typed 103\nevent byte_typed 111\nevent byte_typed 10\n"
-                                         "event line_entered go\n",
-                                         5s))
+    EXPECT_TRUE(
+        program->wait_for_output("event byte_typed 103\nevent byte_typed 111\nevent byte_typed 10\n"
+                                 "event line_entered go\n",
+                                 5s))
         << program->output();
     EXPECT_EQ(program->output().find("Command entered"), std::string::npos);
 }
@@ -148,9 +154,10 @@ TEST_F(DevicePanelTest, TimedScriptedEventsArriveInOrderAtTheirTimes) {
     auto program = launch_device({"--scripted", "--period", "50"});
     ASSERT_NE(wait_for_titled("Device"), 0u);
     const auto t0 = Clock::now();
-    EXPECT_TRUE(program->wait_for_output("event key_down digit2\nevent key_up digit2\nevent pointer_down 3 4\n"
-                                         "event line_entered SCRIPTED\n",
-                                         5s))
+    EXPECT_TRUE(
+        program->wait_for_output("event key_down digit2\nevent key_up digit2\nevent pointer_down 3 4\n"
+                                 "event line_entered SCRIPTED\n",
+                                 5s))
         << program->output();
     EXPECT_GE(Clock::now() - program->started(), 900ms);
     EXPECT_LT(Clock::now() - t0, 4s);
@@ -158,8 +165,8 @@ TEST_F(DevicePanelTest, TimedScriptedEventsArriveInOrderAtTheirTimes) {
 
 TEST_F(DevicePanelTest, TheFrameFunctionHostShowsAnyPanelOnItsScheduleAndReportsInput) {
     // Mounted at 270, refreshed every 200 ms, inverted from the 2nd refresh.
-    auto program = launch_device({"--frame-function", "--width", "128", "--height", "64", "--rotation", "270",
-                                  "--zoom", "3", "--period", "200", "--invert", "2", "--title", "Frames"});
+    auto program = launch_device({"--frame-function", "--width", "128", "--height", "64", "--rotation", "270", "--zoom",
+                                  "3", "--period", "200", "--invert", "2", "--title", "Frames"});
     const XWindow window = wait_for_titled("Frames");
     ASSERT_NE(window, 0u);
     int width = 0, height = 0;
@@ -171,11 +178,13 @@ TEST_F(DevicePanelTest, TheFrameFunctionHostShowsAnyPanelOnItsScheduleAndReports
     std::vector<uint8_t> inverted = expected_device_window({128, 64, 270}, 3, look);
     for (std::size_t i = 0; i < inverted.size(); i += 4)
         for (std::size_t c = 0; c < 3; ++c) inverted[i + c] = static_cast<uint8_t>(255 - inverted[i + c]);
-    EXPECT_TRUE(WindowShows(display.connection(), window, expected_device_window({128, 64, 270}, 3, look), 3s, 192, 384));
+    EXPECT_TRUE(
+        WindowShows(display.connection(), window, expected_device_window({128, 64, 270}, 3, look), 3s, 192, 384));
     EXPECT_TRUE(WindowShows(display.connection(), window, inverted, 3s, 192, 384)) << "refreshes 2 and 3";
     move_pointer_to(display.connection(), window, 0, 0);  // shown (0, 0) at 270: raster (127, 0)
     click(display.connection(), 1);
-    EXPECT_TRUE(program->wait_for_output("event pointer_down 127 0\nevent pointer_up 127 0\n", 5s)) << program->output();
+    EXPECT_TRUE(program->wait_for_output("event pointer_down 127 0\nevent pointer_up 127 0\n", 5s))
+        << program->output();
 }
 
 }  // namespace
@@ -190,10 +199,12 @@ TEST_F(DevicePanelTest, AStretchedWindowStillMapsThePointerToTheRaster) {
     ASSERT_NE(window, 0u);
     resize_window(display.connection(), window, 400, 300);  // twice as wide, three times as high
     int width = 0, height = 0;
-    ASSERT_TRUE(wait_until([&] { return window_size(display.connection(), window, width, height) && width == 400; }, 2s));
+    ASSERT_TRUE(
+        wait_until([&] { return window_size(display.connection(), window, width, height) && width == 400; }, 2s));
     move_pointer_to(display.connection(), window, 150, 90);  // picture (75, 30) at zoom 2: raster (37, 15)
     click(display.connection(), 1);
-    EXPECT_TRUE(program->wait_for_output("event pointer_down 37 15\nevent pointer_up 37 15\n", 5s)) << program->output();
+    EXPECT_TRUE(program->wait_for_output("event pointer_down 37 15\nevent pointer_up 37 15\n", 5s))
+        << program->output();
 }
 
 }  // namespace
@@ -208,9 +219,11 @@ TEST_F(DevicePanelTest, EveryKindOfKeyArrivesByName) {
     ASSERT_NE(window, 0u);
     move_pointer_to(display.connection(), window, 10, 10);
     const std::pair<const char*, const char*> keys[] = {
-        {"Left", "left"},   {"Right", "right"},         {"Up", "up"},   {"Down", "down"},       {"Escape", "escape"},
-        {"BackSpace", "backspace"}, {"Tab", "tab"},     {"space", "space"}, {"z", "z"},         {"0", "digit0"},
-        {"F11", "f11"},     {"Control_L", "control"},   {"Alt_L", "alt"}};
+        {"Left", "left"}, {"Right", "right"},   {"Up", "up"},
+        {"Down", "down"}, {"Escape", "escape"}, {"BackSpace", "backspace"},
+        {"Tab", "tab"},   {"space", "space"},   {"z", "z"},
+        {"0", "digit0"},  {"F11", "f11"},       {"Control_L", "control"},
+        {"Alt_L", "alt"}};
     std::string expected;
     for (const auto& [keysym, name] : keys) {
         press_key(display.connection(), keysym);

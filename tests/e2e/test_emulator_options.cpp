@@ -17,8 +17,12 @@ std::vector<uint8_t> expected_zoomed(const char* line) {
         for (int sx = 0; sx < 800; ++sx) {
             const bool on = plain[(static_cast<size_t>(sy / 2) * 400 + static_cast<size_t>(sx / 2)) * 4] == 255;
             const bool grid = sx % 2 == 1 || sy % 2 == 1;
-            const uint8_t c[3] = {grid ? uint8_t{60} : on ? uint8_t{255} : uint8_t{20},
-                                  grid ? uint8_t{60} : on ? uint8_t{176} : uint8_t{12},
+            const uint8_t c[3] = {grid ? uint8_t{60}
+                                  : on ? uint8_t{255}
+                                       : uint8_t{20},
+                                  grid ? uint8_t{60}
+                                  : on ? uint8_t{176}
+                                       : uint8_t{12},
                                   grid ? uint8_t{60} : uint8_t{0}};
             uint8_t* out = &rgba[(static_cast<size_t>(sy) * 800 + static_cast<size_t>(sx)) * 4];
             out[0] = c[0];

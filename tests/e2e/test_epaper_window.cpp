@@ -35,7 +35,8 @@ protected:
 uint32_t colour(uint8_t level) { return blend_level(level, kLook); }
 uint32_t at(const std::vector<uint8_t>& rgba, int x, int y) {
     const uint8_t* p = &rgba[(static_cast<size_t>(y) * kW + static_cast<size_t>(x)) * 4];
-    return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 | static_cast<uint32_t>(p[2]) << 8 | p[3];
+    return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 | static_cast<uint32_t>(p[2]) << 8 |
+           p[3];
 }
 
 // What three sample points (in A only, in B only, in neither; window pixels)
@@ -48,8 +49,11 @@ std::string state_of(const std::vector<uint8_t>& rgba) {
     };
     // A partial refresh from clean paper leaves A at 255 - 20; the flash's
     // first phase is the inverse of that picture.
-    const Named states[] = {{"ghosted A", 235, 0, 0}, {"inverse", 20, 255, 255}, {"ink", 255, 255, 255},
-                            {"paper", 0, 0, 0},       {"clean B", 0, 255, 0}};
+    const Named states[] = {{"ghosted A", 235, 0, 0},
+                            {"inverse", 20, 255, 255},
+                            {"ink", 255, 255, 255},
+                            {"paper", 0, 0, 0},
+                            {"clean B", 0, 255, 0}};
     for (const Named& s : states)
         if (a == colour(s.a) && b == colour(s.b) && none == colour(s.none)) return s.name;
     return "other";
@@ -93,13 +97,15 @@ TEST_F(EpaperWindow, FlashPlaysItsPhasesInOrderThenShowsExactlyTheCleanImage) {
     program->type("g");
     std::vector<std::string> seen;
     std::vector<uint8_t> last;
-    const bool done = wait_until([&] {
-        last = capture_window(display.connection(), window, kW, kH);
-        if (last.size() != size_t{kW} * kH * 4) return false;
-        const std::string s = state_of(last);
-        if (seen.empty() || seen.back() != s) seen.push_back(s);
-        return program->wait_for_output("full blocked", 0ms) && last == clean_b();
-    }, 10s, 5ms);
+    const bool done = wait_until(
+        [&] {
+            last = capture_window(display.connection(), window, kW, kH);
+            if (last.size() != size_t{kW} * kH * 4) return false;
+            const std::string s = state_of(last);
+            if (seen.empty() || seen.back() != s) seen.push_back(s);
+            return program->wait_for_output("full blocked", 0ms) && last == clean_b();
+        },
+        10s, 5ms);
     std::string order;
     for (const std::string& s : seen) order += s + ", ";
     ASSERT_TRUE(done) << "seen: " << order;

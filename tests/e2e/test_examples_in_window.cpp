@@ -31,17 +31,20 @@ std::vector<uint8_t> screenshot(const char* name, int factor, int& width, int& h
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const uint32_t p = png->pixel(x / factor, y / factor);
-            rgba.insert(rgba.end(), {static_cast<uint8_t>(p >> 24), static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), 255});
+            rgba.insert(rgba.end(), {static_cast<uint8_t>(p >> 24), static_cast<uint8_t>(p >> 16),
+                                     static_cast<uint8_t>(p >> 8), 255});
         }
     return rgba;
 }
 
 ::testing::AssertionResult WindowLeaves(XDisplay* display, XWindow window, const std::vector<uint8_t>& picture,
                                         int width, int height) {
-    if (wait_until([&] {
-            const auto now = capture_window(display, window, width, height);
-            return !now.empty() && now != picture;
-        }, 5s))
+    if (wait_until(
+            [&] {
+                const auto now = capture_window(display, window, width, height);
+                return !now.empty() && now != picture;
+            },
+            5s))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the window still shows the opening screen";
 }

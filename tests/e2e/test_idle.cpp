@@ -28,10 +28,9 @@ TEST_P(IdleTest, UsesUnderTwoPercentOfACore) {
     EXPECT_LT(share, 0.02) << "at zoom " << zoom;
 }
 
-INSTANTIATE_TEST_SUITE_P(Zooms, IdleTest, ::testing::Values(1, 4),
-                         [](const ::testing::TestParamInfo<int>& param_info) {
-                             return "Zoom" + std::to_string(param_info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Zooms, IdleTest, ::testing::Values(1, 4), [](const ::testing::TestParamInfo<int>& param_info) {
+    return "Zoom" + std::to_string(param_info.param);
+});
 
 }  // namespace
 }  // namespace e2e

@@ -12,7 +12,9 @@ using TypingTest = ProgramTest;
 TEST_F(TypingTest, EnterPrintsTheEditedLine) {
     auto program = launch();
     ASSERT_TRUE(program->wait_for_keystroke_mode(5s));
-    program->type("ab\x7f" "c\r");  // the backspace key sends 127, Enter sends a carriage return
+    program->type(
+        "ab\x7f"
+        "c\r");  // the backspace key sends 127, Enter sends a carriage return
     EXPECT_TRUE(program->wait_for_output("Command entered: ac\r\n", 5s)) << program->output();
     program->type("\r");
     EXPECT_TRUE(program->wait_for_output("Command entered: ac\r\nCommand entered: \r\n", 5s)) << program->output();
@@ -33,8 +35,7 @@ TEST_F(TypingTest, EachLineReachesAPipeWhenEntered) {
     program->type("one\r");
     EXPECT_TRUE(program->wait_for_output("Command entered: one\n", 5s)) << program->output();
     program->type("two\r");
-    EXPECT_TRUE(program->wait_for_output("Command entered: one\nCommand entered: two\n", 5s))
-        << program->output();
+    EXPECT_TRUE(program->wait_for_output("Command entered: one\nCommand entered: two\n", 5s)) << program->output();
     EXPECT_FALSE(program->wait_for_exit(0ms).has_value()) << "read before the program ends";
 }
 

@@ -55,4 +55,3 @@ void click(XDisplay* display, unsigned button) {
 }
 
 }  // namespace e2e
-

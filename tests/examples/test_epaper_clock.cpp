@@ -30,7 +30,8 @@ protected:
     // Runs the clock with `arguments`; returns its exit status, standard error in `errors`.
     int run(const std::string& arguments, std::string& errors) const {
         const std::string err = path("stderr.txt");
-        const std::string command = std::string("\"") + QUORREL_EPAPER_CLOCK + "\" " + arguments + " 2> \"" + err + "\"";
+        const std::string command =
+            std::string("\"") + QUORREL_EPAPER_CLOCK + "\" " + arguments + " 2> \"" + err + "\"";
         const int status = std::system(command.c_str());
         std::ifstream in(err);
         errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -50,7 +51,8 @@ TEST_F(EpaperClock, WritesTheAnimationAndStillTheDocsShow) {
     for (std::size_t i = 0; i < made->size(); ++i) {
         EXPECT_EQ((*made)[i].delay_ms, (*shown)[i].delay_ms) << "frame " << i;
         EXPECT_TRUE((*made)[i].image.rgba == (*shown)[i].image.rgba)
-            << "frame " << i << " differs from docs/examples/epaper_clock.gif: rebuild the regenerate_epaper_clock target";
+            << "frame " << i
+            << " differs from docs/examples/epaper_clock.gif: rebuild the regenerate_epaper_clock target";
     }
     // 13 updates: a full refresh (four phases), nine partials, a full, two partials.
     ASSERT_EQ(made->size(), 4u + 9u + 4u + 2u);
@@ -75,9 +77,9 @@ TEST_F(EpaperClock, FullRefreshesTooRareWarnOnce) {
 TEST_F(EpaperClock, RefusesBadOptionsWithItsUsageAndWritesNothing) {
     std::string errors;
     const std::string gif = " --gif \"" + path("bad.gif") + "\"";
-    for (const std::string& bad : {"--full-every 0" + gif, "--full-every x" + gif, "--updates 101" + gif,
-                                   "--frobnicate" + gif, gif + " --updates", "--png \"" + path("only.png") + "\"",
-                                   std::string("--updates 5")}) {
+    for (const std::string& bad :
+         {"--full-every 0" + gif, "--full-every x" + gif, "--updates 101" + gif, "--frobnicate" + gif,
+          gif + " --updates", "--png \"" + path("only.png") + "\"", std::string("--updates 5")}) {
         EXPECT_EQ(run(bad, errors), 2) << bad;
         EXPECT_NE(errors.find("usage: epaper_clock"), std::string::npos) << bad;
         EXPECT_FALSE(fs::exists(path("bad.gif"))) << bad;

@@ -30,7 +30,8 @@ TEST_P(Examples, WriteTheScreenshotTheDocsShow) {
     EXPECT_EQ(drawn->width, shown->width);
     EXPECT_EQ(drawn->height, shown->height);
     EXPECT_TRUE(drawn->rgba == shown->rgba)
-        << "docs/examples/" << e.screenshot << " differs from the program's output: build the regenerate_examples target";
+        << "docs/examples/" << e.screenshot
+        << " differs from the program's output: build the regenerate_examples target";
 }
 
 const Example kExamples[] = {

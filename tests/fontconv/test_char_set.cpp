@@ -45,7 +45,9 @@ TEST(CharSet, RefusesWithTheBadItem) {
 }
 
 TEST(CharSet, OfText) {
-    EXPECT_EQ(*char_set_of_text("21.5\xC2\xB0" "C"), (CharSet{{'.', '.'}, {'1', '2'}, {'5', '5'}, {'C', 'C'}, {0xB0, 0xB0}}));
+    EXPECT_EQ(*char_set_of_text("21.5\xC2\xB0"
+                                "C"),
+              (CharSet{{'.', '.'}, {'1', '2'}, {'5', '5'}, {'C', 'C'}, {0xB0, 0xB0}}));
     EXPECT_FALSE(char_set_of_text("ok\xC0\xAF"));
 }
 

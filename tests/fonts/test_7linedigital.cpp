@@ -19,9 +19,8 @@ struct Bar {
     int c0, r0, c1, r1;
 };
 constexpr Bar kBars[] = {
-    {"top", 1, 0, 2, 0},         {"middle", 1, 3, 2, 3},      {"bottom", 1, 6, 2, 6},
-    {"upper left", 0, 1, 0, 2},  {"upper right", 3, 1, 3, 2}, {"lower left", 0, 4, 0, 5},
-    {"lower right", 3, 4, 3, 5},
+    {"top", 1, 0, 2, 0},         {"middle", 1, 3, 2, 3},     {"bottom", 1, 6, 2, 6},      {"upper left", 0, 1, 0, 2},
+    {"upper right", 3, 1, 3, 2}, {"lower left", 0, 4, 0, 5}, {"lower right", 3, 4, 3, 5},
 };
 
 // True when the glyph is the union of the bars it fully inks.
@@ -47,9 +46,11 @@ TEST(SevenLineDigital, BarTestAcceptsWholeBarsAndRejectsBrokenOnes) {
         }
         return g;
     };
+    // clang-format off
     EXPECT_TRUE(is_whole_bars(glyph_from({".##.", "#..#", "#..#", ".##.", "#..#", "#..#", ".##."})));
     EXPECT_FALSE(is_whole_bars(glyph_from({".#..", "#..#", "#..#", ".##.", "#..#", "#..#", ".##."})));
     EXPECT_FALSE(is_whole_bars(glyph_from({"####", "#..#", "#..#", ".##.", "#..#", "#..#", ".##."})));
+    // clang-format on
 }
 
 TEST(SevenLineDigital, AllButElevenGlyphsAreMadeOfWholeBars) {

@@ -27,6 +27,7 @@ TEST(Superdig, ZeroDrawnAtTheOriginSetsNineteenPixelsThreeInColumnFive) {
     raster.r.set_font(kFont);
     raster.r.draw_char_vcol(0, 0, '0');
     EXPECT_ART(raster, 0, 0,
+               // clang-format off
                {"......",
                 "......",
                 "######",
@@ -35,6 +36,7 @@ TEST(Superdig, ZeroDrawnAtTheOriginSetsNineteenPixelsThreeInColumnFive) {
                 "#...#.",
                 "#####.",
                 "......"});
+    // clang-format on
     EXPECT_EQ(raster.count_on(), 19);
     int in_column_five = 0;
     for (const Pixel& p : raster.on_pixels()) in_column_five += p.first == 5;

@@ -53,8 +53,7 @@ TEST(AcmeOutlines, LettersAndDigitsAreStrokesLeftClearInsideASolidContour) {
         int clear_inside = 0;
         for (int col = box.min_col; col <= box.max_col; ++col)
             for (int row = box.min_row; row <= box.max_row; ++row) {
-                const bool edge =
-                    col == box.min_col || col == box.max_col || row == box.min_row || row == box.max_row;
+                const bool edge = col == box.min_col || col == box.max_col || row == box.min_row || row == box.max_row;
                 if (edge)
                     EXPECT_TRUE(inks(c, col, row)) << "column " << col << " row " << row << "\n" << shown(c);
                 else
@@ -68,6 +67,7 @@ TEST(AcmeOutlines, CapitalADrawnAtTheOriginSetsItsTwentyThreePixels) {
     TestRaster raster(8, 9);
     raster.r.draw_char_vcol(0, 0, 'A');
     EXPECT_ART(raster, 0, 0,
+               // clang-format off
                {"#####",
                 "#...#",
                 "#.#.#",
@@ -75,6 +75,7 @@ TEST(AcmeOutlines, CapitalADrawnAtTheOriginSetsItsTwentyThreePixels) {
                 "#.#.#",
                 "#.#.#",
                 "#####"});
+    // clang-format on
     EXPECT_EQ(raster.count_on(), 23);
 }
 

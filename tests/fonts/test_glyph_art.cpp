@@ -17,6 +17,7 @@ constexpr std::array<Glyph, 96> in_order() {
     return glyphs;
 }
 
+// clang-format off
 constexpr Glyph kCorner = GLYPH('A', "#....#"
                                      "......"
                                      "......"
@@ -25,6 +26,7 @@ constexpr Glyph kCorner = GLYPH('A', "#....#"
                                      "......"
                                      "......"
                                      "#.....");
+// clang-format on
 
 static_assert(kCorner.code == 'A');
 static_assert(kCorner.columns == glyph_art::Columns{0x81, 0x00, 0x00, 0x00, 0x00, 0x01});

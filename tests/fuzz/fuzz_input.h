@@ -36,10 +36,14 @@ public:
     // toward a small raster and its surroundings, where pixels show.
     int32_t any() {
         switch (byte() % 4) {
-            case 0: return in(-16, 88);
-            case 1: return edge();
-            case 2: return near(edge(), 80);
-            default: return static_cast<int32_t>(u32());
+            case 0:
+                return in(-16, 88);
+            case 1:
+                return edge();
+            case 2:
+                return near(edge(), 80);
+            default:
+                return static_cast<int32_t>(u32());
         }
     }
     // Zero or below, from the whole negative range.

@@ -164,12 +164,24 @@ Call decode_call(FuzzInput& in) {
             a[2] = in.small(kFill);
             a[3] = in.size_or_negative(kFill);
             break;
-        case Op::draw_triangle: read_triangle(in, c, kReach); break;
-        case Op::draw_filled_triangle: read_triangle(in, c, kFill); break;
-        case Op::draw_polygon: read_vertices(in, c, kReach); break;
-        case Op::draw_filled_polygon: read_vertices(in, c, kFill); break;
-        case Op::fill_bottom_flat_triangle: read_flat_triangle(in, c, true); break;
-        case Op::fill_top_flat_triangle: read_flat_triangle(in, c, false); break;
+        case Op::draw_triangle:
+            read_triangle(in, c, kReach);
+            break;
+        case Op::draw_filled_triangle:
+            read_triangle(in, c, kFill);
+            break;
+        case Op::draw_polygon:
+            read_vertices(in, c, kReach);
+            break;
+        case Op::draw_filled_polygon:
+            read_vertices(in, c, kFill);
+            break;
+        case Op::fill_bottom_flat_triangle:
+            read_flat_triangle(in, c, true);
+            break;
+        case Op::fill_top_flat_triangle:
+            read_flat_triangle(in, c, false);
+            break;
         case Op::draw_circle:
         case Op::draw_filled_circle:
         case Op::draw_corner_arc:
@@ -233,7 +245,9 @@ Call decode_call(FuzzInput& in) {
             a[3] = in.any();
             read_bytes(in, c, true);
             break;
-        case Op::draw_polyline: read_vertices(in, c, kReach); break;
+        case Op::draw_polyline:
+            read_vertices(in, c, kReach);
+            break;
         case Op::shaded_rounded_rectangle:
         case Op::draw_filled_rounded_rectangle:
             a[0] = in.any();
@@ -291,7 +305,8 @@ Call decode_call(FuzzInput& in) {
             for (std::size_t i = 0; i < c.block->size(); ++i) c.block->data()[i] = in.byte();
             break;
         }
-        default: break;
+        default:
+            break;
     }
     switch (c.op) {
         case Op::shaded_rectangle:
@@ -300,8 +315,11 @@ Call decode_call(FuzzInput& in) {
         case Op::shaded_rounded_rectangle:
         case Op::shaded_arc:
         case Op::shaded_ring:
-        case Op::shaded_ring_segment: c.shade = read_shade(in); break;
-        default: break;
+        case Op::shaded_ring_segment:
+            c.shade = read_shade(in);
+            break;
+        default:
+            break;
     }
     return c;
 }
@@ -313,14 +331,17 @@ Writes writes_of(Op op) {
         case Op::set_clip_rect:
         case Op::reset_clip_rect:
         case Op::is_point_in_clip_rect:
-        case Op::count: return Writes::nothing;
+        case Op::count:
+            return Writes::nothing;
         case Op::clear_buffer:
-        case Op::invert_buffer: return Writes::whole_raster;
+        case Op::invert_buffer:
+            return Writes::whole_raster;
         case Op::draw_bitmap:
         case Op::draw_char_vcol:
         case Op::draw_string:
         case Op::draw_char_scaled:
-        case Op::draw_string_scaled: return Writes::text_color;
+        case Op::draw_string_scaled:
+            return Writes::text_color;
         case Op::shaded_rectangle:
         case Op::shaded_circle:
         case Op::shaded_ellipse:
@@ -329,8 +350,10 @@ Writes writes_of(Op op) {
         case Op::shaded_ring:
         case Op::shaded_ring_segment:
         case Op::copy_from:
-        case Op::scroll_rect: return Writes::any_in_clip;
-        default: return Writes::shape_color;
+        case Op::scroll_rect:
+            return Writes::any_in_clip;
+        default:
+            return Writes::shape_color;
     }
 }
 
@@ -415,16 +438,20 @@ int plain_arguments(Op op) {
         case Op::draw_corner_arc:
         case Op::draw_ellipse:
         case Op::draw_filled_ellipse:
-        case Op::draw_char_scaled: return 4;
+        case Op::draw_char_scaled:
+            return 4;
         case Op::is_point_in_clip_rect:
-        case Op::set_pixel: return 2;
+        case Op::set_pixel:
+            return 2;
         case Op::draw_triangle:
         case Op::draw_filled_triangle:
         case Op::fill_bottom_flat_triangle:
-        case Op::fill_top_flat_triangle: return 6;
+        case Op::fill_top_flat_triangle:
+            return 6;
         case Op::draw_circle:
         case Op::draw_filled_circle:
-        case Op::draw_char_vcol: return 3;
+        case Op::draw_char_vcol:
+            return 3;
         case Op::draw_rounded_rectangle:
         case Op::draw_arc:
         case Op::draw_filled_rounded_rectangle:
@@ -432,20 +459,25 @@ int plain_arguments(Op op) {
         case Op::draw_thick_rectangle:
         case Op::draw_thick_ellipse:
         case Op::shaded_rounded_rectangle:
-        case Op::shaded_arc: return 5;
+        case Op::shaded_arc:
+            return 5;
         case Op::draw_filled_ring:
         case Op::draw_ring:
         case Op::draw_thick_circle:
         case Op::shaded_rectangle:
         case Op::shaded_ellipse:
-        case Op::shaded_ring: return 4;
-        case Op::shaded_circle: return 3;
+        case Op::shaded_ring:
+            return 4;
+        case Op::shaded_circle:
+            return 3;
         case Op::draw_ring_segment:
         case Op::draw_thick_rounded_rectangle:
         case Op::draw_thick_arc:
         case Op::shaded_ring_segment:
-        case Op::scroll_rect: return 6;
-        default: return 0;
+        case Op::scroll_rect:
+            return 6;
+        default:
+            return 0;
     }
 }
 
@@ -460,7 +492,9 @@ void describe(const Call& c, std::FILE* out) {
             for (const auto& f : builtin_fonts())
                 if (&f.table == c.font) std::fprintf(out, "font_%.*s", int(f.name.size()), f.name.data());
             break;
-        case Op::set_text_color: std::fprintf(out, "%s", colour); break;
+        case Op::set_text_color:
+            std::fprintf(out, "%s", colour);
+            break;
         case Op::draw_polygon:
         case Op::draw_filled_polygon:
             std::fprintf(out, "std::vector<Vertex>{");
@@ -477,8 +511,10 @@ void describe(const Call& c, std::FILE* out) {
             std::fprintf(out, "std::vector<Vertex>{");
             for (std::size_t i = 0; i < c.count; ++i)
                 std::fprintf(out, "%s{%d, %d}", i ? ", " : "", c.points()[i].first, c.points()[i].second);
-            if (c.op == Op::draw_thick_polyline) std::fprintf(out, "}, %d, %s", c.a[0], colour);
-            else std::fprintf(out, "}, %s", colour);
+            if (c.op == Op::draw_thick_polyline)
+                std::fprintf(out, "}, %d, %s", c.a[0], colour);
+            else
+                std::fprintf(out, "}, %s", colour);
             break;
         case Op::copy_from:
             std::fprintf(out, "source{");

@@ -100,71 +100,161 @@ template <class Renderer>
 bool apply(Renderer& r, const Call& c) {
     const int32_t* a = c.a;
     switch (c.op) {
-        case Op::set_font: r.set_font(*c.font); break;
-        case Op::set_text_color: r.set_text_color(c.color); break;
-        case Op::set_clip_rect: r.set_clip_rect(a[0], a[1], a[2], a[3]); break;
-        case Op::reset_clip_rect: r.reset_clip_rect(); break;
-        case Op::is_point_in_clip_rect: return r.is_point_in_clip_rect(a[0], a[1]);
-        case Op::clear_buffer: r.clear_buffer(); break;
-        case Op::invert_buffer: r.invert_buffer(); break;
-        case Op::set_pixel: r.set_pixel(a[0], a[1], c.color); break;
-        case Op::draw_line: r.draw_line(a[0], a[1], a[2], a[3], c.color); break;
-        case Op::draw_rectangle: r.draw_rectangle(a[0], a[1], a[2], a[3], c.color); break;
-        case Op::draw_filled_rectangle: r.draw_filled_rectangle(a[0], a[1], a[2], a[3], c.color); break;
-        case Op::draw_triangle: r.draw_triangle(a[0], a[1], a[2], a[3], a[4], a[5], c.color); break;
-        case Op::draw_polygon: r.draw_polygon(c.points(), c.color); break;
-        case Op::draw_filled_triangle: r.draw_filled_triangle(a[0], a[1], a[2], a[3], a[4], a[5], c.color); break;
-        case Op::draw_filled_polygon: r.draw_filled_polygon(c.points(), c.color); break;
+        case Op::set_font:
+            r.set_font(*c.font);
+            break;
+        case Op::set_text_color:
+            r.set_text_color(c.color);
+            break;
+        case Op::set_clip_rect:
+            r.set_clip_rect(a[0], a[1], a[2], a[3]);
+            break;
+        case Op::reset_clip_rect:
+            r.reset_clip_rect();
+            break;
+        case Op::is_point_in_clip_rect:
+            return r.is_point_in_clip_rect(a[0], a[1]);
+        case Op::clear_buffer:
+            r.clear_buffer();
+            break;
+        case Op::invert_buffer:
+            r.invert_buffer();
+            break;
+        case Op::set_pixel:
+            r.set_pixel(a[0], a[1], c.color);
+            break;
+        case Op::draw_line:
+            r.draw_line(a[0], a[1], a[2], a[3], c.color);
+            break;
+        case Op::draw_rectangle:
+            r.draw_rectangle(a[0], a[1], a[2], a[3], c.color);
+            break;
+        case Op::draw_filled_rectangle:
+            r.draw_filled_rectangle(a[0], a[1], a[2], a[3], c.color);
+            break;
+        case Op::draw_triangle:
+            r.draw_triangle(a[0], a[1], a[2], a[3], a[4], a[5], c.color);
+            break;
+        case Op::draw_polygon:
+            r.draw_polygon(c.points(), c.color);
+            break;
+        case Op::draw_filled_triangle:
+            r.draw_filled_triangle(a[0], a[1], a[2], a[3], a[4], a[5], c.color);
+            break;
+        case Op::draw_filled_polygon:
+            r.draw_filled_polygon(c.points(), c.color);
+            break;
         case Op::fill_bottom_flat_triangle:
             r.fill_bottom_flat_triangle(a[0], a[1], a[2], a[3], a[4], a[5], c.color);
             break;
-        case Op::fill_top_flat_triangle: r.fill_top_flat_triangle(a[0], a[1], a[2], a[3], a[4], a[5], c.color); break;
-        case Op::draw_circle: r.draw_circle(a[0], a[1], a[2], c.color); break;
-        case Op::draw_filled_circle: r.draw_filled_circle(a[0], a[1], a[2], c.color); break;
-        case Op::draw_corner_arc: r.draw_corner_arc(a[0], a[1], a[2], a[3], c.color); break;
-        case Op::draw_rounded_rectangle: r.draw_rounded_rectangle(a[0], a[1], a[2], a[3], a[4], c.color); break;
-        case Op::draw_arc: r.draw_arc(a[0], a[1], a[2], a[3], a[4], c.color); break;
-        case Op::draw_ellipse: r.draw_ellipse(a[0], a[1], a[2], a[3], c.color); break;
-        case Op::draw_filled_ellipse: r.draw_filled_ellipse(a[0], a[1], a[2], a[3], c.color); break;
-        case Op::draw_bitmap: r.draw_bitmap(c.bitmap(), a[0], a[1], a[2], a[3], c.color); break;
-        case Op::draw_char_vcol: r.draw_char_vcol(a[0], a[1], static_cast<char>(a[2])); break;
-        case Op::draw_string: r.draw_string(a[0], a[1], c.text(), a[2]); break;
-        case Op::draw_char_scaled: r.draw_char_scaled(a[0], a[1], static_cast<char>(a[2]), a[3]); break;
-        case Op::draw_string_scaled: r.draw_string_scaled(a[0], a[1], c.c_text(), a[2], a[3]); break;
-        case Op::draw_polyline: r.draw_polyline(c.points(), c.color); break;
+        case Op::fill_top_flat_triangle:
+            r.fill_top_flat_triangle(a[0], a[1], a[2], a[3], a[4], a[5], c.color);
+            break;
+        case Op::draw_circle:
+            r.draw_circle(a[0], a[1], a[2], c.color);
+            break;
+        case Op::draw_filled_circle:
+            r.draw_filled_circle(a[0], a[1], a[2], c.color);
+            break;
+        case Op::draw_corner_arc:
+            r.draw_corner_arc(a[0], a[1], a[2], a[3], c.color);
+            break;
+        case Op::draw_rounded_rectangle:
+            r.draw_rounded_rectangle(a[0], a[1], a[2], a[3], a[4], c.color);
+            break;
+        case Op::draw_arc:
+            r.draw_arc(a[0], a[1], a[2], a[3], a[4], c.color);
+            break;
+        case Op::draw_ellipse:
+            r.draw_ellipse(a[0], a[1], a[2], a[3], c.color);
+            break;
+        case Op::draw_filled_ellipse:
+            r.draw_filled_ellipse(a[0], a[1], a[2], a[3], c.color);
+            break;
+        case Op::draw_bitmap:
+            r.draw_bitmap(c.bitmap(), a[0], a[1], a[2], a[3], c.color);
+            break;
+        case Op::draw_char_vcol:
+            r.draw_char_vcol(a[0], a[1], static_cast<char>(a[2]));
+            break;
+        case Op::draw_string:
+            r.draw_string(a[0], a[1], c.text(), a[2]);
+            break;
+        case Op::draw_char_scaled:
+            r.draw_char_scaled(a[0], a[1], static_cast<char>(a[2]), a[3]);
+            break;
+        case Op::draw_string_scaled:
+            r.draw_string_scaled(a[0], a[1], c.c_text(), a[2], a[3]);
+            break;
+        case Op::draw_polyline:
+            r.draw_polyline(c.points(), c.color);
+            break;
         case Op::draw_filled_rounded_rectangle:
             r.draw_filled_rounded_rectangle(a[0], a[1], a[2], a[3], a[4], c.color);
             break;
-        case Op::draw_filled_arc: r.draw_filled_arc(a[0], a[1], a[2], a[3], a[4], c.color); break;
-        case Op::draw_filled_ring: r.draw_filled_ring(a[0], a[1], a[2], a[3], c.color); break;
-        case Op::draw_ring: r.draw_ring(a[0], a[1], a[2], a[3], c.color); break;
-        case Op::draw_ring_segment: r.draw_ring_segment(a[0], a[1], a[2], a[3], a[4], a[5], c.color); break;
+        case Op::draw_filled_arc:
+            r.draw_filled_arc(a[0], a[1], a[2], a[3], a[4], c.color);
+            break;
+        case Op::draw_filled_ring:
+            r.draw_filled_ring(a[0], a[1], a[2], a[3], c.color);
+            break;
+        case Op::draw_ring:
+            r.draw_ring(a[0], a[1], a[2], a[3], c.color);
+            break;
+        case Op::draw_ring_segment:
+            r.draw_ring_segment(a[0], a[1], a[2], a[3], a[4], a[5], c.color);
+            break;
         case Op::draw_thick_line:
             r.draw_thick_line(a[0], a[1], a[2], a[3], a[4], static_cast<typename Renderer::StrokeCap>(a[5]), c.color);
             break;
-        case Op::draw_thick_polyline: r.draw_thick_polyline(c.points(), a[0], c.color); break;
-        case Op::draw_thick_rectangle: r.draw_thick_rectangle(a[0], a[1], a[2], a[3], a[4], c.color); break;
+        case Op::draw_thick_polyline:
+            r.draw_thick_polyline(c.points(), a[0], c.color);
+            break;
+        case Op::draw_thick_rectangle:
+            r.draw_thick_rectangle(a[0], a[1], a[2], a[3], a[4], c.color);
+            break;
         case Op::draw_thick_rounded_rectangle:
             r.draw_thick_rounded_rectangle(a[0], a[1], a[2], a[3], a[4], a[5], c.color);
             break;
-        case Op::draw_thick_circle: r.draw_thick_circle(a[0], a[1], a[2], a[3], c.color); break;
-        case Op::draw_thick_ellipse: r.draw_thick_ellipse(a[0], a[1], a[2], a[3], a[4], c.color); break;
-        case Op::draw_thick_arc: r.draw_thick_arc(a[0], a[1], a[2], a[3], a[4], a[5], c.color); break;
-        case Op::shaded_rectangle: r.draw_filled_rectangle(a[0], a[1], a[2], a[3], c.shade); break;
-        case Op::shaded_circle: r.draw_filled_circle(a[0], a[1], a[2], c.shade); break;
-        case Op::shaded_ellipse: r.draw_filled_ellipse(a[0], a[1], a[2], a[3], c.shade); break;
+        case Op::draw_thick_circle:
+            r.draw_thick_circle(a[0], a[1], a[2], a[3], c.color);
+            break;
+        case Op::draw_thick_ellipse:
+            r.draw_thick_ellipse(a[0], a[1], a[2], a[3], a[4], c.color);
+            break;
+        case Op::draw_thick_arc:
+            r.draw_thick_arc(a[0], a[1], a[2], a[3], a[4], a[5], c.color);
+            break;
+        case Op::shaded_rectangle:
+            r.draw_filled_rectangle(a[0], a[1], a[2], a[3], c.shade);
+            break;
+        case Op::shaded_circle:
+            r.draw_filled_circle(a[0], a[1], a[2], c.shade);
+            break;
+        case Op::shaded_ellipse:
+            r.draw_filled_ellipse(a[0], a[1], a[2], a[3], c.shade);
+            break;
         case Op::shaded_rounded_rectangle:
             r.draw_filled_rounded_rectangle(a[0], a[1], a[2], a[3], a[4], c.shade);
             break;
-        case Op::shaded_arc: r.draw_filled_arc(a[0], a[1], a[2], a[3], a[4], c.shade); break;
-        case Op::shaded_ring: r.draw_filled_ring(a[0], a[1], a[2], a[3], c.shade); break;
-        case Op::shaded_ring_segment: r.draw_ring_segment(a[0], a[1], a[2], a[3], a[4], a[5], c.shade); break;
+        case Op::shaded_arc:
+            r.draw_filled_arc(a[0], a[1], a[2], a[3], a[4], c.shade);
+            break;
+        case Op::shaded_ring:
+            r.draw_filled_ring(a[0], a[1], a[2], a[3], c.shade);
+            break;
+        case Op::shaded_ring_segment:
+            r.draw_ring_segment(a[0], a[1], a[2], a[3], a[4], a[5], c.shade);
+            break;
         case Op::copy_from:
             r.copy_from(c.bitmap(), a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7],
                         static_cast<typename Renderer::CopyMode>(a[8]));
             break;
-        case Op::scroll_rect: r.scroll_rect(a[0], a[1], a[2], a[3], a[4], a[5], c.color); break;
-        case Op::count: break;
+        case Op::scroll_rect:
+            r.scroll_rect(a[0], a[1], a[2], a[3], a[4], a[5], c.color);
+            break;
+        case Op::count:
+            break;
     }
     return false;
 }

@@ -35,8 +35,8 @@ constexpr int kMaxCalls = 128;
 // cannot tell a shape drawn on the raster from one drawn beside it, and only
 // the first can show a wrong pixel.
 constexpr int kBuckets = 8;
-__attribute__((used, section("__libfuzzer_extra_counters"))) uint8_t
-    pixel_counters[static_cast<int>(Op::count)][2][kBuckets];
+__attribute__((used, section("__libfuzzer_extra_counters")))
+uint8_t pixel_counters[static_cast<int>(Op::count)][2][kBuckets];
 
 void count_pixels(Op op, bool clipping, int changed) {
     int bucket = 0;
@@ -58,9 +58,14 @@ struct Size {
 Size read_size(FuzzInput& in) {
     Size s{in.in(-2, kMaxSide), in.in(-2, kMaxSide)};
     switch (in.byte() % 8) {
-        case 0: s = {in.non_positive(), in.any()}; break;
-        case 1: s = {in.any(), in.non_positive()}; break;
-        default: break;
+        case 0:
+            s = {in.non_positive(), in.any()};
+            break;
+        case 1:
+            s = {in.any(), in.non_positive()};
+            break;
+        default:
+            break;
     }
     return s;
 }
@@ -122,8 +127,12 @@ public:
 private:
     void update_model(const Call& c) {
         switch (c.op) {
-            case Op::set_font: model.font = c.font; break;
-            case Op::set_text_color: model.text_color = c.color; break;
+            case Op::set_font:
+                model.font = c.font;
+                break;
+            case Op::set_text_color:
+                model.text_color = c.color;
+                break;
             case Op::set_clip_rect:
                 model.clipping = true;
                 model.clip = {c.a[0], c.a[1], c.a[2], c.a[3]};
@@ -132,7 +141,8 @@ private:
                 model.clipping = false;
                 model.clip = {0, 0, size.w, size.h};
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 

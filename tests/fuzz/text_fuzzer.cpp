@@ -162,9 +162,9 @@ void measure_against_drawing(const BitmapFont& font, std::string_view text, LowL
     if (tight)
         check(x0 - kX == m.ink_x && y0 - kY == m.ink_y && x1 - x0 + 1 == m.ink_width && y1 - y0 + 1 == m.ink_height,
               "the measured box differs from the drawn one");
-    check(x0 - kX >= m.ink_x && y0 - kY >= m.ink_y && x1 - kX < m.ink_x + m.ink_width &&
-              y1 - kY < m.ink_y + m.ink_height,
-          "ink outside the measured box");
+    check(
+        x0 - kX >= m.ink_x && y0 - kY >= m.ink_y && x1 - kX < m.ink_x + m.ink_width && y1 - kY < m.ink_y + m.ink_height,
+        "ink outside the measured box");
 }
 
 }  // namespace
@@ -200,8 +200,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if ((how & 1) != 0) std::memset(block.data(), 0xFF, n);
     const auto origin = (how & 2) ? LowLevelRenderer::TextOrigin::top : LowLevelRenderer::TextOrigin::baseline;
     switch ((how >> 2) % 3) {
-        case 0: r.draw_text(x, y, text, f.font, origin); break;
-        case 1: r.draw_text_aligned(x, y, text, f.font, static_cast<LowLevelRenderer::TextAlign>((how >> 4) % 3), origin); break;
+        case 0:
+            r.draw_text(x, y, text, f.font, origin);
+            break;
+        case 1:
+            r.draw_text_aligned(x, y, text, f.font, static_cast<LowLevelRenderer::TextAlign>((how >> 4) % 3), origin);
+            break;
         default:
             r.draw_text_in_box(x, y, bw, bh, text, f.font, static_cast<LowLevelRenderer::TextAlign>((how >> 4) % 3),
                                static_cast<LowLevelRenderer::TextVAlign>((how >> 6) % 3));

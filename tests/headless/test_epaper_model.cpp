@@ -132,7 +132,7 @@ TEST(EpaperPanel, RegionRefreshTouchesOnlyItsByteAlignedWindow) {
         for (int32_t x = 0; x < 24; ++x) {
             const bool inside = y == 1 && x >= 8 && x < 16;
             EXPECT_EQ(levels[static_cast<std::size_t>(y * 24 + x)], inside ? 235 : 0) << x << ", " << y << "\n"
-                                                                                   << rows_of(levels, 24);
+                                                                                      << rows_of(levels, 24);
         }
     // The pixels left out are still driven by the next refresh that covers them.
     panel.partial_refresh(all_on.bits.data());
@@ -175,15 +175,18 @@ TEST(EpaperPanel, MatchesTheFormulaOverARandomHistory) {
             for (int32_t x = 0; x < w; ++x) {
                 const int32_t a = std::min(p.ghost_limit, p.ghost_step * changes[static_cast<std::size_t>(y * w + x)]);
                 const int32_t expected = shown.get(x, y) ? 255 - a : a;
-                ASSERT_EQ(levels[static_cast<std::size_t>(y * w + x)], expected) << "step " << step << " at " << x << ", " << y;
+                ASSERT_EQ(levels[static_cast<std::size_t>(y * w + x)], expected)
+                    << "step " << step << " at " << x << ", " << y;
             }
     }
 }
 
 TEST(EpaperPanel, FullRefreshPlaysItsPhasesThenLeavesExactlyTheNewImage) {
     EpaperPanel panel(8, 2);
+    // clang-format off
     const PackedRaster old_image = art({"##..##..", "........"});
     const PackedRaster new_image = art({"#.#.#.#.", ".#.#.#.#"});
+    // clang-format on
     panel.partial_refresh(old_image.bits.data());
     const auto before = panel.shown_levels(400);
     ASSERT_EQ(before[0], 235);
@@ -237,7 +240,8 @@ TEST(EpaperPanel, WarnsOnceWhenPartialsGoPastTheirLimitAndAgainAfterAFull) {
     EXPECT_EQ(due, "...!..F...!..F");
     panel.partial_refresh(r.bits.data());
     EXPECT_EQ(panel.ghost_warning("Badge"),
-              "Badge: 1 partial refreshes since the last full one (warning after 3); ghosts are building up, do a full refresh");
+              "Badge: 1 partial refreshes since the last full one (warning after 3); ghosts are building up, do a full "
+              "refresh");
 }
 
 TEST(EpaperPanel, RefusesAPanelWithoutPixels) {

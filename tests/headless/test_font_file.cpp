@@ -55,7 +55,7 @@ TEST(FontFile, RoundTripsThroughBytesAndFiles) {
 // Offsets into the encoded layout font: header 24, name 6, then 20-byte glyph
 // records (the replacement first), then the bitmaps.
 constexpr std::size_t kGlyphs = 24 + 6 + 20;
-constexpr std::size_t kA = kGlyphs + 20;          // ' ' sorts first, then 'A' (5 x 7, the first bitmap)
+constexpr std::size_t kA = kGlyphs + 20;            // ' ' sorts first, then 'A' (5 x 7, the first bitmap)
 constexpr std::size_t kBitmaps = kGlyphs + 20 * 6;  // 'A''s top row is bits 0-4 of this byte
 
 TEST(FontFile, RefusesDamageWithAReason) {

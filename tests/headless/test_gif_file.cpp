@@ -48,7 +48,8 @@ TEST(GifFile, FramesAndDelaysReadBackAsWritten) {
     PanelLook look = kEpaperLook;
     look.zoom = 3;
     look.grid = true;  // three colours
-    const std::vector<GifFrame> frames = {{diagonal(0, look), 500}, {diagonal(1, look), 120}, {diagonal(2, look), 2000}};
+    const std::vector<GifFrame> frames = {
+        {diagonal(0, look), 500}, {diagonal(1, look), 120}, {diagonal(2, look), 2000}};
     const std::string path = (folder.path / "run.gif").string();
     std::string why;
     ASSERT_TRUE(write_gif_file(path, frames, &why)) << why;
@@ -133,9 +134,11 @@ TEST_P(GifFileFailure, SaysWhyAndLeavesTheOldFileAlone) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, GifFileFailure,
     ::testing::Values(FailingWrite{"NoFrames", false, {}, "no frames"},
-                      FailingWrite{"SizesDiffer", false,
-                                   {{diagonal(0, kPlainLook), 100}, {to_rgba(std::vector<uint8_t>(2).data(), 4, 4), 100}},
-                                   "differ in size"},
+                      FailingWrite{
+                          "SizesDiffer",
+                          false,
+                          {{diagonal(0, kPlainLook), 100}, {to_rgba(std::vector<uint8_t>(2).data(), 4, 4), 100}},
+                          "differ in size"},
                       FailingWrite{"MissingFolder", true, {{diagonal(0, kPlainLook), 100}}, "could not create"}),
     [](const ::testing::TestParamInfo<FailingWrite>& param_info) { return std::string(param_info.param.name); });
 

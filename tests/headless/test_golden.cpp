@@ -36,8 +36,10 @@ protected:
     }
     void TearDown() override {
         for (std::size_t i = 0; i < std::size(kVariables); ++i) {
-            if (saved_env[i]) ::setenv(kVariables[i], saved_env[i]->c_str(), 1);
-            else ::unsetenv(kVariables[i]);
+            if (saved_env[i])
+                ::setenv(kVariables[i], saved_env[i]->c_str(), 1);
+            else
+                ::unsetenv(kVariables[i]);
         }
         set_golden_base(saved_base);
     }
@@ -114,8 +116,9 @@ TEST_F(Golden, MismatchSaysWhatTurnedOnAndOffAndWhere) {
     EXPECT_EQ(r.changed_box.width, 10);
     EXPECT_EQ(r.changed_box.height, 5);
     EXPECT_EQ(r.diff_path, path("screen.diff.png"));
-    EXPECT_EQ(r.message, "3 of 60 pixels differ from " + ref + ": 2 turned on, 1 turned off, within columns 1-10 and rows 0-4; see " +
-                             r.diff_path + " (turned on in blue, turned off in orange)");
+    EXPECT_EQ(r.message, "3 of 60 pixels differ from " + ref +
+                             ": 2 turned on, 1 turned off, within columns 1-10 and rows 0-4; see " + r.diff_path +
+                             " (turned on in blue, turned off in orange)");
 }
 
 TEST_F(Golden, DifferencePictureShowsBothKindsOverTheFaintPicture) {
@@ -212,7 +215,8 @@ TEST_F(Golden, MalformedReferencesSayWhy) {
         {"zero.pbm", "P4\n0 5\n", "(corrupt): a picture of 0 x 5 pixels is empty"},
         {"huge.pbm", "P4\n99999999 5\n", "(too large): 99999999 x 5 pixels is beyond the limit"},
         {"nosize.pbm", "P4\n12\n", "(truncated): the Netpbm header is incomplete or malformed"},
-        {"short.pbm", std::string("P4\n12 5\n\0\0\0", 11), "(truncated): the header promises 10 bytes of pixels but the file holds 3"},
+        {"short.pbm", std::string("P4\n12 5\n\0\0\0", 11),
+         "(truncated): the header promises 10 bytes of pixels but the file holds 3"},
         {"text.png", "not a picture", "(wrong format): not a PNG file"},
     };
     for (const auto& c : cases) {

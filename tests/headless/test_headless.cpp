@@ -77,8 +77,8 @@ TEST(HeadlessPbm, ReadsCommentsAndRejectsMalformedFiles) {
     EXPECT_FALSE(r->get(1, 0));
     EXPECT_TRUE(r->get(2, 0));
 
-    for (const std::string& bad : {std::string("P1\n3 1\n0 1 0\n"), std::string("P4\n3 2\n\x5F"), std::string("P4\n0 1\n"),
-                                   std::string("P4\n3")}) {
+    for (const std::string& bad : {std::string("P1\n3 1\n0 1 0\n"), std::string("P4\n3 2\n\x5F"),
+                                   std::string("P4\n0 1\n"), std::string("P4\n3")}) {
         const std::string path = temp_file("bad.pbm");
         std::ofstream(path, std::ios::binary) << bad;
         EXPECT_FALSE(read_pbm_file(path)) << bad;
@@ -158,8 +158,9 @@ TEST(PanelLook, PresetsAreFoundByName) {
 }
 
 TEST(HeadlessFrame, InvertedRefreshesFollowTheHostsSchedule) {
-    for (const auto& [n, inverted] : {std::pair{0, false}, std::pair{-3, false}, std::pair{1, false}, std::pair{7, false},
-                                     std::pair{8, true}, std::pair{15, true}, std::pair{16, false}, std::pair{24, true}})
+    for (const auto& [n, inverted] :
+         {std::pair{0, false}, std::pair{-3, false}, std::pair{1, false}, std::pair{7, false}, std::pair{8, true},
+          std::pair{15, true}, std::pair{16, false}, std::pair{24, true}})
         EXPECT_EQ(is_inverted_refresh(n), inverted) << "refresh " << n;
 }
 

@@ -58,8 +58,7 @@ const std::vector<RefusedFile>& refused_files() {
          "16384 pixels a side"},
         {"PbmOnePastThePixels", Reader::pbm, [] { return pbm("P4\n8192 8193\n", 1); }, ImageReadError::too_large,
          "64 Mpixel"},
-        {"PbmBodyOneByteShort", Reader::pbm, [] { return pbm("P4\n16 2\n", 3); }, ImageReadError::truncated,
-         "holds 3"},
+        {"PbmBodyOneByteShort", Reader::pbm, [] { return pbm("P4\n16 2\n", 3); }, ImageReadError::truncated, "holds 3"},
         {"PbmHeaderCutShort", Reader::pbm, [] { return std::string("P4\n3"); }, ImageReadError::truncated, "header"},
         {"PbmZeroWide", Reader::pbm, [] { return pbm("P4\n0 1\n", 1); }, ImageReadError::corrupt, "empty"},
         {"PgmGivenToThePbmReader", Reader::pbm, [] { return pbm("P5\n1 1\n255\n", 1); }, ImageReadError::wrong_depth,
@@ -81,10 +80,14 @@ const std::vector<RefusedFile>& refused_files() {
                     png_chunk("IDAT", empty_zlib_stream()) + png_chunk("IEND", "");
          },
          ImageReadError::corrupt, "CRC"},
-        {"PngCutInHalf", Reader::png, [] { const std::string p = valid_png(64, 64); return p.substr(0, p.size() / 2); },
+        {"PngCutInHalf", Reader::png,
+         [] {
+             const std::string p = valid_png(64, 64);
+             return p.substr(0, p.size() / 2);
+         },
          ImageReadError::truncated, "PNG"},
-        {"PngWithoutPixels", Reader::png, [] { return png_file(4, 4, empty_zlib_stream()); },
-         ImageReadError::truncated, "PNG"},
+        {"PngWithoutPixels", Reader::png, [] { return png_file(4, 4, empty_zlib_stream()); }, ImageReadError::truncated,
+         "PNG"},
         {"NotAPng", Reader::png, [] { return std::string("P4\n1 1\n\x80"); }, ImageReadError::wrong_format,
          "not a PNG"},
     };
@@ -115,7 +118,8 @@ TEST_P(ReaderRefuses, WithinAMebibyteOfMemory) {
     ScratchDir folder;
     const std::string path = folder.write("input", GetParam().bytes());
     const RefusedFile file = GetParam();
-    const int status = run_in_bounded_child([&] { return read_refused(file, path, nullptr) ? 0 : 1; }, int64_t{1} << 20);
+    const int status =
+        run_in_bounded_child([&] { return read_refused(file, path, nullptr) ? 0 : 1; }, int64_t{1} << 20);
     EXPECT_EQ(status, 0) << (status == kChildOutOfMemory ? "the reader ran out of its 1 MiB" : "not refused");
 }
 

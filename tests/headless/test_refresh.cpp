@@ -39,10 +39,10 @@ constexpr uint32_t kBlack = 0x000000FF;
 
 TEST(RasterToRgba, OneIsWhiteZeroIsBlackMostSignificantBitFirst) {
     std::vector<uint8_t> raster(kPanelRasterBytes, 0);
-    raster[0] = 0x81;       // pixels 0 and 7
-    raster[1] = 0x40;       // pixel 9
-    raster[50] = 0x80;      // pixel 400: the start of row 1
-    raster[14999] = 0x01;   // pixel 119999: the bottom-right corner
+    raster[0] = 0x81;      // pixels 0 and 7
+    raster[1] = 0x40;      // pixel 9
+    raster[50] = 0x80;     // pixel 400: the start of row 1
+    raster[14999] = 0x01;  // pixel 119999: the bottom-right corner
     std::vector<uint8_t> rgba(kPanelRgbaBytes, 0x55);
     convert_raster_to_rgba(raster.data(), rgba.data());
 
@@ -73,12 +73,15 @@ struct Refresh {
     int frames = 0;
 
     void run(const FrameInfo& info) {
-        compose_refresh(renderer, raster.data(), [this](LowLevelRenderer& r, const FrameInfo& i) {
-            ++frames;
-            seen = i;
-            r.set_pixel(3, 0, true);
-            r.set_pixel(399, 299, true);
-        }, info, kPlainLook, rgba.data());
+        compose_refresh(
+            renderer, raster.data(),
+            [this](LowLevelRenderer& r, const FrameInfo& i) {
+                ++frames;
+                seen = i;
+                r.set_pixel(3, 0, true);
+                r.set_pixel(399, 299, true);
+            },
+            info, kPlainLook, rgba.data());
     }
 };
 

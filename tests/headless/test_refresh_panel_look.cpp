@@ -21,7 +21,9 @@ struct Screen {
         to_rgba_into(raster.data(), kPanelWidth, kPanelHeight, look, rgba.data());
     }
     uint32_t at(int32_t sx, int32_t sy) const {
-        const size_t i = (static_cast<size_t>(sy) * static_cast<size_t>(picture_extent(kPanelWidth, look)) + static_cast<size_t>(sx)) * 4;
+        const size_t i = (static_cast<size_t>(sy) * static_cast<size_t>(picture_extent(kPanelWidth, look)) +
+                          static_cast<size_t>(sx)) *
+                         4;
         return static_cast<uint32_t>(rgba[i]) << 24 | static_cast<uint32_t>(rgba[i + 1]) << 16 |
                static_cast<uint32_t>(rgba[i + 2]) << 8 | rgba[i + 3];
     }
@@ -153,7 +155,9 @@ TEST(PanelLookOnScreen, MatchesThePixelByPixelDefinition) {
                     for (int32_t sx = 0; sx < image.width; ++sx) {
                         const bool on = packed::get_pixel(raster.data(), w, h, sx / zoom, sy / zoom);
                         const bool line = grid && zoom >= 2 && (sx % zoom == zoom - 1 || sy % zoom == zoom - 1);
-                        ASSERT_EQ(image.pixel(sx, sy), line ? kLine : on ? kAmber : kDark)
+                        ASSERT_EQ(image.pixel(sx, sy), line ? kLine
+                                                       : on ? kAmber
+                                                            : kDark)
                             << w << " x " << h << " zoom " << zoom << " grid " << grid << " at " << sx << ", " << sy;
                     }
             }

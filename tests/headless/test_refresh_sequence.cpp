@@ -40,8 +40,8 @@ RefreshStep partial(const char* digits, std::optional<RefreshRegion> region = st
 // Full "10", partials to "11", "12", "13", then "24" asked for only in the
 // second digit's columns (the first digit keeps its "1"), then a full "24".
 std::vector<RefreshStep> counter_steps() {
-    return {full("10"),    partial("11"), partial("12"), partial("13"),
-            partial("24", RefreshRegion{20, 0, 14, kHeight}), full("24")};
+    return {full("10"), partial("11"), partial("12"), partial("13"), partial("24", RefreshRegion{20, 0, 14, kHeight}),
+            full("24")};
 }
 
 RefreshSequenceRun run_counter() {
@@ -71,8 +71,9 @@ protected:
         const GoldenResult r = compare_with_grey_golden(image, committed.string());
         return r.passed() ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << r.message;
     }
-    if (!fs::exists(committed)) return ::testing::AssertionFailure() << "no reference " << committed.string()
-                                                                     << "; run with QUORREL_UPDATE_GOLDEN=1 to write it";
+    if (!fs::exists(committed))
+        return ::testing::AssertionFailure()
+               << "no reference " << committed.string() << "; run with QUORREL_UPDATE_GOLDEN=1 to write it";
     const fs::path copy = scratch / name;
     fs::copy_file(committed, copy, fs::copy_options::overwrite_existing);
     const GoldenResult r = compare_with_grey_golden(image, copy.string());
@@ -84,15 +85,17 @@ protected:
 TEST_F(RefreshSequence, SettledStatesMatchTheCommittedGreyGoldens) {
     const RefreshSequenceRun run = run_counter();
     ASSERT_EQ(run.settled.size(), 6u);
-    const char* names[] = {"counter_0_full.pgm",    "counter_1_partial.pgm",       "counter_2_partial.pgm",
+    const char* names[] = {"counter_0_full.pgm",    "counter_1_partial.pgm",        "counter_2_partial.pgm",
                            "counter_3_partial.pgm", "counter_4_partial_window.pgm", "counter_5_full.pgm"};
-    for (std::size_t i = 0; i < run.settled.size(); ++i) EXPECT_TRUE(matches_committed(run.settled[i], names[i], dir)) << i;
+    for (std::size_t i = 0; i < run.settled.size(); ++i)
+        EXPECT_TRUE(matches_committed(run.settled[i], names[i], dir)) << i;
     // The full refreshes leave exactly the clean raster.
     EXPECT_EQ(run.settled[0].levels, clean_levels(counter("10")).levels);
     EXPECT_EQ(run.settled[5].levels, clean_levels(counter("24")).levels);
     // The window refresh left the first digit's columns as they were.
     for (int32_t y = 0; y < kHeight; ++y)
-        for (int32_t x = 0; x < 16; ++x) ASSERT_EQ(run.settled[4].level(x, y), run.settled[3].level(x, y)) << x << ", " << y;
+        for (int32_t x = 0; x < 16; ++x)
+            ASSERT_EQ(run.settled[4].level(x, y), run.settled[3].level(x, y)) << x << ", " << y;
 }
 
 TEST_F(RefreshSequence, FramesPlayEachFlashPhaseForAQuarterThenHoldTheResult) {
@@ -137,8 +140,9 @@ TEST_F(RefreshSequence, WarnsWhenPartialsGoPastTheirLimit) {
     const auto run = run_refresh_sequence(kWidth, kHeight, p, counter_steps(), why);
     ASSERT_TRUE(run) << why;
     ASSERT_EQ(run->warnings.size(), 1u);
-    EXPECT_EQ(run->warnings[0],
-              "3 partial refreshes since the last full one (warning after 2); ghosts are building up, do a full refresh");
+    EXPECT_EQ(
+        run->warnings[0],
+        "3 partial refreshes since the last full one (warning after 2); ghosts are building up, do a full refresh");
 }
 
 TEST_F(RefreshSequence, InstantPanelShowsEachRasterCleanAndAtOnce) {

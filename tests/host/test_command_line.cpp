@@ -62,16 +62,16 @@ TEST_P(CommandLineEditing, GivesLineAndOutput) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CommandLineEditing,
-    ::testing::Values(
-        EditCase{"TypedWithBackspaceThenEnter", {'a', 'b', 8, 'c', 10}, "", "Command entered: ac\n"},
-        EditCase{"DeleteErasesLikeBackspace", {'a', 'b', 127}, "a", ""},
-        EditCase{"EnterOnEmptyLinePrintsEmptyLine", {10}, "", "Command entered: \n"},
-        EditCase{"CarriageReturnIsEnter", {'o', 'k', 13}, "", "Command entered: ok\n"},
-        EditCase{"CrLfPrintsTwoLines", {'o', 'k', 13, 10}, "", "Command entered: ok\nCommand entered: \n"},
-        EditCase{"EraseOnEmptyLineDoesNothing", {8, 127, 8, 'z'}, "z", ""},
-        EditCase{"CursorKeyLeavesBracketAndLetter", {27, '[', 'A'}, "[A", ""},
-        EditCase{"SpaceAndTildeAreTheEndsOfPrintable", {' ', '~'}, " ~", ""},
-        EditCase{"LineIsEmptyAfterEnter", {'x', 10, 'y'}, "y", "Command entered: x\n"}),
+    ::testing::Values(EditCase{"TypedWithBackspaceThenEnter", {'a', 'b', 8, 'c', 10}, "", "Command entered: ac\n"},
+                      EditCase{"DeleteErasesLikeBackspace", {'a', 'b', 127}, "a", ""},
+                      EditCase{"EnterOnEmptyLinePrintsEmptyLine", {10}, "", "Command entered: \n"},
+                      EditCase{"CarriageReturnIsEnter", {'o', 'k', 13}, "", "Command entered: ok\n"},
+                      EditCase{
+                          "CrLfPrintsTwoLines", {'o', 'k', 13, 10}, "", "Command entered: ok\nCommand entered: \n"},
+                      EditCase{"EraseOnEmptyLineDoesNothing", {8, 127, 8, 'z'}, "z", ""},
+                      EditCase{"CursorKeyLeavesBracketAndLetter", {27, '[', 'A'}, "[A", ""},
+                      EditCase{"SpaceAndTildeAreTheEndsOfPrintable", {' ', '~'}, " ~", ""},
+                      EditCase{"LineIsEmptyAfterEnter", {'x', 10, 'y'}, "y", "Command entered: x\n"}),
     [](const ::testing::TestParamInfo<EditCase>& param_info) { return std::string(param_info.param.name); });
 
 TEST(CommandLine, IgnoresEveryOtherByteAndEndOfFile) {

@@ -15,12 +15,16 @@ struct DisplayVariable {
     std::optional<std::string> saved;
     explicit DisplayVariable(const char* value) {
         if (const char* now = std::getenv("DISPLAY")) saved = now;
-        if (value) setenv("DISPLAY", value, 1);
-        else unsetenv("DISPLAY");
+        if (value)
+            setenv("DISPLAY", value, 1);
+        else
+            unsetenv("DISPLAY");
     }
     ~DisplayVariable() {
-        if (saved) setenv("DISPLAY", saved->c_str(), 1);
-        else unsetenv("DISPLAY");
+        if (saved)
+            setenv("DISPLAY", saved->c_str(), 1);
+        else
+            unsetenv("DISPLAY");
     }
 };
 

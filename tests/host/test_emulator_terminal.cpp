@@ -209,19 +209,19 @@ TEST_P(TerminalExitRoad, LeavesTheTerminalAsItWas) {
     EXPECT_TRUE(SameSettings(pty.settings(), before));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Roads, TerminalExitRoad,
-    ::testing::Combine(::testing::Values(ExitRoad{"ExitFromLibraryCode", [] { std::exit(3); }, 3},
-                                         ExitRoad{"Abort", [] { std::abort(); }, -1},
-                                         ExitRoad{"RestoreNowThenUnderscoreExit",
-                                                  [] {
-                                                      restore_terminal_now();
-                                                      _exit(4);
-                                                  },
-                                                  4}),
-                       ::testing::Bool()),
-    [](const ::testing::TestParamInfo<std::tuple<ExitRoad, bool>>& param_info) {
-        return std::string(std::get<0>(param_info.param).name) + (std::get<1>(param_info.param) ? "Nested" : "");
-    });
+INSTANTIATE_TEST_SUITE_P(Roads, TerminalExitRoad,
+                         ::testing::Combine(::testing::Values(ExitRoad{"ExitFromLibraryCode", [] { std::exit(3); }, 3},
+                                                              ExitRoad{"Abort", [] { std::abort(); }, -1},
+                                                              ExitRoad{"RestoreNowThenUnderscoreExit",
+                                                                       [] {
+                                                                           restore_terminal_now();
+                                                                           _exit(4);
+                                                                       },
+                                                                       4}),
+                                            ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<ExitRoad, bool>>& param_info) {
+                             return std::string(std::get<0>(param_info.param).name) +
+                                    (std::get<1>(param_info.param) ? "Nested" : "");
+                         });
 
 }  // namespace

@@ -89,8 +89,11 @@ TEST(EpaperPanelModel, WarnsAfterTheConfiguredPartialsOnly) {
         model.start_refresh(a.bits.data(), 16, 4, kLook);
         warnings.push_back(model.warning("badge"));
     }
-    EXPECT_EQ(warnings, (std::vector<std::string>{"", "", "badge: 3 partial refreshes since the last full one (warning after 2); "
-                                                          "ghosts are building up, do a full refresh", ""}));
+    EXPECT_EQ(warnings,
+              (std::vector<std::string>{"", "",
+                                        "badge: 3 partial refreshes since the last full one (warning after 2); "
+                                        "ghosts are building up, do a full refresh",
+                                        ""}));
 }
 
 TEST(EpaperPanelModel, InstantPanelsStayInstant) {

@@ -112,8 +112,10 @@ TEST(InversionSchedule, OtherPeriodsAndNever) {
         three += inverted_refresh(n, 3) ? '#' : '.';
         never += inverted_refresh(n, 0) ? '#' : '.';
     }
+    // clang-format off
     EXPECT_EQ(three, "..###...###..");
     EXPECT_EQ(never, ".............");
+    // clang-format on
     EXPECT_EQ(std::string(inverted_refresh(1, 1) ? "#" : ".") + (inverted_refresh(2, 1) ? "#" : "."), "#.");
 }
 
@@ -130,7 +132,8 @@ PanelImage numbered_pixels() {
 std::vector<std::string> rows(const PanelImage& image) {
     std::vector<std::string> out(static_cast<std::size_t>(image.height));
     for (int32_t y = 0; y < image.height; ++y)
-        for (int32_t x = 0; x < image.width; ++x) out[static_cast<std::size_t>(y)] += static_cast<char>(image.pixel(x, y) >> 24);
+        for (int32_t x = 0; x < image.width; ++x)
+            out[static_cast<std::size_t>(y)] += static_cast<char>(image.pixel(x, y) >> 24);
     return out;
 }
 
@@ -221,14 +224,13 @@ TEST_P(ZoomChoiceTest, FitsTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ZoomChoiceTest,
-    ::testing::Values(
-        Zoomed{"FitSmallPanelStopsAtEight", 0, 128, 64, 1600, 1200, 8, ""},
-        Zoomed{"FitIsLimitedByTheTighterSide", 0, 400, 300, 1600, 1000, 3, ""},
-        Zoomed{"FitExactlyTheScreen", 0, 400, 300, 1600, 1200, 4, ""},
-        Zoomed{"FitNeverBelowOne", 0, 4096, 4096, 1600, 1200, 1, ""},
-        Zoomed{"RequestThatFits", 2, 400, 300, 1600, 1200, 2, ""},
-        Zoomed{"RequestTooLargeFallsBackToFit", 5, 400, 300, 1600, 1200, 4,
-               "zoom 5 makes a 2000 x 1500 window, larger than the 1600 x 1200 screen: using zoom 4"}),
+    ::testing::Values(Zoomed{"FitSmallPanelStopsAtEight", 0, 128, 64, 1600, 1200, 8, ""},
+                      Zoomed{"FitIsLimitedByTheTighterSide", 0, 400, 300, 1600, 1000, 3, ""},
+                      Zoomed{"FitExactlyTheScreen", 0, 400, 300, 1600, 1200, 4, ""},
+                      Zoomed{"FitNeverBelowOne", 0, 4096, 4096, 1600, 1200, 1, ""},
+                      Zoomed{"RequestThatFits", 2, 400, 300, 1600, 1200, 2, ""},
+                      Zoomed{"RequestTooLargeFallsBackToFit", 5, 400, 300, 1600, 1200, 4,
+                             "zoom 5 makes a 2000 x 1500 window, larger than the 1600 x 1200 screen: using zoom 4"}),
     [](const ::testing::TestParamInfo<Zoomed>& param_info) { return std::string(param_info.param.name); });
 
 TEST(WindowPicture, UnturnedIsExactlyTheHeadlessPicture) {
@@ -263,7 +265,8 @@ TEST(WindowPicture, APictureDrawnAsSeenIsShownUpright) {
     portrait.set(1, 3, true);
     portrait.set(2, 3, true);
     for (int32_t rotation : {0, 90, 180, 270}) {
-        const PanelGeometry geometry = rotation % 180 == 0 ? PanelGeometry{3, 4, rotation} : PanelGeometry{4, 3, rotation};
+        const PanelGeometry geometry =
+            rotation % 180 == 0 ? PanelGeometry{3, 4, rotation} : PanelGeometry{4, 3, rotation};
         PackedRaster raster(geometry.width, geometry.height);
         draw_shown_into_raster(portrait, geometry, raster.bits.data());
         const PanelImage window = shown_picture(raster.bits.data(), geometry, 1, kPlainLook);

@@ -26,7 +26,8 @@ std::string art_of(const PackedRaster& r) {
 GreyImage rows_of(const std::vector<std::vector<float>>& rows) {
     GreyImage image(static_cast<int32_t>(rows[0].size()), static_cast<int32_t>(rows.size()));
     for (int32_t y = 0; y < image.height; ++y)
-        for (int32_t x = 0; x < image.width; ++x) image.at(x, y) = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+        for (int32_t x = 0; x < image.width; ++x)
+            image.at(x, y) = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
     return image;
 }
 
@@ -42,7 +43,8 @@ TEST(Threshold, LightExactlyFromTheLevelUp) {
     for (int32_t x = 0; x < 256; ++x) ramp.at(x, 0) = static_cast<float>(x);
     for (const float level : {0.0f, 1.0f, 127.0f, 128.0f, 200.0f, 255.0f}) {
         const PackedRaster r = dither(ramp, DitherMethod::threshold, level);
-        for (int32_t x = 0; x < 256; ++x) ASSERT_EQ(r.get(x, 0), static_cast<float>(x) >= level) << "grey " << x << " at level " << level;
+        for (int32_t x = 0; x < 256; ++x)
+            ASSERT_EQ(r.get(x, 0), static_cast<float>(x) >= level) << "grey " << x << " at level " << level;
     }
     // Greys a hair either side of the level.
     const PackedRaster r = dither(rows_of({{99.999f, 100.0f, 100.001f}}), DitherMethod::threshold, 100);
@@ -93,7 +95,8 @@ TEST(Bayer, FlatGreyLightsTheCellsBelowItsLevel) {
             const PackedRaster r = dither(flat, method);
             for (int32_t y = 0; y < flat.height; ++y)
                 for (int32_t x = 0; x < flat.width; ++x)
-                    ASSERT_EQ(r.get(x, y), bayer_value(n, x, y) < k) << dither_name(method) << " k " << k << " at " << x << ", " << y;
+                    ASSERT_EQ(r.get(x, y), bayer_value(n, x, y) < k)
+                        << dither_name(method) << " k " << k << " at " << x << ", " << y;
         }
 }
 
@@ -146,7 +149,8 @@ TEST_P(EveryMethod, WritesExactlyWidthTimesHeightBitsAndNothingPast) {
     TestRaster panel(40, 20);
     panel.r.draw_bitmap(r.bits.data(), 5, 3, r.width, r.height, false);
     EXPECT_EQ(panel.count_on(), 91);
-    for (const Pixel& p : panel.on_pixels()) EXPECT_TRUE(p.first >= 5 && p.first < 18 && p.second >= 3 && p.second < 10);
+    for (const Pixel& p : panel.on_pixels())
+        EXPECT_TRUE(p.first >= 5 && p.first < 18 && p.second >= 3 && p.second < 10);
 }
 
 TEST_P(EveryMethod, BlackIsDarkAndNamesRoundTrip) {

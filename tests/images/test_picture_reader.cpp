@@ -65,7 +65,8 @@ TEST(PictureReader, AlphaIsLaidOnTheChosenBackground) {
 TEST(PictureReader, PbmAndPgm) {
     // PBM 1 is black: 0b101 -> black, white, black.
     EXPECT_EQ(read_ok(std::string("P4\n3 1\n\xA0", 8)).grey, (std::vector<float>{0, 255, 0}));
-    EXPECT_EQ(read_ok(std::string("P5\n# greys\n3 1\n255\n") + std::string("\x00\x40\xFF", 3)).grey, (std::vector<float>{0, 64, 255}));
+    EXPECT_EQ(read_ok(std::string("P5\n# greys\n3 1\n255\n") + std::string("\x00\x40\xFF", 3)).grey,
+              (std::vector<float>{0, 64, 255}));
     // maxval 15 scales to 0..255; 16-bit samples are big-endian.
     EXPECT_EQ(read_ok(std::string("P5 2 1 15\n\x0F\x05", 12)).grey, (std::vector<float>{255, 85}));
     EXPECT_EQ(read_ok(std::string("P5 2 1 65535\n\xFF\xFF\x80\x00", 17)).grey[0], 255);
@@ -98,7 +99,11 @@ void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
 std::string small_jpeg() { return grey_jpeg(64, 64, diagonal); }
 
 const Refusal kRefusals[] = {
-    {"JpegCutInHalf", [] { const std::string j = small_jpeg(); return j.substr(0, j.size() / 2); },
+    {"JpegCutInHalf",
+     [] {
+         const std::string j = small_jpeg();
+         return j.substr(0, j.size() / 2);
+     },
      ImageReadError::truncated},
     {"JpegHeaderOnly", [] { return small_jpeg().substr(0, 20); }, ImageReadError::truncated},
     {"JpegWithBogusHuffmanTable",

@@ -13,7 +13,8 @@ using namespace quorrel::images;
 GreyImage rows_of(const std::vector<std::vector<float>>& rows) {
     GreyImage image(static_cast<int32_t>(rows[0].size()), static_cast<int32_t>(rows.size()));
     for (int32_t y = 0; y < image.height; ++y)
-        for (int32_t x = 0; x < image.width; ++x) image.at(x, y) = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+        for (int32_t x = 0; x < image.width; ++x)
+            image.at(x, y) = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
     return image;
 }
 
@@ -58,14 +59,13 @@ TEST(FitSize, RequestsGiveTheDocumentedSizes) {
         Size expected;
     };
     const Case cases[] = {
-        {{640, 480}, {}, {640, 480}},                 // nothing asked: as it is
-        {{640, 480}, {320, 0}, {320, 240}},           // width: the height follows
-        {{640, 480}, {0, 120}, {160, 120}},           // height: the width follows
-        {{640, 480}, {200, 200}, {200, 150}},         // both: fits inside, shape kept
-        {{480, 640}, {200, 200}, {150, 200}},
-        {{640, 480}, {200, 200, false}, {200, 200}},  // stretched
-        {{3, 1000}, {1, 0}, {1, 333}},                // rounded to the nearest
-        {{1000, 3}, {10, 0}, {10, 1}},                // never below one pixel
+        {{640, 480}, {}, {640, 480}},          // nothing asked: as it is
+        {{640, 480}, {320, 0}, {320, 240}},    // width: the height follows
+        {{640, 480}, {0, 120}, {160, 120}},    // height: the width follows
+        {{640, 480}, {200, 200}, {200, 150}},  // both: fits inside, shape kept
+        {{480, 640}, {200, 200}, {150, 200}}, {{640, 480}, {200, 200, false}, {200, 200}},  // stretched
+        {{3, 1000}, {1, 0}, {1, 333}},                                                      // rounded to the nearest
+        {{1000, 3}, {10, 0}, {10, 1}},                                                      // never below one pixel
     };
     for (const Case& c : cases) {
         const Size got = fit_size(c.source, c.request);
@@ -81,19 +81,19 @@ TEST(Adjust, EachStepOnKnownGreys) {
     };
     const Case cases[] = {
         {{}, 77, 77},
-        {{2, 1, 0}, 63.75f, 127.5f},      // gamma 2 takes a quarter to a half
-        {{0.5f, 1, 0}, 127.5f, 63.75f},   // and 0.5 back
-        {{1, 2, 0}, 100, 72.5f},          // contrast doubles the distance from 127.5
-        {{1, 0, 0}, 12, 127.5f},          // contrast 0 is flat mid-grey
-        {{1, 1, 0.2f}, 100, 151},         // brightness adds a fifth of white
-        {{1, 1, -1}, 200, 0},             // clamped
+        {{2, 1, 0}, 63.75f, 127.5f},     // gamma 2 takes a quarter to a half
+        {{0.5f, 1, 0}, 127.5f, 63.75f},  // and 0.5 back
+        {{1, 2, 0}, 100, 72.5f},         // contrast doubles the distance from 127.5
+        {{1, 0, 0}, 12, 127.5f},         // contrast 0 is flat mid-grey
+        {{1, 1, 0.2f}, 100, 151},        // brightness adds a fifth of white
+        {{1, 1, -1}, 200, 0},            // clamped
         {{1, 3, 0}, 250, 255},
     };
     for (const Case& c : cases) {
         GreyImage image(1, 1, c.in);
         adjust(image, c.tone);
         EXPECT_NEAR(image.at(0, 0), c.out, 0.01) << "gamma " << c.tone.gamma << " contrast " << c.tone.contrast
-                                                << " brightness " << c.tone.brightness << " on " << c.in;
+                                                 << " brightness " << c.tone.brightness << " on " << c.in;
     }
 }
 

@@ -17,7 +17,8 @@ struct ArcCase {
 };
 
 Offsets arc(int32_t r, int32_t start, int32_t end) {
-    return drawn_offsets([&](LowLevelRenderer& lr, int32_t cx, int32_t cy) { lr.draw_arc(cx, cy, r, start, end, true); });
+    return drawn_offsets(
+        [&](LowLevelRenderer& lr, int32_t cx, int32_t cy) { lr.draw_arc(cx, cy, r, start, end, true); });
 }
 
 Offsets circle(int32_t r) {
@@ -36,8 +37,7 @@ TEST(Arc, KeepsThePointsBetweenTheAnglesInclusive) {
         // 0 degrees is not 360: (3, 0) lies at 0 and is left out.
         {3, 270, 359, {{0, -3}, {1, -2}, {2, -1}}},
         {3, 1, 89, {{2, 1}, {1, 2}}},
-        {3, 1, 359, {{2, 1}, {1, 2}, {0, 3}, {-1, 2}, {-2, 1}, {-3, 0},
-                     {-2, -1}, {-1, -2}, {0, -3}, {1, -2}, {2, -1}}},
+        {3, 1, 359, {{2, 1}, {1, 2}, {0, 3}, {-1, 2}, {-2, 1}, {-3, 0}, {-2, -1}, {-1, -2}, {0, -3}, {1, -2}, {2, -1}}},
         {3, 180, 180, {{-3, 0}}},
         {3, 45, 45, {}},
         {2, 45, 45, {{1, 1}}},

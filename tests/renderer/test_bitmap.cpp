@@ -26,33 +26,95 @@ struct BlitCase {
 
 TEST(Bitmap, LightsExactlyTheChosenBits) {
     const BlitCase cases[] = {
-        {"8x2, one byte per row", {0xA5, 0x0F}, 0, 0, 8, 2, false,
+        {"8x2, one byte per row",
+         {0xA5, 0x0F},
+         0,
+         0,
+         8,
+         2,
+         false,
+         // clang-format off
          {"#.#..#.#",
           "....####"}},
-        {"3x2, rows share a byte", {0xAC}, 0, 0, 3, 2, false,
+        // clang-format on
+        {"3x2, rows share a byte",
+         {0xAC},
+         0,
+         0,
+         3,
+         2,
+         false,
+         // clang-format off
          {"#.#",
           ".##"}},
-        {"3x2 inverted lights the clear bits", {0xAC}, 0, 0, 3, 2, true,
+        // clang-format on
+        {"3x2 inverted lights the clear bits",
+         {0xAC},
+         0,
+         0,
+         3,
+         2,
+         true,
+         // clang-format off
          {".#.",
           "#.."}},
-        {"bits past the last pixel are ignored", {0xAF}, 0, 0, 3, 2, false,
+        // clang-format on
+        {"bits past the last pixel are ignored",
+         {0xAF},
+         0,
+         0,
+         3,
+         2,
+         false,
+         // clang-format off
          {"#.#",
           ".##"}},
-        {"...also when inverted", {0xAF}, 0, 0, 3, 2, true,
+        // clang-format on
+        {"...also when inverted",
+         {0xAF},
+         0,
+         0,
+         3,
+         2,
+         true,
+         // clang-format off
          {".#.",
           "#.."}},
-        {"5x3 at (1, 1), rows straddle bytes", {0xF8, 0x4C}, 1, 1, 5, 3, false,
+        // clang-format on
+        {"5x3 at (1, 1), rows straddle bytes",
+         {0xF8, 0x4C},
+         1,
+         1,
+         5,
+         3,
+         false,
+         // clang-format off
          {"......",
           ".#####",
           ".....#",
           "...##."}},
-        {"7x3, a row crossing three bytes", {0x81, 0x02, 0x04}, 0, 0, 7, 3, false,
+        // clang-format on
+        {"7x3, a row crossing three bytes",
+         {0x81, 0x02, 0x04},
+         0,
+         0,
+         7,
+         3,
+         false,
+         // clang-format off
          {"#......",
           "#......",
           "#......"}},
-        {"off the left edge", {0xFF}, -2, 0, 8, 1, false,
-         {"######.........."}},
-        {"off the bottom-right corner", {0xFF, 0xFF}, 12, 7, 8, 2, false,
+        // clang-format on
+        {"off the left edge", {0xFF}, -2, 0, 8, 1, false, {"######.........."}},
+        {"off the bottom-right corner",
+         {0xFF, 0xFF},
+         12,
+         7,
+         8,
+         2,
+         false,
+         // clang-format off
          {"................",
           "................",
           "................",
@@ -61,6 +123,7 @@ TEST(Bitmap, LightsExactlyTheChosenBits) {
           "................",
           "................",
           "............####"}},
+        // clang-format on
         {"wholly off the raster", {0xFF}, -8, 0, 8, 1, false, {}},
         {"all clear bits draw nothing", {0x00, 0x00}, 0, 0, 8, 2, false, {}},
         {"all set bits inverted draw nothing", {0xFF, 0xFF}, 0, 0, 8, 2, true, {}},
@@ -84,10 +147,12 @@ struct ColorCase {
 // only lit pixels change, and they take the text colour.
 TEST(Bitmap, WritesLitPixelsInTheTextColourOnly) {
     const ColorCase cases[] = {
+        // clang-format off
         {false, true, {"##..#.#.", "########"}},
         {false, false, {"........", "..##.#.#"}},
         {true, true, {"..##.#.#", "########"}},
         {true, false, {"........", "##..#.#."}},
+        // clang-format on
     };
     const std::vector<uint8_t> bits = {0xCA, 0xCA};
     for (const auto& c : cases) {

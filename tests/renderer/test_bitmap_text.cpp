@@ -24,6 +24,7 @@ TEST(BitmapText, BaselineOriginPutsTheBaselineOnY) {
     const int32_t pen = t.r.draw_text(1, 8, "Aig", F());
     EXPECT_EQ(pen, 1 + 6 + 3 + 5);
     EXPECT_ART(t, 0, 0,
+               // clang-format off
                {"................",
                 "...#....#.......",
                 "..#.#...........",
@@ -36,6 +37,7 @@ TEST(BitmapText, BaselineOriginPutsTheBaselineOnY) {
                 "...........##...",
                 "................",
                 "................"});
+    // clang-format on
 }
 
 TEST(BitmapText, TopOriginIsTheBaselineLessTheAscent) {
@@ -80,6 +82,7 @@ TEST(BitmapText, ReplacementForMalformedAndMissing) {
     TestRaster t(20, 10);
     t.r.draw_text(0, 7, rows[0].text, F());
     EXPECT_ART(t, 0, 0,
+               // clang-format off
                {"..#....#............",
                 ".#.#..#.#...........",
                 "#...#..#.....#......",
@@ -90,6 +93,7 @@ TEST(BitmapText, ReplacementForMalformedAndMissing) {
                 "....................",
                 "....................",
                 "...................."});
+    // clang-format on
 }
 
 // The view's length is the only bound: a string cut inside a sequence
@@ -152,8 +156,9 @@ std::string random_text(std::mt19937& rng, const std::vector<std::string>& piece
 // Over many strings, with well-formed and malformed pieces, in fonts whose
 // ink reaches outside the advance.
 TEST(BitmapText, MeasureEqualsTheDrawnBoundingBox) {
-    const std::vector<std::string> pieces = {"A", "i", "g", " ", "f", "-", ".", "\xC2\xB0", "\xE2\x86\x92",
-                                             "\xE2\x86", "\xFF", "\xC0\x80", "\xED\xA0\x80", "Q"};
+    const std::vector<std::string> pieces = {
+        "A", "i", "g", " ", "f", "-", ".", "\xC2\xB0", "\xE2\x86\x92", "\xE2\x86", "\xFF", "\xC0\x80", "\xED\xA0\x80",
+        "Q"};
     std::mt19937 rng(15);
     for (const ArtFont* font : {&layout_font(), &overhang_font()})
         for (int k = 0; k < 300; ++k) {
@@ -180,8 +185,8 @@ TEST(BitmapText, AlignmentPutsTheInkWhereStated) {
             Align align;
             int32_t left;  // the ink's left column for x = 40
         };
-        for (const Want w : {Want{Align::left, 40}, Want{Align::center, 40 - m.ink_width / 2},
-                             Want{Align::right, 40 - m.ink_width}}) {
+        for (const Want w :
+             {Want{Align::left, 40}, Want{Align::center, 40 - m.ink_width / 2}, Want{Align::right, 40 - m.ink_width}}) {
             TestRaster t(80, 12);
             t.r.draw_text_aligned(40, 8, s, F(), w.align);
             const auto on = t.on_pixels();
@@ -212,8 +217,10 @@ TEST(BitmapText, InBoxPlacesInkAndLineBox) {
         int32_t left, top_row;  // of "A" (ascent-high, so its top is the line box's)
     };
     const Case cases[] = {
-        {Align::left, VAlign::top, 5, 2},     {Align::center, VAlign::middle, 5 + 12, 5},
-        {Align::right, VAlign::bottom, 30, 8}, {Align::center, VAlign::top, 17, 2},
+        {Align::left, VAlign::top, 5, 2},
+        {Align::center, VAlign::middle, 5 + 12, 5},
+        {Align::right, VAlign::bottom, 30, 8},
+        {Align::center, VAlign::top, 17, 2},
     };
     for (const Case& c : cases) {
         TestRaster t(40, 20);

@@ -20,6 +20,7 @@ struct RoundArt {
 // (radius 4 is a diamond) and radius 6 has the doubled pixels at (5, 1), (5, 2).
 TEST(Circle, OutlinesOfSmallRadii) {
     const RoundArt cases[] = {
+        // clang-format off
         {0, {"...",
              ".#.",
              "..."}},
@@ -70,7 +71,9 @@ TEST(Circle, OutlinesOfSmallRadii) {
              ".....##.##.....",
              ".......#.......",
              "..............."}},
+        // clang-format on
         // (5, 4) comes after a step that leaves d at exactly 0, which keeps x.
+        // clang-format off
         {7, {".................",
              "........#........",
              "......##.##......",
@@ -88,6 +91,7 @@ TEST(Circle, OutlinesOfSmallRadii) {
              "......##.##......",
              "........#........",
              "................."}},
+        // clang-format on
     };
     for (const auto& c : cases) {
         TestRaster t(2 * c.r + 3, 2 * c.r + 3);
@@ -109,8 +113,9 @@ TEST(Circle, LargerRadiiMirrorTheirEighth) {
             quarter.push_back({y, x});
         }
         const int32_t radius = r;  // a structured binding cannot be captured before clang 16
-        EXPECT_EQ(drawn_offsets([&](LowLevelRenderer& lr, int32_t cx, int32_t cy) { lr.draw_circle(cx, cy, radius, true); }),
-                  mirrored(quarter))
+        EXPECT_EQ(
+            drawn_offsets([&](LowLevelRenderer& lr, int32_t cx, int32_t cy) { lr.draw_circle(cx, cy, radius, true); }),
+            mirrored(quarter))
             << "r = " << r;
     }
 }
@@ -127,6 +132,7 @@ TEST(Circle, NegativeRadiusDrawsNothing) {
 
 TEST(FilledCircle, DiscsOfSmallRadii) {
     const RoundArt cases[] = {
+        // clang-format off
         {0, {"...",
              ".#.",
              "..."}},
@@ -151,6 +157,7 @@ TEST(FilledCircle, DiscsOfSmallRadii) {
              "..#####..",
              "....#....",
              "........."}},
+        // clang-format on
     };
     for (const auto& c : cases) {
         TestRaster t(2 * c.r + 3, 2 * c.r + 3);
@@ -162,7 +169,8 @@ TEST(FilledCircle, DiscsOfSmallRadii) {
 // The disc is the inclusive inequality, not the inside of the outline: for
 // r = 3 it holds (+-2, +-2), which lie outside the radius-3 outline.
 TEST(FilledCircle, IsNotTheInsideOfTheOutline) {
-    const auto disc = drawn_offsets([](LowLevelRenderer& lr, int32_t cx, int32_t cy) { lr.draw_filled_circle(cx, cy, 3, true); });
+    const auto disc =
+        drawn_offsets([](LowLevelRenderer& lr, int32_t cx, int32_t cy) { lr.draw_filled_circle(cx, cy, 3, true); });
     EXPECT_EQ(disc.size(), 29u);
     for (Pixel p : {Pixel{2, 2}, Pixel{-2, 2}, Pixel{2, -2}, Pixel{-2, -2}}) EXPECT_TRUE(disc.count(p));
 }
@@ -194,7 +202,9 @@ TEST(CornerArc, QuartersOfSmallRadii) {
         for (int32_t q = 0; q < 4; ++q) {
             Offsets expected;
             for (auto [x, y] : bottom_right[r]) expected.insert({sign[q].first * x, sign[q].second * y});
-            EXPECT_EQ(drawn_offsets([&](LowLevelRenderer& lr, int32_t cx, int32_t cy) { lr.draw_corner_arc(cx, cy, r, q, true); }),
+            EXPECT_EQ(drawn_offsets([&](LowLevelRenderer& lr, int32_t cx, int32_t cy) {
+                          lr.draw_corner_arc(cx, cy, r, q, true);
+                      }),
                       expected)
                 << "r = " << r << ", quadrant " << q;
         }
@@ -203,8 +213,9 @@ TEST(CornerArc, QuartersOfSmallRadii) {
 TEST(CornerArc, OtherQuadrantsDrawNothing) {
     for (int32_t q : {4, -1, 5, 100, INT32_MIN, INT32_MAX})
         for (int32_t r : {0, 1, 3, 10})
-            EXPECT_TRUE(drawn_offsets([&](LowLevelRenderer& lr, int32_t cx, int32_t cy) { lr.draw_corner_arc(cx, cy, r, q, true); })
-                            .empty())
+            EXPECT_TRUE(drawn_offsets([&](LowLevelRenderer& lr, int32_t cx, int32_t cy) {
+                            lr.draw_corner_arc(cx, cy, r, q, true);
+                        }).empty())
                 << "r = " << r << ", quadrant " << q;
 }
 
@@ -214,6 +225,7 @@ struct RoundedCase {
 };
 
 TEST(RoundedRectangle, ClampsTheRadiusAndDropsSidesThatVanish) {
+    // clang-format off
     const Art square = {"..........",
                         ".########.",
                         ".#......#.",
@@ -230,10 +242,12 @@ TEST(RoundedRectangle, ClampsTheRadiusAndDropsSidesThatVanish) {
                       "...#..#...",
                       "....##....",
                       ".........."};
+    // clang-format on
     const RoundedCase cases[] = {
         {8, 6, 0, square},
         {8, 6, -2, square},
         {8, 6, INT32_MIN, square},
+        // clang-format off
         {8, 6, 1, {"..........",
                    "..######..",
                    ".#......#.",
@@ -250,11 +264,13 @@ TEST(RoundedRectangle, ClampsTheRadiusAndDropsSidesThatVanish) {
                    "..#....#..",
                    "...####...",
                    ".........."}},
+        // clang-format on
         // 2r = h: no left or right side; the corner arcs meet in two-pixel tips.
         {8, 6, 3, half},
         {8, 6, 4, half},
         {8, 6, INT32_MAX, half},
         // 2r = w = h: no side at all.
+        // clang-format off
         {6, 6, 3, {"........",
                    "...##...",
                    "...##...",
@@ -280,12 +296,9 @@ TEST(RoundedRectangle, ClampsTheRadiusAndDropsSidesThatVanish) {
         {4, 1, 1, {"......",
                    ".####.",
                    "......"}},
+        // clang-format on
         // w = 0: radius 0, no top or bottom, and the sides fall on columns -1 and 0.
-        {0, 3, 1, {"..",
-                   "##",
-                   "##",
-                   "##",
-                   ".."}},
+        {0, 3, 1, {"..", "##", "##", "##", ".."}},
     };
     for (const auto& c : cases) {
         TestRaster t(c.w + 2, c.h + 2);

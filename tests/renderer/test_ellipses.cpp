@@ -17,7 +17,8 @@ Offsets outline(int32_t rx, int32_t ry) {
 }
 
 Offsets fill(int32_t rx, int32_t ry) {
-    return drawn_offsets([&](LowLevelRenderer& lr, int32_t cx, int32_t cy) { lr.draw_filled_ellipse(cx, cy, rx, ry, true); });
+    return drawn_offsets(
+        [&](LowLevelRenderer& lr, int32_t cx, int32_t cy) { lr.draw_filled_ellipse(cx, cy, rx, ry, true); });
 }
 
 // Rows dy = 0, +-1, ... with the half-widths given for dy = 0, 1, ...
@@ -79,7 +80,8 @@ TEST(Ellipse, OutlinesOfSmallRadii) {
 
 TEST(Ellipse, RoundOnesDifferFromTheCircleFromRadius2) {
     for (int32_t k = 0; k <= 10; ++k) {
-        const auto circle = drawn_offsets([&](LowLevelRenderer& lr, int32_t cx, int32_t cy) { lr.draw_circle(cx, cy, k, true); });
+        const auto circle =
+            drawn_offsets([&](LowLevelRenderer& lr, int32_t cx, int32_t cy) { lr.draw_circle(cx, cy, k, true); });
         EXPECT_EQ(outline(k, k) == circle, k <= 1) << "radius " << k;
     }
     EXPECT_EQ(outline(3, 3).size(), 16u);
@@ -87,8 +89,8 @@ TEST(Ellipse, RoundOnesDifferFromTheCircleFromRadius2) {
 
 // Negative radii keep their sign in the start points and in 1 - 2r.
 TEST(Ellipse, NegativeRadiiGoThroughTheSameSteps) {
-    EXPECT_EQ(outline(2, -3), (Offsets{{-1, -2}, {1, -2}, {-2, -1}, {2, -1}, {-2, 0}, {2, 0},
-                                       {-2, 1}, {2, 1}, {-1, 2}, {1, 2}}));
+    EXPECT_EQ(outline(2, -3),
+              (Offsets{{-1, -2}, {1, -2}, {-2, -1}, {2, -1}, {-2, 0}, {2, 0}, {-2, 1}, {2, 1}, {-1, 2}, {1, 2}}));
     EXPECT_EQ(outline(-2, 3), (Offsets{{-1, -3}, {0, -3}, {1, -3}, {-1, 3}, {0, 3}, {1, 3}}));
     for (auto [rx, ry] : {Pixel{-1, -1}, Pixel{-2, -3}, Pixel{-8, -4}, Pixel{INT32_MIN, INT32_MIN}})
         EXPECT_TRUE(outline(rx, ry).empty()) << "rx = " << rx << ", ry = " << ry;

@@ -34,17 +34,24 @@ void fill(LowLevelRenderer& r, const std::array<Vertex, 3>& v, bool color = true
 
 TEST(FilledTriangle, FlatSplitAndRoundingCases) {
     const TriangleCase cases[] = {
+        // clang-format off
         {"flat bottom", {{{10, 0}, {8, 2}, {12, 2}}}, 8, 0, {"..#..", ".###.", "#####"}},
         {"flat top lacks its top row", {{{0, 0}, {4, 0}, {2, 2}}}, 0, 0, {".....", ".###.", "..#.."}},
+        // clang-format on
         // 1 * (-1) / 3 truncates to 0: the split vertex is (10, 1), not (9, 1).
+        // clang-format off
         {"split, negative quotient", {{{10, 0}, {5, 1}, {9, 3}}}, 5, 0, {".....#", "######", "..###.", "....#."}},
         {"split", {{{10, 10}, {14, 12}, {11, 14}}}, 10, 10, {"#....", "###..", "#####", "###..", ".#..."}},
+        // clang-format on
         // Cursor A gains 0.33333334 three times and reaches 2.9999998, so the
         // vertex (3, 3) itself stays unset.
         {"single-precision cursor", {{{2, 0}, {3, 3}, {2, 3}}}, 2, 0, {"#.", "#.", "#.", "#."}},
         // Cursor A loses 1/9 nine times and ends at 2.9999995, so the last
         // row reaches one column left of every vertex.
-        {"cursor passes its end vertex", {{{4, 0}, {3, 9}, {4, 9}}}, 2, 0,
+        {"cursor passes its end vertex",
+         {{{4, 0}, {3, 9}, {4, 9}}},
+         2,
+         0,
          {"..#", ".##", ".##", ".##", ".##", ".##", ".##", ".##", ".##", "###"}},
         // Row 1 runs from trunc(-1.5) = -1 to trunc(1.5) = 1.
         {"negative cursors", {{{0, 0}, {-3, 2}, {3, 2}}}, 0, 0, {"#...", "##..", "####"}},
@@ -56,6 +63,7 @@ TEST(FilledTriangle, FlatSplitAndRoundingCases) {
         {"three equal vertices", {{{2, 2}, {2, 2}, {2, 2}}}, 2, 2, {"#"}},
         // A zero-area triangle is one cursor pixel per row; an equal pair on
         // top is a flat top, so its row is missing.
+        // clang-format off
         {"equal pair on top", {{{0, 0}, {0, 0}, {3, 3}}}, 0, 0, {"....", ".#..", "..#.", "...#"}},
         {"equal pair on top, other order", {{{0, 0}, {3, 3}, {0, 0}}}, 0, 0, {"....", ".#..", "..#.", "...#"}},
         {"equal pair below", {{{0, 0}, {3, 3}, {3, 3}}}, 0, 0, {"#...", ".#..", "..#.", "...#"}},
@@ -63,6 +71,7 @@ TEST(FilledTriangle, FlatSplitAndRoundingCases) {
         {"shallow line, dots per row", {{{0, 0}, {6, 2}, {3, 1}}}, 0, 0, {"#......", "...#...", "......#"}},
         {"shallow, equal pair below", {{{0, 0}, {6, 2}, {6, 2}}}, 0, 0, {"#......", "...#...", "......#"}},
         {"shallow, equal pair on top", {{{6, 2}, {0, 0}, {0, 0}}}, 0, 0, {".......", "...#...", "......#"}},
+        // clang-format on
     };
     for (const auto& c : cases) {
         TestRaster t(400, 300);
@@ -93,18 +102,24 @@ TEST(FilledPolygon, FanAroundTheFirstVertex) {
         {"triangle", {{10, 0}, {8, 2}, {12, 2}}, {"..........#..", ".........###.", "........#####"}},
         // The first fan triangle is flat-topped, so row 0 keeps only the
         // pixel that the second triangle's apex gives.
+        // clang-format off
         {"square", {{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {"#....", "#####", "#####", "#####", "#####"}},
         {"square from another corner", {{0, 4}, {0, 0}, {4, 0}, {4, 4}}, {"....#", "#####", "#####", "#####", "#####"}},
+        // clang-format on
         // Fanned from an outer corner the notch is filled over; from the inner
         // corner only the quadrilateral is.
         {"concave, outer corner first",
          {{0, 0}, {8, 4}, {0, 8}, {3, 4}},
+         // clang-format off
          {"#........", "###......", "#####....", "#######..", "#########", "#######..", "#####....", "###......",
           "#........"}},
+        // clang-format on
         {"concave, inner corner first",
          {{3, 4}, {0, 0}, {8, 4}, {0, 8}},
+         // clang-format off
          {"#........", "###......", ".####....", "..#####..", "...######", "..#####..", ".####....", "###......",
           "#........"}},
+        // clang-format on
     };
     for (const auto& c : cases) {
         TestRaster t(40, 30);

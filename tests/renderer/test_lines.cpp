@@ -47,8 +47,8 @@ TEST(Line, SetsTheRoundedPixelsOfEachOctant) {
     for (const auto& c : cases) {
         TestRaster t(400, 300);
         t.r.draw_line(c.x0, c.y0, c.x1, c.y1, true);
-        EXPECT_TRUE(SetsExactly(t, c.pixels)) << "line (" << c.x0 << ", " << c.y0 << ") to (" << c.x1 << ", "
-                                              << c.y1 << ")";
+        EXPECT_TRUE(SetsExactly(t, c.pixels))
+            << "line (" << c.x0 << ", " << c.y0 << ") to (" << c.x1 << ", " << c.y1 << ")";
     }
 }
 
@@ -63,8 +63,8 @@ TEST(Line, OffRasterPointsAreSteppedThroughNotClippedAway) {
     for (const auto& c : cases) {
         TestRaster t(400, 300);
         t.r.draw_line(c.x0, c.y0, c.x1, c.y1, true);
-        EXPECT_TRUE(SetsExactly(t, c.pixels)) << "line (" << c.x0 << ", " << c.y0 << ") to (" << c.x1 << ", "
-                                              << c.y1 << ")";
+        EXPECT_TRUE(SetsExactly(t, c.pixels))
+            << "line (" << c.x0 << ", " << c.y0 << ") to (" << c.x1 << ", " << c.y1 << ")";
     }
 }
 
@@ -106,8 +106,8 @@ TEST(Line, MatchesTheRoundingReferenceOnRandomSegments) {
         std::vector<Pixel> expected;
         for (auto [x, y] : reference_line(x0, y0, x1, y1))
             if (x >= 0 && y >= 0 && x < 2 * span && y < 2 * span) expected.emplace_back(x, y);
-        ASSERT_TRUE(SetsExactly(t, expected)) << "seed " << seed << " case " << i << ": line (" << x0 << ", "
-                                              << y0 << ") to (" << x1 << ", " << y1 << ")";
+        ASSERT_TRUE(SetsExactly(t, expected)) << "seed " << seed << " case " << i << ": line (" << x0 << ", " << y0
+                                              << ") to (" << x1 << ", " << y1 << ")";
     }
 }
 
@@ -129,9 +129,11 @@ TEST(Rectangle, OutlinesIncludingDegenerateSizes) {
         {"2 x 2", 5, 5, 2, 2, 5, 5, {"##", "##"}},
         {"0 x 3", 5, 5, 0, 3, 4, 5, {"##", "##", "##"}},
         {"0 x 0", 5, 5, 0, 0, 4, 4, {"##", "##"}},
+        // clang-format off
         {"-2 x 1", 5, 5, -2, 1, 2, 5, {"####"}},
         {"-2 x -1", 5, 5, -2, -1, 2, 3, {"####", "#..#", "####"}},
         {"over the corner", -2, -1, 5, 3, 0, 0, {"..#", "###"}},
+        // clang-format on
     };
     for (const auto& c : cases) {
         TestRaster t(40, 30);
@@ -179,12 +181,16 @@ TEST(Polygon, ClosedOutlineInListOrder) {
         {"one", {{1, 1}}, {}},
         {"two", {{1, 1}, {5, 3}}, {}},
         {"three equal", {{1, 1}, {1, 1}, {1, 1}}, {"..", ".#"}},
+        // clang-format off
         {"square", {{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {"#####", "#...#", "#...#", "#...#", "#####"}},
         {"closing edge reversed", {{0, 0}, {4, 0}, {4, 2}}, {"#####", "..###", "....#"}},
+        // clang-format on
         {"pentagon",
          {{2, 0}, {4, 2}, {4, 4}, {0, 4}, {0, 2}},
+         // clang-format off
          {"..#..", ".#.#.", "#...#", "#...#", "#####"}},
         {"repeated vertex", {{0, 0}, {3, 0}, {3, 0}, {0, 2}}, {"####", "###.", "#..."}},
+        // clang-format on
     };
     for (const auto& c : cases) {
         TestRaster t(40, 30);
@@ -208,25 +214,23 @@ std::vector<NamedShape> random_shapes(straight::Random& rng) {
     std::vector<Vertex> poly(static_cast<std::size_t>(rng.in(3, 7)));
     for (auto& p : poly) p = rng.vertex(-8, 30);
     auto at = [](Vertex v, int32_t dx, int32_t dy) { return Vertex{v.first + dx, v.second + dy}; };
-    auto corner = std::to_string(a.first) + ", " + std::to_string(a.second) + ", " + std::to_string(w) + ", " +
-                  std::to_string(h);
+    auto corner =
+        std::to_string(a.first) + ", " + std::to_string(a.second) + ", " + std::to_string(w) + ", " + std::to_string(h);
     return {
         {"line" + straight::describe({a, b}),
          [=](LowLevelRenderer& r, int32_t dx, int32_t dy, bool color) {
              r.draw_line(a.first + dx, a.second + dy, b.first + dx, b.second + dy, color);
          }},
-        {"rectangle " + corner,
-         [=](LowLevelRenderer& r, int32_t dx, int32_t dy, bool color) {
-             r.draw_rectangle(a.first + dx, a.second + dy, w, h, color);
-         }},
+        {"rectangle " + corner, [=](LowLevelRenderer& r, int32_t dx, int32_t dy,
+                                    bool color) { r.draw_rectangle(a.first + dx, a.second + dy, w, h, color); }},
         {"filled rectangle " + corner,
          [=](LowLevelRenderer& r, int32_t dx, int32_t dy, bool color) {
              r.draw_filled_rectangle(a.first + dx, a.second + dy, w, h, color);
          }},
         {"triangle" + straight::describe({a, b, c}),
          [=](LowLevelRenderer& r, int32_t dx, int32_t dy, bool color) {
-             r.draw_triangle(a.first + dx, a.second + dy, b.first + dx, b.second + dy, c.first + dx,
-                             c.second + dy, color);
+             r.draw_triangle(a.first + dx, a.second + dy, b.first + dx, b.second + dy, c.first + dx, c.second + dy,
+                             color);
          }},
         {"polygon" + straight::describe(poly),
          [=](LowLevelRenderer& r, int32_t dx, int32_t dy, bool color) {

@@ -27,7 +27,10 @@ void PrintTo(const Extreme& e, std::ostream* out) { *out << e.text; }
 
 const uint8_t kSource[12] = {0xA5, 0x5A, 0xFF, 0x00, 0x3C, 0xC3, 0x81, 0x7E, 0x11, 0x22, 0x44, 0x88};  // 13 x 7
 
-#define EXTREME(pixels, ...) Extreme{#__VA_ARGS__, [](R& r, bool c) { (void)c; r.__VA_ARGS__; }, pixels}
+#define EXTREME(pixels, ...)                                       \
+    Extreme {                                                      \
+#__VA_ARGS__, [](R& r, bool c) { (void)c; r.__VA_ARGS__; }, pixels \
+    }
 
 const Extreme kExtremes[] = {
     EXTREME(13, draw_polyline({{kMin, 3}, {kMax, 3}, {kMax, kMin}}, c)),
@@ -50,14 +53,18 @@ const Extreme kExtremes[] = {
     EXTREME(kAny, draw_thick_ellipse(kMin, kMax, kMax, kMax, 1, c)),
     EXTREME(0, draw_thick_rectangle(kMin, kMin, kMax, kMax, kMax, c)),
     EXTREME(19, draw_thick_rectangle(-5, -5, kMax, kMax, 6, c)),
-    EXTREME(91, draw_thick_rectangle(kMin, kMin, kMax, kMax, kMax, c) , r.draw_thick_rectangle(-1, -1, kMax, kMax, kMax, c)),
+    EXTREME(91, draw_thick_rectangle(kMin, kMin, kMax, kMax, kMax, c),
+            r.draw_thick_rectangle(-1, -1, kMax, kMax, kMax, c)),
     EXTREME(kAny, draw_thick_rounded_rectangle(kMin, kMin, kMax, kMax, kMax, kMax, c)),
     EXTREME(kAny, draw_thick_rounded_rectangle(-3, -3, kMax, kMax, kMax, 4, c)),
     EXTREME(0, draw_filled_rounded_rectangle(kMin, kMin, kMax, kMax, 5, c)),
     EXTREME(91, draw_filled_rounded_rectangle(-5, -5, kMax, kMax, 3, c)),
-    EXTREME(kAny, draw_filled_rectangle(kMin, kMin, kMax, kMax, Shade::dither(8)) , r.draw_filled_rectangle(kMax, 0, kMin, 5, Shade::cross_hatch())),
-    EXTREME(kAny, draw_filled_circle(kMin, kMin, kMax, Shade::dither(3)), r.draw_filled_circle(6, 3, kMax, Shade::dither(9))),
-    EXTREME(kAny, draw_filled_ellipse(6, 3, kMin, kMax, Shade::dither(7)), r.draw_filled_ellipse(kMax, 3, kMax, kMin, Shade::dither(7))),
+    EXTREME(kAny, draw_filled_rectangle(kMin, kMin, kMax, kMax, Shade::dither(8)),
+            r.draw_filled_rectangle(kMax, 0, kMin, 5, Shade::cross_hatch())),
+    EXTREME(kAny, draw_filled_circle(kMin, kMin, kMax, Shade::dither(3)),
+            r.draw_filled_circle(6, 3, kMax, Shade::dither(9))),
+    EXTREME(kAny, draw_filled_ellipse(6, 3, kMin, kMax, Shade::dither(7)),
+            r.draw_filled_ellipse(kMax, 3, kMax, kMin, Shade::dither(7))),
     EXTREME(kAny, draw_filled_ring(6, 3, 2, kMax, Shade::diagonal_hatch(ShadeMode::transparent))),
     EXTREME(kAny, draw_filled_arc(6, 3, kMax, 0, 180, Shade::dither(12))),
     EXTREME(kAny, draw_ring_segment(6, 3, kMin, kMax, 10, 350, Shade::dither(2))),
@@ -90,9 +97,8 @@ TEST_P(NewCallExtremes, StayInTheRasterAndAreExact) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Calls, NewCallExtremes, ::testing::ValuesIn(kExtremes), [](const auto& test) {
-    return "case_" + std::to_string(test.index);
-});
+INSTANTIATE_TEST_SUITE_P(Calls, NewCallExtremes, ::testing::ValuesIn(kExtremes),
+                         [](const auto& test) { return "case_" + std::to_string(test.index); });
 
 // Turns of a fenced raster: every target pixel is written, nothing outside
 // the target block, and its spare bits survive.

@@ -39,9 +39,9 @@ struct Case {
     Shape shape;
 };
 
-#define CASE(call_text, ...)                                                                           \
-    Case {                                                                                             \
-        call_text, [=](R& lr, int32_t dx, int32_t dy, bool c) { __VA_ARGS__; }                         \
+#define CASE(call_text, ...)                                                   \
+    Case {                                                                     \
+        call_text, [=](R& lr, int32_t dx, int32_t dy, bool c) { __VA_ARGS__; } \
     }
 
 // One random call of the kind-th new shape; dx, dy translate it.
@@ -50,27 +50,48 @@ Case new_shape(Random& g, int kind) {
     const int32_t w = g.in(-4, 50), h = g.in(-4, 50), t = g.width(), a = g.angle(), b = g.angle();
     const auto cap = static_cast<Cap>(g.in(0, 1));
     std::ostringstream s;
-    s << "kind " << kind << ": " << x << ", " << y << ", " << x1 << ", " << y1 << ", r " << r << ", " << r2
-      << ", size " << w << " x " << h << ", width " << t << ", angles " << a << ", " << b;
+    s << "kind " << kind << ": " << x << ", " << y << ", " << x1 << ", " << y1 << ", r " << r << ", " << r2 << ", size "
+      << w << " x " << h << ", width " << t << ", angles " << a << ", " << b;
     switch (kind) {
-        case 0: return CASE(s.str(), lr.draw_polyline({{x + dx, y + dy}, {x1 + dx, y1 + dy}, {x + dx, y1 + dy}}, c));
-        case 1: return CASE(s.str(), lr.draw_filled_rounded_rectangle(x + dx, y + dy, w, h, r, c));
-        case 2: return CASE(s.str(), lr.draw_filled_arc(x + dx, y + dy, r, a, b, c));
-        case 3: return CASE(s.str(), lr.draw_filled_ring(x + dx, y + dy, r, r2, c));
-        case 4: return CASE(s.str(), lr.draw_ring_segment(x + dx, y + dy, r, r2, a, b, c));
-        case 5: return CASE(s.str(), lr.draw_thick_line(x + dx, y + dy, x1 + dx, y1 + dy, t, cap, c));
+        case 0:
+            return CASE(s.str(), lr.draw_polyline({{x + dx, y + dy}, {x1 + dx, y1 + dy}, {x + dx, y1 + dy}}, c));
+        case 1:
+            return CASE(s.str(), lr.draw_filled_rounded_rectangle(x + dx, y + dy, w, h, r, c));
+        case 2:
+            return CASE(s.str(), lr.draw_filled_arc(x + dx, y + dy, r, a, b, c));
+        case 3:
+            return CASE(s.str(), lr.draw_filled_ring(x + dx, y + dy, r, r2, c));
+        case 4:
+            return CASE(s.str(), lr.draw_ring_segment(x + dx, y + dy, r, r2, a, b, c));
+        case 5:
+            return CASE(s.str(), lr.draw_thick_line(x + dx, y + dy, x1 + dx, y1 + dy, t, cap, c));
         case 6:
-            return CASE(s.str(), lr.draw_thick_polyline({{x + dx, y + dy}, {x1 + dx, y1 + dy}, {x + dx, y1 + dy}}, t, c));
-        case 7: return CASE(s.str(), lr.draw_thick_rectangle(x + dx, y + dy, w, h, t, c));
-        case 8: return CASE(s.str(), lr.draw_thick_rounded_rectangle(x + dx, y + dy, w, h, r, t, c));
-        case 9: return CASE(s.str(), lr.draw_thick_circle(x + dx, y + dy, r, t, c));
-        case 10: return CASE(s.str(), lr.draw_thick_ellipse(x + dx, y + dy, r, r2, t, c));
-        default: return CASE(s.str(), lr.draw_thick_arc(x + dx, y + dy, r, a, b, t, c));
+            return CASE(s.str(),
+                        lr.draw_thick_polyline({{x + dx, y + dy}, {x1 + dx, y1 + dy}, {x + dx, y1 + dy}}, t, c));
+        case 7:
+            return CASE(s.str(), lr.draw_thick_rectangle(x + dx, y + dy, w, h, t, c));
+        case 8:
+            return CASE(s.str(), lr.draw_thick_rounded_rectangle(x + dx, y + dy, w, h, r, t, c));
+        case 9:
+            return CASE(s.str(), lr.draw_thick_circle(x + dx, y + dy, r, t, c));
+        case 10:
+            return CASE(s.str(), lr.draw_thick_ellipse(x + dx, y + dy, r, r2, t, c));
+        default:
+            return CASE(s.str(), lr.draw_thick_arc(x + dx, y + dy, r, a, b, t, c));
     }
 }
-const char* const kKinds[] = {"polyline",    "filled_rounded_rectangle", "filled_arc",   "filled_ring",
-                              "ring_segment", "thick_line",              "thick_polyline", "thick_rectangle",
-                              "thick_rounded_rectangle", "thick_circle", "thick_ellipse", "thick_arc"};
+const char* const kKinds[] = {"polyline",
+                              "filled_rounded_rectangle",
+                              "filled_arc",
+                              "filled_ring",
+                              "ring_segment",
+                              "thick_line",
+                              "thick_polyline",
+                              "thick_rectangle",
+                              "thick_rounded_rectangle",
+                              "thick_circle",
+                              "thick_ellipse",
+                              "thick_arc"};
 
 class NewShapes : public ::testing::TestWithParam<int> {};
 
@@ -96,10 +117,10 @@ struct ShadedCall {
     std::function<void(R&, bool)> solid;
     std::function<void(R&, const Shade&)> shaded;
 };
-#define SHADED(call_text, ...)                                                       \
-    ShadedCall {                                                                     \
-        call_text, [=](R& lr, bool paint) { __VA_ARGS__(paint); },                   \
-            [=](R& lr, const Shade& paint) { __VA_ARGS__(paint); }                   \
+#define SHADED(call_text, ...)                                     \
+    ShadedCall {                                                   \
+        call_text, [=](R& lr, bool paint) { __VA_ARGS__(paint); }, \
+            [=](R& lr, const Shade& paint) { __VA_ARGS__(paint); } \
     }
 
 ShadedCall shaded_call(Random& g, int kind) {
@@ -107,13 +128,20 @@ ShadedCall shaded_call(Random& g, int kind) {
     const int32_t a = g.angle(), b = g.angle(), rx = g.in(0, 30), ry = g.in(-3, 30);
     const std::string text = "kind " + std::to_string(kind) + " at " + std::to_string(x) + ", " + std::to_string(y);
     switch (kind) {
-        case 0: return SHADED(text, [&](auto p) { lr.draw_filled_rectangle(x, y, w, h, p); });
-        case 1: return SHADED(text, [&](auto p) { lr.draw_filled_circle(x, y, r, p); });
-        case 2: return SHADED(text, [&](auto p) { lr.draw_filled_ellipse(x, y, rx, ry, p); });
-        case 3: return SHADED(text, [&](auto p) { lr.draw_filled_rounded_rectangle(x, y, w, h, r, p); });
-        case 4: return SHADED(text, [&](auto p) { lr.draw_filled_arc(x, y, r, a, b, p); });
-        case 5: return SHADED(text, [&](auto p) { lr.draw_filled_ring(x, y, r, r2, p); });
-        default: return SHADED(text, [&](auto p) { lr.draw_ring_segment(x, y, r, r2, a, b, p); });
+        case 0:
+            return SHADED(text, [&](auto p) { lr.draw_filled_rectangle(x, y, w, h, p); });
+        case 1:
+            return SHADED(text, [&](auto p) { lr.draw_filled_circle(x, y, r, p); });
+        case 2:
+            return SHADED(text, [&](auto p) { lr.draw_filled_ellipse(x, y, rx, ry, p); });
+        case 3:
+            return SHADED(text, [&](auto p) { lr.draw_filled_rounded_rectangle(x, y, w, h, r, p); });
+        case 4:
+            return SHADED(text, [&](auto p) { lr.draw_filled_arc(x, y, r, a, b, p); });
+        case 5:
+            return SHADED(text, [&](auto p) { lr.draw_filled_ring(x, y, r, r2, p); });
+        default:
+            return SHADED(text, [&](auto p) { lr.draw_ring_segment(x, y, r, r2, a, b, p); });
     }
 }
 
@@ -235,7 +263,8 @@ TEST(Sectors, APieCoversItsArc) {
         arc.r.draw_arc(x, y, r, a, b, true);
         pie.r.draw_filled_arc(x, y, r, a, b, true);
         for (auto [px, py] : arc.on_pixels())
-            ASSERT_TRUE(pie.get(px, py)) << x << ", " << y << ", r " << r << ", " << a << ".." << b << " at " << px << ", " << py;
+            ASSERT_TRUE(pie.get(px, py)) << x << ", " << y << ", r " << r << ", " << a << ".." << b << " at " << px
+                                         << ", " << py;
     }
 }
 
@@ -267,7 +296,8 @@ TEST(RasterTurns, UndoEachOtherAndCompose) {
         EXPECT_EQ(q2, turned(bits, w, h, RasterTurn::rotate_180)) << w << " x " << h;
         EXPECT_EQ(q3, turned(bits, w, h, RasterTurn::rotate_270)) << w << " x " << h;
         EXPECT_EQ(turned(q1, h, w, RasterTurn::mirror_x), turned(bits, w, h, RasterTurn::transpose)) << w << " x " << h;
-        EXPECT_EQ(turned(q1, h, w, RasterTurn::mirror_y), turned(bits, w, h, RasterTurn::anti_transpose)) << w << " x " << h;
+        EXPECT_EQ(turned(q1, h, w, RasterTurn::mirror_y), turned(bits, w, h, RasterTurn::anti_transpose))
+            << w << " x " << h;
         for (RasterTurn self : {RasterTurn::mirror_x, RasterTurn::mirror_y, RasterTurn::none})
             EXPECT_EQ(turned(turned(bits, w, h, self), w, h, self), bits) << w << " x " << h;
         if (HasFailure()) return;
@@ -308,7 +338,8 @@ TEST(RasterCopies, AWholeRasterCopyIsItsBytes) {
             target.r.copy_from(bits.data(), w, h, 0, 0, w, h, 0, 0, R::CopyMode::opaque);
             EXPECT_EQ(target.bytes, bits) << w << " x " << h;
             target.r.copy_from(bits.data(), w, h, 0, 0, w, h, 0, 0, R::CopyMode::inverted);
-            for (std::size_t k = 0; k + 1 < bits.size(); ++k) ASSERT_EQ(target.bytes[k], static_cast<uint8_t>(~bits[k]));
+            for (std::size_t k = 0; k + 1 < bits.size(); ++k)
+                ASSERT_EQ(target.bytes[k], static_cast<uint8_t>(~bits[k]));
         }
 }
 
@@ -327,7 +358,8 @@ TEST(RasterScrolls, ThereAndBackRestoresTheRegionThatStayed) {
         for (int32_t py = 0; py < h; ++py)
             for (int32_t px = 0; px < w; ++px) {
                 const bool stayed = px + dx >= 0 && px + dx < w && py + dy >= 0 && py + dy < h;
-                ASSERT_EQ(raster.get(px, py), stayed && reference.get(px, py)) << px << ", " << py << " by " << dx << ", " << dy;
+                ASSERT_EQ(raster.get(px, py), stayed && reference.get(px, py))
+                    << px << ", " << py << " by " << dx << ", " << dy;
             }
     }
 }

@@ -28,5 +28,6 @@ TEST(PackedLayout, ByteCountAndReadsOutsideTheRaster) {
     EXPECT_EQ(packed::byte_count(-3, -4), 0);  // a positive product, but no pixels
     EXPECT_EQ(packed::byte_count(INT32_MAX, INT32_MAX), (int64_t{INT32_MAX} * INT32_MAX + 7) / 8);
     const uint8_t all = 0xFF;
-    for (const auto& [x, y] : {std::pair{-1, 0}, {0, -1}, {8, 0}, {0, 1}}) EXPECT_FALSE(packed::get_pixel(&all, 8, 1, x, y));
+    for (const auto& [x, y] : {std::pair{-1, 0}, {0, -1}, {8, 0}, {0, 1}})
+        EXPECT_FALSE(packed::get_pixel(&all, 8, 1, x, y));
 }

@@ -29,8 +29,7 @@ struct ByteCase {
 
 TEST(Raster, SetPixelFollowsThePackedLayout) {
     const ByteCase cases[] = {
-        {0, 0, 0, 0x80}, {7, 0, 0, 0x01},   {8, 0, 1, 0x80},        {0, 1, 50, 0x80},
-        {5, 2, 100, 0x04}, {399, 299, 14999, 0x01},
+        {0, 0, 0, 0x80}, {7, 0, 0, 0x01}, {8, 0, 1, 0x80}, {0, 1, 50, 0x80}, {5, 2, 100, 0x04}, {399, 299, 14999, 0x01},
     };
     for (const auto& c : cases) {
         TestRaster t(400, 300);
@@ -42,8 +41,8 @@ TEST(Raster, SetPixelFollowsThePackedLayout) {
 }
 
 TEST(Raster, SetPixelOutsideTheRasterWritesNothing) {
-    const Pixel outside[] = {{-1, 0}, {400, 0}, {0, -1}, {0, 300}, {-5, -5}, {1000, 1000},
-                             {INT32_MIN, 0}, {INT32_MAX, INT32_MAX}};
+    const Pixel outside[] = {{-1, 0},  {400, 0},     {0, -1},        {0, 300},
+                             {-5, -5}, {1000, 1000}, {INT32_MIN, 0}, {INT32_MAX, INT32_MAX}};
     TestRaster t(400, 300);
     for (auto [x, y] : outside) t.r.set_pixel(x, y, true);
     EXPECT_EQ(t.count_on(), 0);

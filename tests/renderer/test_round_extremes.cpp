@@ -64,22 +64,53 @@ ExtremeCall filled_ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, int64
 // the raster (x + w - 1 with x = w = about INT32_MIN) nothing may appear.
 TEST(RoundExtremes, StayInsideTheBlock) {
     const ExtremeCall calls[] = {
-        circle(kMin, kMin, 5, 0), circle(kMax, kMax, 5, 0), circle(kMax, kMin, 0, 0), circle(kMin, 3, 3, 0),
-        circle(6, 3, kMin, 0), circle(kMax, kMax, kMin, 0),
-        disc(kMin, kMin, 4, 0), disc(kMax, kMax, 4, 0), disc(kMin, kMax, 0, 0), disc(6, 3, kMin, 0),
-        corner(kMax, kMax, 5, 0, 0), corner(kMin, kMin, 5, 2, 0), corner(6, 3, 3, kMin, 0), corner(6, 3, 3, kMax, 0),
+        circle(kMin, kMin, 5, 0),
+        circle(kMax, kMax, 5, 0),
+        circle(kMax, kMin, 0, 0),
+        circle(kMin, 3, 3, 0),
+        circle(6, 3, kMin, 0),
+        circle(kMax, kMax, kMin, 0),
+        disc(kMin, kMin, 4, 0),
+        disc(kMax, kMax, 4, 0),
+        disc(kMin, kMax, 0, 0),
+        disc(6, 3, kMin, 0),
+        corner(kMax, kMax, 5, 0, 0),
+        corner(kMin, kMin, 5, 2, 0),
+        corner(6, 3, 3, kMin, 0),
+        corner(6, 3, 3, kMax, 0),
         corner(6, 3, kMin, 1, 0),
-        rounded(kMax, kMax, 3, 3, 1, 0), rounded(kMin, kMin, 5, 5, kMax, 0), rounded(kMin, kMin, kMin, kMin, kMax, 0),
-        rounded(0, 0, kMin, 3, 1, 3), rounded(0, 0, 3, kMin, kMax, 3), rounded(kMax, 0, kMin, 3, 5, 0),
-        rounded(kMin, 0, kMin + 5, 3, 0, 0), rounded(0, kMin, 3, kMin + 5, 0, 0), rounded(2, 2, 4, 3, kMin, 10),
-        arc(6, 3, 3, kMin, kMax, 9), arc(6, 3, 3, kMax, kMin, 3), arc(6, 3, 3, kMin, kMin, 0), arc(6, 3, 0, kMin, kMax, 1),
-        arc(kMax, kMin, 3, 0, 359, 0), arc(kMin, kMax, 2, kMax, kMax, 0), arc(6, 3, kMin, 0, 359, 0),
-        ellipse(kMax, kMin, 3, 2, 0), ellipse(kMin, kMax, 0, 0, 0), ellipse(6, 3, kMin, kMin, 0),
-        ellipse(6, 3, kMin, -1, 0), ellipse(6, 3, -1, kMin, 0), ellipse(6, 3, -2, kMin, 0),
+        rounded(kMax, kMax, 3, 3, 1, 0),
+        rounded(kMin, kMin, 5, 5, kMax, 0),
+        rounded(kMin, kMin, kMin, kMin, kMax, 0),
+        rounded(0, 0, kMin, 3, 1, 3),
+        rounded(0, 0, 3, kMin, kMax, 3),
+        rounded(kMax, 0, kMin, 3, 5, 0),
+        rounded(kMin, 0, kMin + 5, 3, 0, 0),
+        rounded(0, kMin, 3, kMin + 5, 0, 0),
+        rounded(2, 2, 4, 3, kMin, 10),
+        arc(6, 3, 3, kMin, kMax, 9),
+        arc(6, 3, 3, kMax, kMin, 3),
+        arc(6, 3, 3, kMin, kMin, 0),
+        arc(6, 3, 0, kMin, kMax, 1),
+        arc(kMax, kMin, 3, 0, 359, 0),
+        arc(kMin, kMax, 2, kMax, kMax, 0),
+        arc(6, 3, kMin, 0, 359, 0),
+        ellipse(kMax, kMin, 3, 2, 0),
+        ellipse(kMin, kMax, 0, 0, 0),
+        ellipse(6, 3, kMin, kMin, 0),
+        ellipse(6, 3, kMin, -1, 0),
+        ellipse(6, 3, -1, kMin, 0),
+        ellipse(6, 3, -2, kMin, 0),
         // One radius at the int32 limits, the other 0: the centre and two far ends.
-        ellipse(6, 3, kMin, 0, 1), ellipse(6, 3, kMax, 0, 1), ellipse(6, 3, 0, kMin, 1), ellipse(6, 3, 0, kMax, 1),
-        filled_ellipse(kMax, kMin, 5, 5, 0), filled_ellipse(kMin, kMax, 3, 2, 0), filled_ellipse(6, 3, 3, kMin, 7),
-        filled_ellipse(6, 3, -3, kMin, 7), filled_ellipse(kMax, 3, 3, kMin, 0),
+        ellipse(6, 3, kMin, 0, 1),
+        ellipse(6, 3, kMax, 0, 1),
+        ellipse(6, 3, 0, kMin, 1),
+        ellipse(6, 3, 0, kMax, 1),
+        filled_ellipse(kMax, kMin, 5, 5, 0),
+        filled_ellipse(kMin, kMax, 3, 2, 0),
+        filled_ellipse(6, 3, 3, kMin, 7),
+        filled_ellipse(6, 3, -3, kMin, 7),
+        filled_ellipse(kMax, 3, 3, kMin, 0),
     };
     for (const auto& call : calls) {
         FencedRaster on(0x00);
@@ -117,7 +148,8 @@ TEST(RoundExtremes, WideEllipseOutlineIsExact) {
         };
     };
     for (int64_t cx : {int64_t{10}, int64_t{32} - reach, int64_t{32} + reach, int64_t{32} - rx, int64_t{32} + rx})
-        EXPECT_TRUE(WindowIs([&](LowLevelRenderer& lr) { lr.draw_ellipse(static_cast<int32_t>(cx), 3, rx, 1, true); }, outline(cx)))
+        EXPECT_TRUE(WindowIs([&](LowLevelRenderer& lr) { lr.draw_ellipse(static_cast<int32_t>(cx), 3, rx, 1, true); },
+                             outline(cx)))
             << "cx = " << cx;
 }
 
@@ -128,16 +160,19 @@ TEST(RoundExtremes, FarReachingFillsAreExact) {
         int32_t cx, cy, rx, ry;
     };
     const Case cases[] = {
-        {32 - 1000000, 3, 1000000, 1}, {20, 3, 1000000, 1}, {32 + 1000000, 3, 1000000, 1},
-        {32, 3 - 866025, 2, 1000000}, {32, 5 - 1000000, 2, 1000000}, {32, 3, 2, 1000000},
-        {32 - 46341, 3, 46341, 40}, {32 - 46250, 3, 46341, 40}, {32, 3 - 46341, 40, 46341}, {32, 3 - 46000, 40, 46341},
+        {32 - 1000000, 3, 1000000, 1}, {20, 3, 1000000, 1},           {32 + 1000000, 3, 1000000, 1},
+        {32, 3 - 866025, 2, 1000000},  {32, 5 - 1000000, 2, 1000000}, {32, 3, 2, 1000000},
+        {32 - 46341, 3, 46341, 40},    {32 - 46250, 3, 46341, 40},    {32, 3 - 46341, 40, 46341},
+        {32, 3 - 46000, 40, 46341},
     };
     for (const auto& c : cases) {
         auto inside = [c](int64_t x, int64_t y) {
             const int64_t dx = x - c.cx, dy = y - c.cy, rx = c.rx, ry = c.ry;
-            return dx >= -rx && dx <= rx && dy >= -ry && dy <= ry && dx * dx * ry * ry + dy * dy * rx * rx <= rx * rx * ry * ry;
+            return dx >= -rx && dx <= rx && dy >= -ry && dy <= ry &&
+                   dx * dx * ry * ry + dy * dy * rx * rx <= rx * rx * ry * ry;
         };
-        EXPECT_TRUE(WindowIs([&](LowLevelRenderer& lr) { lr.draw_filled_ellipse(c.cx, c.cy, c.rx, c.ry, true); }, inside))
+        EXPECT_TRUE(
+            WindowIs([&](LowLevelRenderer& lr) { lr.draw_filled_ellipse(c.cx, c.cy, c.rx, c.ry, true); }, inside))
             << "draw_filled_ellipse(" << c.cx << ", " << c.cy << ", " << c.rx << ", " << c.ry << ")";
     }
 }

@@ -36,22 +36,27 @@ RandomShape random_shape(std::mt19937& rng, int kind) {
         case 0: {
             const int32_t r = pick(-3, 35);
             s << "draw_circle(" << cx << ", " << cy << ", " << r << ")";
-            return {s.str(), [=](LowLevelRenderer& lr, int32_t dx, int32_t dy, bool c) { lr.draw_circle(cx + dx, cy + dy, r, c); }};
+            return {s.str(), [=](LowLevelRenderer& lr, int32_t dx, int32_t dy, bool c) {
+                        lr.draw_circle(cx + dx, cy + dy, r, c);
+                    }};
         }
         case 1: {
             const int32_t r = pick(-3, 35);
             s << "draw_filled_circle(" << cx << ", " << cy << ", " << r << ")";
-            return {s.str(),
-                    [=](LowLevelRenderer& lr, int32_t dx, int32_t dy, bool c) { lr.draw_filled_circle(cx + dx, cy + dy, r, c); }};
+            return {s.str(), [=](LowLevelRenderer& lr, int32_t dx, int32_t dy, bool c) {
+                        lr.draw_filled_circle(cx + dx, cy + dy, r, c);
+                    }};
         }
         case 2: {
             const int32_t r = pick(-3, 35), q = pick(-1, 4);
             s << "draw_corner_arc(" << cx << ", " << cy << ", " << r << ", " << q << ")";
-            return {s.str(),
-                    [=](LowLevelRenderer& lr, int32_t dx, int32_t dy, bool c) { lr.draw_corner_arc(cx + dx, cy + dy, r, q, c); }};
+            return {s.str(), [=](LowLevelRenderer& lr, int32_t dx, int32_t dy, bool c) {
+                        lr.draw_corner_arc(cx + dx, cy + dy, r, q, c);
+                    }};
         }
         case 3: {
-            const int32_t x = pick(-30, kW + 5), y = pick(-30, kH + 5), w = pick(-4, 60), h = pick(-4, 60), r = pick(-3, 30);
+            const int32_t x = pick(-30, kW + 5), y = pick(-30, kH + 5), w = pick(-4, 60), h = pick(-4, 60),
+                          r = pick(-3, 30);
             s << "draw_rounded_rectangle(" << x << ", " << y << ", " << w << ", " << h << ", " << r << ")";
             return {s.str(), [=](LowLevelRenderer& lr, int32_t dx, int32_t dy, bool c) {
                         lr.draw_rounded_rectangle(x + dx, y + dy, w, h, r, c);
@@ -60,14 +65,16 @@ RandomShape random_shape(std::mt19937& rng, int kind) {
         case 4: {
             const int32_t r = pick(-3, 35), a = pick(-800, 800), b = pick(-800, 800);
             s << "draw_arc(" << cx << ", " << cy << ", " << r << ", " << a << ", " << b << ")";
-            return {s.str(),
-                    [=](LowLevelRenderer& lr, int32_t dx, int32_t dy, bool c) { lr.draw_arc(cx + dx, cy + dy, r, a, b, c); }};
+            return {s.str(), [=](LowLevelRenderer& lr, int32_t dx, int32_t dy, bool c) {
+                        lr.draw_arc(cx + dx, cy + dy, r, a, b, c);
+                    }};
         }
         case 5: {
             const int32_t rx = pick(-5, 35), ry = pick(-5, 35);
             s << "draw_ellipse(" << cx << ", " << cy << ", " << rx << ", " << ry << ")";
-            return {s.str(),
-                    [=](LowLevelRenderer& lr, int32_t dx, int32_t dy, bool c) { lr.draw_ellipse(cx + dx, cy + dy, rx, ry, c); }};
+            return {s.str(), [=](LowLevelRenderer& lr, int32_t dx, int32_t dy, bool c) {
+                        lr.draw_ellipse(cx + dx, cy + dy, rx, ry, c);
+                    }};
         }
         default: {
             const int32_t rx = pick(-5, 35), ry = pick(-5, 35);
@@ -79,8 +86,8 @@ RandomShape random_shape(std::mt19937& rng, int kind) {
     }
 }
 
-const char* const kKinds[] = {"circle", "filled circle", "corner arc", "rounded rectangle",
-                              "arc", "ellipse", "filled ellipse"};
+const char* const kKinds[] = {"circle", "filled circle", "corner arc",    "rounded rectangle",
+                              "arc",    "ellipse",       "filled ellipse"};
 
 class RoundShapes : public ::testing::TestWithParam<int> {};
 
@@ -91,18 +98,18 @@ TEST_P(RoundShapes, KeepThePixelContract) {
         const RandomShape s = random_shape(rng, GetParam());
         const ClipRect clip{pick(-10, kW + 5), pick(-10, kH + 5), pick(-5, 60), pick(-5, 60)};
         ASSERT_TRUE(ClipEqualsMask(kW, kH, clip, s.shape)) << "case " << i << ": " << s.text;
-        ASSERT_TRUE(MatchesWindowOfLargerRaster(kW, kH, pick(1, 30), pick(1, 30), s.shape)) << "case " << i << ": " << s.text;
+        ASSERT_TRUE(MatchesWindowOfLargerRaster(kW, kH, pick(1, 30), pick(1, 30), s.shape))
+            << "case " << i << ": " << s.text;
         ASSERT_TRUE(ColorFalseIsComplement(kW, kH, s.shape)) << "case " << i << ": " << s.text;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPrimitive, RoundShapes, ::testing::Range(0, 7),
-                         [](const auto& param_info) {
-                             std::string name = kKinds[param_info.param];
-                             for (auto& ch : name)
-                                 if (ch == ' ') ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryPrimitive, RoundShapes, ::testing::Range(0, 7), [](const auto& param_info) {
+    std::string name = kKinds[param_info.param];
+    for (auto& ch : name)
+        if (ch == ' ') ch = '_';
+    return name;
+});
 
 TEST(CornerArcs, TheFourQuartersMakeTheCircle) {
     std::mt19937 rng(31337);
@@ -128,14 +135,16 @@ TEST(RoundedRectangles, SquareCornersEqualTheRectangle) {
         rounded.r.draw_rounded_rectangle(x, y, w, h, r, true);
         TestRaster plain(kW, kH);
         plain.r.draw_rectangle(x, y, w, h, true);
-        ASSERT_TRUE(RastersEqual(plain, rounded)) << "case " << i << ": " << x << ", " << y << ", " << w << " x " << h << ", r = " << r;
+        ASSERT_TRUE(RastersEqual(plain, rounded))
+            << "case " << i << ": " << x << ", " << y << ", " << w << " x " << h << ", r = " << r;
         TestRaster thin(kW, kH);
         thin.r.draw_rounded_rectangle(x, y, w, 1, pick(1, 40), true);
         thin.r.draw_rounded_rectangle(x, y, 1, h, pick(1, 40), true);
         TestRaster lines(kW, kH);
         lines.r.draw_rectangle(x, y, w, 1, true);
         lines.r.draw_rectangle(x, y, 1, h, true);
-        ASSERT_TRUE(RastersEqual(lines, thin)) << "case " << i << ": " << x << ", " << y << ", " << w << " x 1 and 1 x " << h;
+        ASSERT_TRUE(RastersEqual(lines, thin))
+            << "case " << i << ": " << x << ", " << y << ", " << w << " x 1 and 1 x " << h;
     }
 }
 
@@ -158,7 +167,8 @@ TEST(Arcs, LieOnTheirCircleAndTwoOppositeArcsCoverIt) {
         const Offsets forward = arc_pixels(r, a, b);
         ASSERT_TRUE(is_subset(forward, circle)) << "case " << i << ": r = " << r << ", " << a << " to " << b;
         if (((a - b) % 360 + 360) % 360 == 0) continue;
-        ASSERT_EQ(united(forward, arc_pixels(r, b, a)), circle) << "case " << i << ": r = " << r << ", " << a << " and " << b;
+        ASSERT_EQ(united(forward, arc_pixels(r, b, a)), circle)
+            << "case " << i << ": r = " << r << ", " << a << " and " << b;
     }
 }
 
@@ -181,22 +191,30 @@ TEST(RoundShapesAtTheEdges, EqualTheWindowAndStayInTheBlock) {
     std::vector<Named> shapes;
     for (int32_t s = 0; s <= 3; ++s) {
         const std::string n = std::to_string(s);
-        shapes.push_back({"circle " + n, [s](LowLevelRenderer& lr, int32_t x, int32_t y, bool c) { lr.draw_circle(x, y, s, c); }});
-        shapes.push_back({"disc " + n, [s](LowLevelRenderer& lr, int32_t x, int32_t y, bool c) { lr.draw_filled_circle(x, y, s, c); }});
+        shapes.push_back(
+            {"circle " + n, [s](LowLevelRenderer& lr, int32_t x, int32_t y, bool c) { lr.draw_circle(x, y, s, c); }});
+        shapes.push_back({"disc " + n, [s](LowLevelRenderer& lr, int32_t x, int32_t y, bool c) {
+                              lr.draw_filled_circle(x, y, s, c);
+                          }});
         for (int32_t q = 0; q < 4; ++q)
-            shapes.push_back({"corner " + n + " quadrant " + std::to_string(q),
-                              [s, q](LowLevelRenderer& lr, int32_t x, int32_t y, bool c) { lr.draw_corner_arc(x, y, s, q, c); }});
+            shapes.push_back(
+                {"corner " + n + " quadrant " + std::to_string(q),
+                 [s, q](LowLevelRenderer& lr, int32_t x, int32_t y, bool c) { lr.draw_corner_arc(x, y, s, q, c); }});
         shapes.push_back({"rounded " + n, [s](LowLevelRenderer& lr, int32_t x, int32_t y, bool c) {
                               lr.draw_rounded_rectangle(x - s - 1, y - s, 2 * s + 3, 2 * s + 1, s, c);
                           }});
         for (const Pixel& bounds : {Pixel{0, 359}, Pixel{10, 80}, Pixel{300, 30}, Pixel{45, 225}}) {
             const int32_t a = bounds.first, b = bounds.second;  // named: clang 14 cannot capture bindings
-            shapes.push_back({"arc " + n + " " + std::to_string(a) + ".." + std::to_string(b),
-                              [s, a, b](LowLevelRenderer& lr, int32_t x, int32_t y, bool c) { lr.draw_arc(x, y, s, a, b, c); }});
+            shapes.push_back(
+                {"arc " + n + " " + std::to_string(a) + ".." + std::to_string(b),
+                 [s, a, b](LowLevelRenderer& lr, int32_t x, int32_t y, bool c) { lr.draw_arc(x, y, s, a, b, c); }});
         }
-        shapes.push_back({"ellipse " + n, [s](LowLevelRenderer& lr, int32_t x, int32_t y, bool c) { lr.draw_ellipse(x, y, s + 1, s, c); }});
-        shapes.push_back({"filled ellipse " + n,
-                          [s](LowLevelRenderer& lr, int32_t x, int32_t y, bool c) { lr.draw_filled_ellipse(x, y, s, s + 1, c); }});
+        shapes.push_back({"ellipse " + n, [s](LowLevelRenderer& lr, int32_t x, int32_t y, bool c) {
+                              lr.draw_ellipse(x, y, s + 1, s, c);
+                          }});
+        shapes.push_back({"filled ellipse " + n, [s](LowLevelRenderer& lr, int32_t x, int32_t y, bool c) {
+                              lr.draw_filled_ellipse(x, y, s, s + 1, c);
+                          }});
     }
     const ClipRect clips[] = {{0, 0, 0, 0}, {2, 1, 9, 5}, {-3, -2, 30, 30}};
     for (const auto& shape : shapes)
@@ -219,8 +237,8 @@ TEST(RoundShapesAtTheEdges, EqualTheWindowAndStayInTheBlock) {
                                 const bool bit = packed::get_bit(small.block.data() + FencedRaster::kFence,
                                                                  packed::bit_index(x, y, FencedRaster::kWidth));
                                 ASSERT_EQ(bit, drawn ? color : !color)
-                                    << shape.text << " at (" << cx << ", " << cy << "), clip " << clip << ", colour " << color
-                                    << ", pixel (" << x << ", " << y << ")";
+                                    << shape.text << " at (" << cx << ", " << cy << "), clip " << clip << ", colour "
+                                    << color << ", pixel (" << x << ", " << y << ")";
                             }
                     }
                 }

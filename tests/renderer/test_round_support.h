@@ -70,7 +70,8 @@ struct FencedRaster {
     static constexpr std::size_t kBytes = 12;
     static constexpr uint8_t kCanary = 0xA5;
 
-    explicit FencedRaster(uint8_t fill) : block(2 * kFence + kBytes, kCanary), r(block.data() + kFence, kWidth, kHeight) {
+    explicit FencedRaster(uint8_t fill)
+        : block(2 * kFence + kBytes, kCanary), r(block.data() + kFence, kWidth, kHeight) {
         for (std::size_t i = 0; i < kBytes; ++i) block[kFence + i] = fill;
         spare = static_cast<uint8_t>(fill & 0x07);
     }
@@ -84,8 +85,7 @@ struct FencedRaster {
     }
     int64_t count(bool value) const {
         int64_t n = 0;
-        for (int32_t i = 0; i < kWidth * kHeight; ++i)
-            n += packed::get_bit(block.data() + kFence, i) == value;
+        for (int32_t i = 0; i < kWidth * kHeight; ++i) n += packed::get_bit(block.data() + kFence, i) == value;
         return n;
     }
 

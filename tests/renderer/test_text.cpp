@@ -42,6 +42,7 @@ TEST(Text, CharacterDrawsItsGlyphInk) {
     TestRaster t(12, 10);
     t.r.draw_char_vcol(1, 1, 'A');
     EXPECT_ART(t, 0, 0,
+               // clang-format off
                {"............",
                 ".#####......",
                 ".#...#......",
@@ -52,6 +53,7 @@ TEST(Text, CharacterDrawsItsGlyphInk) {
                 ".#####......",
                 "............",
                 "............"});
+    // clang-format on
     EXPECT_EQ(t.count_on(), 23);
 }
 
@@ -103,10 +105,25 @@ struct PitchCase {
 
 TEST(Text, StringPitchIsSixPlusSpacing) {
     const PitchCase cases[] = {
-        {0, [] { auto s = range(20, 24); s.merge(range(26, 30)); return s; }()},
-        {1, [] { auto s = range(20, 24); s.merge(range(27, 31)); return s; }()},
+        {0,
+         [] {
+             auto s = range(20, 24);
+             s.merge(range(26, 30));
+             return s;
+         }()},
+        {1,
+         [] {
+             auto s = range(20, 24);
+             s.merge(range(27, 31));
+             return s;
+         }()},
         {-6, range(20, 24)},
-        {-12, [] { auto s = range(20, 24); s.merge(range(14, 18)); return s; }()},
+        {-12,
+         [] {
+             auto s = range(20, 24);
+             s.merge(range(14, 18));
+             return s;
+         }()},
     };
     for (const auto& c : cases) {
         TestRaster t(64, 8);
@@ -126,7 +143,10 @@ TEST(Text, EveryByteOfAStringTakesACell) {
 
     TestRaster utf8(40, 8);
     utf8.r.set_font(placement.table);
-    utf8.r.draw_string(0, 0, "A\xC3\xA9" "B", 0);  // two bytes, two empty cells
+    utf8.r.draw_string(0, 0,
+                       "A\xC3\xA9"
+                       "B",
+                       0);  // two bytes, two empty cells
     auto after_two = range(0, 4);
     after_two.merge(range(18, 22));
     EXPECT_EQ(inked_columns(utf8), after_two);
@@ -136,9 +156,11 @@ TEST(Text, ScaledCharacterMagnifiesEveryInkBit) {
     TestRaster t(8, 16);
     t.r.draw_char_scaled(0, 0, '!', 2);
     EXPECT_ART(t, 0, 0,
+               // clang-format off
                {"######..", "######..", "##..##..", "##..##..", "##..##..", "##..##..", "##..##..",
                 "##..##..", "######..", "######..", "##..##..", "##..##..", "######..", "######..",
                 "........", "........"});
+    // clang-format on
     EXPECT_EQ(t.count_on(), 68);
 }
 

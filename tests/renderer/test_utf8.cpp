@@ -39,11 +39,20 @@ std::vector<Case> cases() {
         {"LastBeforeSurrogates", "\xED\x9F\xBF", {0xD7FF}, {3}},
         {"AboveTheLastCodePoint", "\xF4\x90\x80\x80", {R, R, R, R}, {1, 1, 1, 1}},
         {"LeadsThatNeverAppear", "\xF5\xFE\xFF", {R, R, R}, {1, 1, 1}},
-        {"StrayContinuations", "\x80\xBF" "a", {R, R, 'a'}, {1, 1, 1}},
+        {"StrayContinuations",
+         "\x80\xBF"
+         "a",
+         {R, R, 'a'},
+         {1, 1, 1}},
         {"TruncatedAtTheEnd", "a\xE2\x86", {'a', R}, {1, 2}},
         {"TruncatedFourByteAtTheEnd", "\xF0\x9F\x98", {R}, {3}},
         {"LoneLeadAtTheEnd", "\xC3", {R}, {1}},
-        {"CutShortByAnotherCharacter", "\xE2\x82" "A\xF0\x9F" "\xC2\xB0", {R, 'A', R, 0xB0}, {2, 1, 2, 2}},
+        {"CutShortByAnotherCharacter",
+         "\xE2\x82"
+         "A\xF0\x9F"
+         "\xC2\xB0",
+         {R, 'A', R, 0xB0},
+         {2, 1, 2, 2}},
         {"CutShortBySpace", "\xC3 ", {R, ' '}, {1, 1}},
         {"TwoLeadsInARow", "\xE2\xE2\x86\x92", {R, 0x2192}, {1, 3}},
     };

@@ -53,13 +53,14 @@ BitmapGlyph ArtFont::add(const ArtGlyph& g) {
 const ArtFont& layout_font() {
     static const ArtFont font(10, 7, 2,
                               {
-                                  {'A', 0, -7, 6,
-                                   {"..#..", ".#.#.", "#...#", "#...#", "#####", "#...#", "#...#"}},
+                                  {'A', 0, -7, 6, {"..#..", ".#.#.", "#...#", "#...#", "#####", "#...#", "#...#"}},
                                   {'i', 1, -7, 3, {"#", ".", "#", "#", "#", "#", "#"}},
                                   {'g', 0, -5, 5, {".###", "#..#", "#..#", ".###", "...#", "#..#", ".##."}},
                                   {' ', 0, 0, 4, {}},
+                                  // clang-format off
                                   {0xB0, 0, -7, 4, {".#.", "#.#", ".#."}},
                                   {0x2192, 0, -5, 6, {"...#.", "....#", "#####", "....#", "...#."}},
+                                  // clang-format on
                               },
                               {0xFFFD, 0, -7, 5, {"####", "#..#", "#..#", "#..#", "#..#", "#..#", "####"}});
     return font;
@@ -68,8 +69,10 @@ const ArtFont& layout_font() {
 const ArtFont& overhang_font() {
     static const ArtFont font(8, 6, 2,
                               {
+                                  // clang-format off
                                   {'f', -2, -6, 3, {"...##", "..#..", "#####", "..#..", "..#..", "..#..", "##..."}},
                                   {'-', 0, -3, -2, {"###"}},
+                                  // clang-format on
                                   {'.', 3, -1, 1, {"#"}},
                               },
                               {0xFFFD, 0, -4, 0, {"##", "##"}});
@@ -92,7 +95,8 @@ const ArtFont& overhang_font() {
         int32_t x0 = width, y0 = height, x1 = -1, y1 = -1;
         for (int32_t y = 0; y < height; ++y)
             for (int32_t x = 0; x < width; ++x)
-                if (r.get_pixel(x, y)) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+                if (r.get_pixel(x, y))
+                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
         LowLevelRenderer::TextMetrics drawn;
         drawn.advance = pen - margin;
         if (x1 >= 0) drawn = {pen - margin, x0 - margin, y0 - margin, x1 - x0 + 1, y1 - y0 + 1};

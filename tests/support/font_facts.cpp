@@ -110,8 +110,8 @@ std::string describe_glyph(const FontTable& font, int code) {
         raster.r.draw_char_vcol(0, 0, static_cast<char>(code));
         const bool drew = raster.count_on() > 0;
         if (drew == blanks.contains(code))
-            return ::testing::AssertionFailure() << describe_glyph(font, code)
-                                                 << (drew ? "draws ink but should be blank" : "draws nothing");
+            return ::testing::AssertionFailure()
+                   << describe_glyph(font, code) << (drew ? "draws ink but should be blank" : "draws nothing");
     }
     return ::testing::AssertionSuccess();
 }

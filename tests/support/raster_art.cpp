@@ -83,8 +83,8 @@ std::string side_by_side(const std::string& expected, const std::string& actual)
         for (int32_t x = 0; x < raster.width; ++x) {
             const bool inside = x >= x0 && x < x0 + w && y >= y0 && y < y0 + h;
             if (!inside && raster.get(x, y) != outside)
-                return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") outside the window is "
-                                                     << (outside ? "off" : "on");
+                return ::testing::AssertionFailure()
+                       << "pixel (" << x << ", " << y << ") outside the window is " << (outside ? "off" : "on");
         }
     return ::testing::AssertionSuccess();
 }

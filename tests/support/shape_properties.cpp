@@ -11,13 +11,12 @@
     TestRaster masked(w, h);
     for (int32_t y = 0; y < h; ++y)
         for (int32_t x = 0; x < w; ++x) {
-            const bool inside = int64_t{x} >= clip.x && int64_t{x} < int64_t{clip.x} + clip.w &&
-                                int64_t{y} >= clip.y && int64_t{y} < int64_t{clip.y} + clip.h;
+            const bool inside = int64_t{x} >= clip.x && int64_t{x} < int64_t{clip.x} + clip.w && int64_t{y} >= clip.y &&
+                                int64_t{y} < int64_t{clip.y} + clip.h;
             if (inside && full.get(x, y)) masked.r.set_pixel(x, y, true);
         }
     auto result = RastersEqual(masked, clipped);
-    if (!result)
-        result << " (clip " << clip.x << ", " << clip.y << ", " << clip.w << ", " << clip.h << ")";
+    if (!result) result << " (clip " << clip.x << ", " << clip.y << ", " << clip.w << ", " << clip.h << ")";
     return result;
 }
 

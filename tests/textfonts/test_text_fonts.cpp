@@ -115,13 +115,17 @@ TEST(TextFonts, AlignmentPutsTheInkWhereStated) {
             const auto m = LowLevelRenderer::measure_text(s, f.font);
             if (m.ink_width == 0) continue;
             for (const Align a : {Align::left, Align::center, Align::right}) {
-                const int32_t left = a == Align::left ? 350 : a == Align::center ? 350 - m.ink_width / 2 : 350 - m.ink_width;
+                const int32_t left = a == Align::left     ? 350
+                                     : a == Align::center ? 350 - m.ink_width / 2
+                                                          : 350 - m.ink_width;
                 std::fill(bits.begin(), bits.end(), uint8_t{0});
                 r.draw_text_aligned(350, 60, s, f.font, a);
                 EXPECT_EQ(ink_columns(), std::pair(left, left + m.ink_width - 1)) << f.name << " " << s;
                 // In the box 20, 10, 660 x 100 with the line box at the bottom:
                 // the same columns for the box's own rule, baseline at 110 - descent.
-                const int32_t box_left = a == Align::left ? 20 : a == Align::center ? 20 + (660 - m.ink_width) / 2 : 680 - m.ink_width;
+                const int32_t box_left = a == Align::left     ? 20
+                                         : a == Align::center ? 20 + (660 - m.ink_width) / 2
+                                                              : 680 - m.ink_width;
                 std::fill(bits.begin(), bits.end(), uint8_t{0});
                 r.draw_text_in_box(20, 10, 660, 100, s, f.font, a, VAlign::bottom);
                 EXPECT_EQ(ink_columns(), std::pair(box_left, box_left + m.ink_width - 1)) << f.name << " " << s;

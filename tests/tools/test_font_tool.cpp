@@ -40,14 +40,15 @@ ToolRun run(const ScratchDir& dir, const std::string& arguments) {
 TEST(FontTool, WritesAFontFileThatLoadsAsTheConvertersFont) {
     ScratchDir dir;
     const ToolRun r = run(dir, quoted(QUORREL_DEJAVU_SANS) + " --size 14 --chars ascii --text '°µ→' --name clock -o " +
-                               quoted(dir.file("clock.qfont")));
+                                   quoted(dir.file("clock.qfont")));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("wrote " + dir.file("clock.qfont") + ": bitmap font clock, 98 glyphs"), std::string::npos)
         << r.out;
     std::string why;
     const auto loaded = read_font_file(dir.file("clock.qfont"), &why);
     ASSERT_TRUE(loaded) << why;
-    const auto now = convert_font({QUORREL_DEJAVU_SANS, 14, united({{0x20, 0x7E}}, {{0xB0, 0xB0}, {0xB5, 0xB5}, {0x2192, 0x2192}}), "clock"});
+    const auto now = convert_font(
+        {QUORREL_DEJAVU_SANS, 14, united({{0x20, 0x7E}}, {{0xB0, 0xB0}, {0xB5, 0xB5}, {0x2192, 0x2192}}), "clock"});
     ASSERT_TRUE(now);
     EXPECT_EQ(loaded->glyphs, now->glyphs);
     EXPECT_EQ(loaded->bitmaps, now->bitmaps);
@@ -61,7 +62,7 @@ TEST(FontTool, WritesSourceAndColumnFonts) {
     const std::string src(std::istreambuf_iterator<char>(in), {});
     EXPECT_NE(src.find("const BitmapFont font_dejavusans_12 = {"), std::string::npos);
     const ToolRun col = run(dir, quoted(QUORREL_FIXED_5X8) + " --size 8 --format column --name font_mine -o " +
-                                 quoted(dir.file("mine.cpp")));
+                                     quoted(dir.file("mine.cpp")));
     ASSERT_EQ(col.status, 0) << col.err;
     std::ifstream cin(dir.file("mine.cpp"));
     const std::string column(std::istreambuf_iterator<char>(cin), {});
@@ -162,7 +163,8 @@ TEST(FontTool, RefusesBadInputAndKeepsTheOldOutput) {
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "keep me") << c.font;
     }
     EXPECT_EQ(dir.listing(), "corrupt.ttf empty.ttf old.cpp old.qfont truncated.ttf");
-    const ToolRun r = run(dir, quoted(QUORREL_DEJAVU_SANS) + " --size 12 -o " + quoted(dir.file("no/such/dir/f.qfont")));
+    const ToolRun r =
+        run(dir, quoted(QUORREL_DEJAVU_SANS) + " --size 12 -o " + quoted(dir.file("no/such/dir/f.qfont")));
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("no/such/dir/f.qfont"), std::string::npos) << r.err;
 }

@@ -14,7 +14,8 @@ namespace {
 
 TEST(FrameTool, PbmIsTheDemoFrameAtThatRefresh) {
     const ScratchDir dir;
-    const ProgramRun r = run_program(QUORREL_FRAME_TOOL, {"--refresh", "9", "--line", "HELLO", "-o", "f.pbm"}, dir.path());
+    const ProgramRun r =
+        run_program(QUORREL_FRAME_TOOL, {"--refresh", "9", "--line", "HELLO", "-o", "f.pbm"}, dir.path());
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out + r.err, "");
     const auto written = read_pbm_file(dir.file("f.pbm"));
@@ -24,8 +25,8 @@ TEST(FrameTool, PbmIsTheDemoFrameAtThatRefresh) {
 
 TEST(FrameTool, PngTakesZoomAndLook) {
     const ScratchDir dir;
-    const ProgramRun r = run_program(QUORREL_FRAME_TOOL, {"--refresh=1", "--zoom", "2", "--look", "epaper", "--output", "f.png"},
-                                     dir.path());
+    const ProgramRun r = run_program(
+        QUORREL_FRAME_TOOL, {"--refresh=1", "--zoom", "2", "--look", "epaper", "--output", "f.png"}, dir.path());
     ASSERT_EQ(r.status, 0) << r.err;
     const auto written = read_png_file(dir.file("f.png"));
     ASSERT_TRUE(written);

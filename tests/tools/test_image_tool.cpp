@@ -33,8 +33,8 @@ std::string quoted(const std::string& s) { return "'" + s + "'"; }
 // (in a folder of their own, so the work folder holds only what the tool made).
 ToolRun run_tool(const ScratchDir& folder, const std::string& arguments) {
     ScratchDir streams;
-    const std::string command = "cd " + quoted(folder.path().string()) + " && " + quoted(QUORREL_IMAGE_TOOL) + " " + arguments +
-                                " >" + quoted(streams.file("out")) + " 2>" + quoted(streams.file("err"));
+    const std::string command = "cd " + quoted(folder.path().string()) + " && " + quoted(QUORREL_IMAGE_TOOL) + " " +
+                                arguments + " >" + quoted(streams.file("out")) + " 2>" + quoted(streams.file("err"));
     const int raw = std::system(command.c_str());
     ToolRun r;
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -108,8 +108,8 @@ TEST(ImageTool, CppSourceNamesTheArrayAndHoldsTheBits) {
     options.size.height = 8;
     options.method = DitherMethod::threshold;
     options.level = 100;
-    const std::string expected = c_source(expected_raster(input, options), "ramp_icon", SourceKind::header,
-                                          "ramp.pgm (threshold)");
+    const std::string expected =
+        c_source(expected_raster(input, options), "ramp_icon", SourceKind::header, "ramp.pgm (threshold)");
     EXPECT_EQ(file_contents(folder.file("icon.h")), expected);
     // Without --name, the name comes from the output's.
     ASSERT_EQ(run_tool(folder, "ramp.pgm -o my-icon.cpp").status, 0);

@@ -23,8 +23,16 @@ void paper_shape(LowLevelRenderer& r, const Path& outline, int32_t line) {
 
 void torso(LowLevelRenderer& r) {
     fill(r,
-         smooth({{248, 228}, {262, 211}, {284, 201}, {324, 203}, {356, 204}, {380, 211}, {389, 228}, {390, 290},
-                 {292, 290}, {276, 262}},
+         smooth({{248, 228},
+                 {262, 211},
+                 {284, 201},
+                 {324, 203},
+                 {356, 204},
+                 {380, 211},
+                 {389, 228},
+                 {390, 290},
+                 {292, 290},
+                 {276, 262}},
                 true),
          kInk);
 }
@@ -67,8 +75,18 @@ void lens(LowLevelRenderer& r, double cx, double cy, double rx, double ry) {
 }
 
 void face(LowLevelRenderer& r) {
-    const Path outline = smooth({{268, 120}, {260, 136}, {258, 152}, {259, 166}, {266, 181}, {280, 193}, {298, 196},
-                                 {318, 190}, {334, 174}, {340, 150}, {334, 122}, {304, 108}},
+    const Path outline = smooth({{268, 120},
+                                 {260, 136},
+                                 {258, 152},
+                                 {259, 166},
+                                 {266, 181},
+                                 {280, 193},
+                                 {298, 196},
+                                 {318, 190},
+                                 {334, 174},
+                                 {340, 150},
+                                 {334, 122},
+                                 {304, 108}},
                                 true);
     paper_shape(r, tilt(outline), 2);
 }

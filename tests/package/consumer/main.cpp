@@ -25,7 +25,8 @@ int main(int argc, char**) {
     r.draw_string(0, 0, "ok", 1);
     if (!r.get_pixel(17, 3)) return std::puts("pixel (17, 3) is not lit"), 1;
 #if defined(CONSUMER_USES_headless) || defined(CONSUMER_USES_images) || defined(CONSUMER_USES_host)
-    const PackedRaster frame = render_frame([](LowLevelRenderer& lr, const FrameInfo&) { lr.draw_line(0, 0, 9, 9, true); }, 8);
+    const PackedRaster frame =
+        render_frame([](LowLevelRenderer& lr, const FrameInfo&) { lr.draw_line(0, 0, 9, 9, true); }, 8);
     if (frame.get(5, 5) || !frame.get(6, 5)) return std::puts("headless frame not inverted"), 1;
 #endif
 #ifdef CONSUMER_HAS_GOLDEN_HELPER
@@ -42,7 +43,8 @@ int main(int argc, char**) {
 #endif
 #ifdef CONSUMER_USES_host
     // Linked, not run: the window needs a display.
-    if (argc > 1) return run_emulator({}, [](LowLevelRenderer& lr, const FrameInfo&) { lr.draw_line(0, 0, 9, 9, true); });
+    if (argc > 1)
+        return run_emulator({}, [](LowLevelRenderer& lr, const FrameInfo&) { lr.draw_line(0, 0, 9, 9, true); });
 #endif
     (void)argc;
     std::puts("consumer ok");
