@@ -136,6 +136,22 @@ TEST(PgmFile, KeepsEveryLevelAndScalesASmallerMaxval) {
     fs::remove_all(dir);
 }
 
+TEST(PgmFile, BytesReaderIsTheFileReaderAndSaysWhy) {
+    GreyImage image(3, 2);
+    image.levels = {0, 1, 127, 128, 254, 255};
+    const std::string bytes = std::string("P5\n3 2\n255\n") + std::string(image.levels.begin(), image.levels.end());
+    const auto back = read_pgm_bytes(bytes, nullptr);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->levels, image.levels);
+
+    ImageReadFailure why;
+    EXPECT_FALSE(read_pgm_bytes(bytes.substr(0, bytes.size() - 1), &why));
+    EXPECT_EQ(why.error, ImageReadError::truncated);
+    EXPECT_FALSE(read_pgm_bytes("P6\n1 1\n255\n\1\1\1", nullptr)) << "a null failure is allowed";
+    EXPECT_FALSE(read_pgm_file("/no/such/folder/x.pgm", &why));
+    EXPECT_EQ(why.error, ImageReadError::unreadable);
+}
+
 TEST(GreyPicture, BlendsLevelsBetweenPaperAndInk) {
     const PanelLook look{1, 0x383838FF, 0xD6D6CEFF, false, 0};
     EXPECT_EQ(blend_level(0, look), 0xD6D6CEFFu);
