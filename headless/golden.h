@@ -46,7 +46,8 @@ struct GoldenResult {
     std::string diff_path;         // the difference picture, when one was written
     std::string message;           // one line for a person: what happened and where
     // For a pixel mismatch: on now but off in the reference, the other way
-    // round, and the box around both.
+    // round, and the box around both. For a grey golden: lighter than the
+    // reference (a higher level) and darker.
     int64_t turned_on = 0;
     int64_t turned_off = 0;
     GoldenBox changed_box;

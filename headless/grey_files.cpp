@@ -2,32 +2,15 @@
 #include "headless/grey_files.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 
 #include "headless/image_files.h"
+#include "headless/netpbm.h"
 
 namespace {
 
 bool ends_with_pgm(const std::string& path) { return path.size() >= 4 && path.compare(path.size() - 4, 4, ".pgm") == 0; }
-
-// Skips whitespace and '#' comments, then reads a decimal number.
-std::optional<int64_t> header_number(const std::string& s, std::size_t& at) {
-    while (at < s.size() && (std::isspace(static_cast<unsigned char>(s[at])) || s[at] == '#')) {
-        if (s[at] == '#')
-            while (at < s.size() && s[at] != '\n') ++at;
-        else
-            ++at;
-    }
-    int64_t value = 0;
-    const std::size_t start = at;
-    while (at < s.size() && std::isdigit(static_cast<unsigned char>(s[at])) && value < (int64_t{1} << 31))
-        value = value * 10 + (s[at++] - '0');
-    if (at == start) return std::nullopt;
-    return value;
-}
 
 }  // namespace
 
@@ -45,37 +28,41 @@ bool write_pgm_file(const std::string& path, const GreyImage& image) {
     return false;
 }
 
-std::optional<GreyImage> read_pgm_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::string s{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (s.size() < 2 || s[0] != 'P' || s[1] != '5') return std::nullopt;
-    std::size_t at = 2;
-    const auto w = header_number(s, at);
-    const auto h = header_number(s, at);
-    const auto maxval = header_number(s, at);
-    // One whitespace byte ends the header; the levels follow.
-    if (!w || !h || !maxval || *w <= 0 || *h <= 0 || *w > 1 << 16 || *h > 1 << 16 || *maxval < 1 || *maxval > 255 ||
-        at >= s.size() || !std::isspace(static_cast<unsigned char>(s[at])))
-        return std::nullopt;
-    ++at;
-    GreyImage image(static_cast<int32_t>(*w), static_cast<int32_t>(*h));
-    if (s.size() - at < image.levels.size()) return std::nullopt;
+std::optional<GreyImage> read_pgm_bytes(std::string_view file, ImageReadFailure* failure) {
+    const auto header = read_netpbm_header(file, failure);
+    if (!header) return std::nullopt;
+    if (header->type != '5') return refuse(failure, ImageReadError::wrong_depth, "a 1-bit PBM, not a PGM (greys)");
+    if (header->maxval > 255)
+        return refuse(failure, ImageReadError::wrong_depth,
+                      "a 16-bit PGM (maximum grey " + std::to_string(header->maxval) +
+                          "): grey levels are read from 8-bit PGMs only");
+    GreyImage image(static_cast<int32_t>(header->width), static_cast<int32_t>(header->height));
+    const int64_t maxval = header->maxval;
     for (std::size_t i = 0; i < image.levels.size(); ++i) {
-        const int64_t v = std::min<int64_t>(static_cast<unsigned char>(s[at + i]), *maxval);
-        image.levels[i] = static_cast<uint8_t>((v * 255 + *maxval / 2) / *maxval);
+        const int64_t v = std::min<int64_t>(static_cast<unsigned char>(file[header->data_at + i]), maxval);
+        image.levels[i] = static_cast<uint8_t>((v * 255 + maxval / 2) / maxval);
     }
     return image;
 }
+
+std::optional<GreyImage> read_pgm_file(const std::string& path, ImageReadFailure* failure) {
+    const auto file = read_file_bytes(path, failure);
+    if (!file) return std::nullopt;
+    return read_pgm_bytes(*file, failure);
+}
+
+std::optional<GreyImage> read_pgm_file(const std::string& path) { return read_pgm_file(path, nullptr); }
 
 bool write_grey_file(const std::string& path, const GreyImage& image, const PanelLook& look) {
     if (ends_with_pgm(path)) return write_pgm_file(path, image);
     return write_png_file(path, grey_to_rgba(image, look));
 }
 
-std::optional<GreyImage> read_grey_file(const std::string& path) {
-    if (ends_with_pgm(path)) return read_pgm_file(path);
-    const auto png = read_png_file(path);
+std::optional<GreyImage> read_grey_file(const std::string& path) { return read_grey_file(path, nullptr); }
+
+std::optional<GreyImage> read_grey_file(const std::string& path, ImageReadFailure* failure) {
+    if (ends_with_pgm(path)) return read_pgm_file(path, failure);
+    const auto png = read_png_file(path, failure);
     if (!png) return std::nullopt;
     GreyImage image(png->width, png->height);
     for (int32_t y = 0; y < png->height; ++y)

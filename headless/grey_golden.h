@@ -12,9 +12,12 @@
 #include "headless/golden.h"
 #include "headless/grey_image.h"
 
-// Compares the levels with the reference. A missing reference is written
-// (status written); on a mismatch the difference picture is written beside
-// the reference (golden_diff_path), at 4x: the actual levels at half
-// brightness, differing pixels red; a stale one is removed on a match. With
-// QUORREL_UPDATE_GOLDEN=1 a differing reference is rewritten instead.
+// Compares the levels with the reference through the same workflow as
+// compare_with_golden: the golden base, CI, QUORREL_UPDATE_GOLDEN, the
+// outcomes, the messages and the reasons for an unreadable reference are the
+// same. A pixel differs when its level does, by any amount: turned_on counts
+// the pixels lighter than the reference (a higher level, nearer ink, which
+// PGM files and the plain look show white), turned_off the darker ones. The
+// difference picture (golden_diff_path, at 4x) shows the actual levels faint,
+// lighter pixels in blue and darker ones in orange.
 GoldenResult compare_with_grey_golden(const GreyImage& actual, const std::string& reference_path);

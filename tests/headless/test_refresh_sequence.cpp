@@ -63,11 +63,10 @@ protected:
 };
 
 // The committed reference is compared in a copy of its own, so a failing run
-// leaves nothing in the source tree; QUORREL_UPDATE_GOLDEN=1 rewrites it in place.
+// leaves nothing in the source tree; QUORREL_UPDATE_GOLDEN=1 (or yes, true, on) rewrites it in place.
 ::testing::AssertionResult matches_committed(const GreyImage& image, const std::string& name, const fs::path& scratch) {
     const fs::path committed = fs::path(QUORREL_SOURCE_DIR) / "tests/headless/golden" / name;
-    const char* update = std::getenv("QUORREL_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") {
+    if (golden_env_is_true(std::getenv("QUORREL_UPDATE_GOLDEN"))) {
         const GoldenResult r = compare_with_grey_golden(image, committed.string());
         return r.passed() ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << r.message;
     }
