@@ -46,12 +46,12 @@ struct GoldenResult {
     std::string diff_path;         // the difference picture, when one was written
     std::string message;           // one line for a person: what happened and where
     // For a pixel mismatch: on now but off in the reference, the other way
-    // round, and the box around both. For a grey golden: lighter than the
-    // reference (a higher level) and darker.
+    // round, and the box around both. For a grey golden: nearer ink than the
+    // reference (a higher level) and nearer paper.
     int64_t turned_on = 0;
     int64_t turned_off = 0;
     GoldenBox changed_box;
-    std::string reference_path;    // the reference as resolved against the golden base
+    std::string reference_path;  // the reference as resolved against the golden base
 
     // Writing a missing reference counts as a pass, so a new test passes once
     // and the new file shows up in the working tree to be reviewed.

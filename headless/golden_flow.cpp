@@ -41,8 +41,8 @@ void paint_block(PanelImage& image, int32_t x, int32_t y, uint32_t colour) {
     const int32_t zoom = kGoldenFaintLook.zoom;
     for (int32_t j = 0; j < zoom; ++j)
         for (int32_t i = 0; i < zoom; ++i) {
-            uint8_t* p = &image.rgba[static_cast<std::size_t>(
-                ((int64_t{y} * zoom + j) * image.width + x * zoom + i) * 4)];
+            uint8_t* p =
+                &image.rgba[static_cast<std::size_t>(((int64_t{y} * zoom + j) * image.width + x * zoom + i) * 4)];
             p[0] = static_cast<uint8_t>(colour >> 24), p[1] = static_cast<uint8_t>(colour >> 16);
             p[2] = static_cast<uint8_t>(colour >> 8), p[3] = static_cast<uint8_t>(colour);
         }
@@ -90,8 +90,9 @@ GoldenResult run_golden_comparison(GoldenPicture& picture, const std::string& re
     }
     if (!std::filesystem::exists(reference_path)) {
         if (on_ci() && !update_requested()) {
-            result.message = "no reference " + reference_path +
-                             ", and CI is set, so none is written: run the test locally, review the new file and commit it";
+            result.message =
+                "no reference " + reference_path +
+                ", and CI is set, so none is written: run the test locally, review the new file and commit it";
             return result;
         }
         return write_reference(picture, reference_path, "no reference yet");

@@ -10,7 +10,9 @@
 
 namespace {
 
-bool ends_with_pgm(const std::string& path) { return path.size() >= 4 && path.compare(path.size() - 4, 4, ".pgm") == 0; }
+bool ends_with_pgm(const std::string& path) {
+    return path.size() >= 4 && path.compare(path.size() - 4, 4, ".pgm") == 0;
+}
 
 }  // namespace
 
@@ -20,7 +22,8 @@ bool write_pgm_file(const std::string& path, const GreyImage& image) {
     {
         std::ofstream out(path, std::ios::binary);
         if (out && out.write(header.data(), static_cast<std::streamsize>(header.size())) &&
-            out.write(reinterpret_cast<const char*>(image.levels.data()), static_cast<std::streamsize>(image.levels.size())) &&
+            out.write(reinterpret_cast<const char*>(image.levels.data()),
+                      static_cast<std::streamsize>(image.levels.size())) &&
             out.flush())
             return true;
     }
@@ -69,8 +72,8 @@ std::optional<GreyImage> read_grey_file(const std::string& path, ImageReadFailur
         for (int32_t x = 0; x < png->width; ++x) {
             const uint32_t p = png->pixel(x, y);
             const uint32_t sum = (p >> 24) + (p >> 16 & 0xFF) + (p >> 8 & 0xFF);
-            image.levels[static_cast<std::size_t>(y) * static_cast<std::size_t>(png->width) + static_cast<std::size_t>(x)] =
-                static_cast<uint8_t>((sum + 1) / 3);
+            image.levels[static_cast<std::size_t>(y) * static_cast<std::size_t>(png->width) +
+                         static_cast<std::size_t>(x)] = static_cast<uint8_t>((sum + 1) / 3);
         }
     return image;
 }

@@ -22,15 +22,15 @@ public:
     }
     int32_t reference_width() const override { return expected_->width; }
     int32_t reference_height() const override { return expected_->height; }
-    // A higher level is nearer ink, which the plain look, PGM files and the
-    // difference picture show lighter.
+    // A higher level is nearer ink: "more ink" whatever colours a look gives
+    // ink (white in the plain look and PGM files, dark on e-paper).
     int difference(int32_t x, int32_t y) const override {
         const int now = actual_.level(x, y), then = expected_->level(x, y);
         return now > then ? 1 : now < then ? -1 : 0;
     }
     PanelImage faint_picture() const override { return grey_to_rgba(actual_, kGoldenFaintLook); }
-    const char* towards_on_words() const override { return "lighter"; }
-    const char* towards_off_words() const override { return "darker"; }
+    const char* towards_on_words() const override { return "nearer ink"; }
+    const char* towards_off_words() const override { return "nearer paper"; }
 
 private:
     const GreyImage& actual_;

@@ -16,8 +16,8 @@
 // compare_with_golden: the golden base, CI, QUORREL_UPDATE_GOLDEN, the
 // outcomes, the messages and the reasons for an unreadable reference are the
 // same. A pixel differs when its level does, by any amount: turned_on counts
-// the pixels lighter than the reference (a higher level, nearer ink, which
-// PGM files and the plain look show white), turned_off the darker ones. The
+// the pixels nearer ink than the reference (a higher level), turned_off those
+// nearer paper: words that hold whatever colours a look gives ink. The
 // difference picture (golden_diff_path, at 4x) shows the actual levels faint,
-// lighter pixels in blue and darker ones in orange.
+// the pixels nearer ink in blue and those nearer paper in orange.
 GoldenResult compare_with_grey_golden(const GreyImage& actual, const std::string& reference_path);

@@ -1,5 +1,5 @@
 // Grey goldens: the 1-bit goldens' workflow, messages and difference picture
-// for levels (lighter and darker instead of on and off), PGM and PNG
+// for levels (nearer ink and nearer paper instead of on and off), PGM and PNG
 // references, and the PGM files themselves.
 #include <gtest/gtest.h>
 
@@ -38,8 +38,10 @@ protected:
     }
     void TearDown() override {
         for (std::size_t i = 0; i < std::size(kVariables); ++i) {
-            if (saved_env[i]) ::setenv(kVariables[i], saved_env[i]->c_str(), 1);
-            else ::unsetenv(kVariables[i]);
+            if (saved_env[i])
+                ::setenv(kVariables[i], saved_env[i]->c_str(), 1);
+            else
+                ::unsetenv(kVariables[i]);
         }
         set_golden_base(saved_base);
         fs::remove_all(dir.parent_path());
@@ -84,13 +86,13 @@ TEST_F(GreyGolden, MismatchCountsLevelsAndWritesTheDifferencePicture) {
     const std::string diff = path("state.diff.png");
     EXPECT_EQ(r.diff_path, diff);
     EXPECT_EQ(r.message, "2 of 30 pixels differ from " + ref +
-                             ": 1 lighter, 1 darker, within columns 2-5 and rows 0-1; see " + diff +
-                             " (lighter in blue, darker in orange)");
+                             ": 1 nearer ink, 1 nearer paper, within columns 2-5 and rows 0-1; see " + diff +
+                             " (nearer ink in blue, nearer paper in orange)");
     const auto picture_of_diff = read_png_file(diff);
     ASSERT_TRUE(picture_of_diff);
     EXPECT_EQ(picture_of_diff->width, 40);
-    EXPECT_EQ(picture_of_diff->pixel(5 * 4 + 1, 1 * 4 + 2), kGoldenTurnedOn) << "lighter";
-    EXPECT_EQ(picture_of_diff->pixel(2 * 4 + 3, 0 * 4 + 3), kGoldenTurnedOff) << "darker";
+    EXPECT_EQ(picture_of_diff->pixel(5 * 4 + 1, 1 * 4 + 2), kGoldenTurnedOn) << "nearer ink";
+    EXPECT_EQ(picture_of_diff->pixel(2 * 4 + 3, 0 * 4 + 3), kGoldenTurnedOff) << "nearer paper";
     EXPECT_EQ(picture_of_diff->pixel(9 * 4, 0), 0x494949FFu) << "level 252 faint: 0x4A * 252 / 255 = 73.1";
     EXPECT_EQ(picture_of_diff->pixel(0, 8), kGoldenUnchangedOff);
 
@@ -104,22 +106,23 @@ TEST_F(GreyGolden, MismatchSaysWhatGotLighterAndDarkerAndWhere) {
     before.levels[10] = 255;  // (0, 1): full ink, unchanged
     ASSERT_TRUE(write_pgm_file(ref, before));
     GreyImage after = before;
-    after.levels[13] = 255;  // (3, 1) lighter: paper to ink
-    after.levels[29] = 1;    // (9, 2) lighter by one level
-    after.levels[7] = 195;   // (7, 0) darker by one level
-    after.levels[6] = 100;   // (6, 0) darker
-    after.levels[25] = 0;    // (5, 2) darker: the ghost gone
+    after.levels[13] = 255;  // (3, 1) nearer ink: paper to ink
+    after.levels[29] = 1;    // (9, 2) nearer ink by one level
+    after.levels[7] = 195;   // (7, 0) nearer paper by one level
+    after.levels[6] = 100;   // (6, 0) nearer paper
+    after.levels[25] = 0;    // (5, 2) nearer paper: the ghost gone
 
     const GoldenResult r = compare_with_grey_golden(after, ref);
     EXPECT_EQ(r.status, GoldenStatus::mismatched);
     EXPECT_EQ(r.differing_pixels, 5);
-    EXPECT_EQ(r.turned_on, 2) << "lighter";
-    EXPECT_EQ(r.turned_off, 3) << "darker";
+    EXPECT_EQ(r.turned_on, 2) << "nearer ink";
+    EXPECT_EQ(r.turned_off, 3) << "nearer paper";
     EXPECT_EQ(r.changed_box.x, 3);
     EXPECT_EQ(r.changed_box.y, 0);
     EXPECT_EQ(r.changed_box.width, 7);
     EXPECT_EQ(r.changed_box.height, 3);
-    EXPECT_NE(r.message.find(": 2 lighter, 3 darker, within columns 3-9 and rows 0-2; see "), std::string::npos)
+    EXPECT_NE(r.message.find(": 2 nearer ink, 3 nearer paper, within columns 3-9 and rows 0-2; see "),
+              std::string::npos)
         << r.message;
 
     // The same kind of picture as a 1-bit golden's: ink and paper faint, the
