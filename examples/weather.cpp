@@ -1,6 +1,9 @@
-// A weather station's screen: the temperature large and centred, the
-// forecast in columns of right-aligned figures, in two fonts converted from
-// DejaVu Sans at build time, and the typed command line at the foot.
+// A weather station's screen: a sun icon and the station camera's view,
+// both pictures converted at build time by quorrel_image (the icon from
+// assets/icons/sun.png, the view error-diffused from docs/images/scene.png),
+// the temperature large and centred, the forecast in columns of
+// right-aligned figures, in fonts converted from DejaVu Sans at build time,
+// and the typed command line at the foot.
 //
 //   weather              shows it in the window (type, then Enter)
 //   weather --png FILE   writes refresh 5 as a picture and exits
@@ -14,6 +17,8 @@
 #include "renderer/low_level_renderer.h"
 #include "support/cli/arguments.h"
 #include "textfonts/textfonts.h"
+#include "weather_camera.h"  // generated in the build tree
+#include "weather_sun.h"
 
 namespace {
 
@@ -22,15 +27,9 @@ using VAlign = LowLevelRenderer::TextVAlign;
 using Origin = LowLevelRenderer::TextOrigin;
 
 const BitmapFont& kLarge = font_dejavu_sans_24;
+const BitmapFont& kMedium = font_dejavu_sans_16;
 const BitmapFont& kSmall = font_dejavu_sans_12;
-
-// A sun of circles and rays, until the picture of a converted icon stands here.
-void draw_sun(LowLevelRenderer& r, int32_t cx, int32_t cy) {
-    r.draw_filled_circle(cx, cy, 13, true);
-    const int32_t rays[8][4] = {{0, -18, 0, -26}, {0, 18, 0, 26},     {-18, 0, -26, 0},   {18, 0, 26, 0},
-                                {13, 13, 19, 19}, {-13, 13, -19, 19}, {13, -13, 19, -19}, {-13, -13, -19, -19}};
-    for (const auto& a : rays) r.draw_line(cx + a[0], cy + a[1], cx + a[2], cy + a[3], true);
-}
+const BitmapFont& kTiny = font_dejavu_sans_10;
 
 struct Day {
     const char* name;
@@ -50,20 +49,30 @@ void draw_weather(LowLevelRenderer& r, const FrameInfo& info) {
     r.draw_text_in_box(194, 0, 200, 20, clock, kSmall, Align::right);
     r.set_text_color(true);
 
-    // Now: the icon, and the temperature centred in its panel with the
-    // conditions under it.
-    r.draw_rounded_rectangle(4, 26, 392, 96, 8, true);
-    draw_sun(r, 60, 72);
+    // Now: the icon, the temperature centred beside it with the conditions
+    // under it, and three readings in centred cells along the foot.
+    r.draw_rounded_rectangle(4, 26, 264, 104, 8, true);
+    r.draw_bitmap(weather_sun, 14, 30, weather_sun_width, weather_sun_height, false);
     char now[32];
     std::snprintf(now, sizeof now,
                   "%d.%d\xC2\xB0"
                   "C",
                   21 + t % 3, (t * 7) % 10);
-    r.draw_text_in_box(110, 30, 180, 50, now, kLarge, Align::center);
-    r.draw_text_in_box(110, 78, 180, 20, "Sunny, light wind", kSmall, Align::center);
-    r.draw_text_aligned(386, 56, "Humidity 64 %", kSmall, Align::right);
-    r.draw_text_aligned(386, 76, "Pressure 1018 hPa", kSmall, Align::right);
-    r.draw_text_aligned(386, 96, "UV index 5", kSmall, Align::right);
+    r.draw_text_in_box(66, 28, 196, 36, now, kLarge, Align::center);
+    r.draw_text_in_box(66, 62, 196, 18, "Sunny, light wind", kSmall, Align::center);
+    r.draw_line(12, 84, 260, 84, true);
+    const char* readings[3][2] = {{"Humidity", "64 %"}, {"Pressure", "1018 hPa"}, {"UV index", "5"}};
+    for (int i = 0; i < 3; ++i) {
+        const int32_t x = 8 + 84 * i;
+        r.draw_text_in_box(x, 86, 84, 14, readings[i][0], kTiny, Align::center);
+        r.draw_text_in_box(x, 100, 84, 24, readings[i][1], kMedium, Align::center);
+    }
+
+    // The station camera: the dithered view in a frame, its caption centred.
+    r.draw_rectangle(272, 26, 124, 104, true);
+    r.draw_bitmap(weather_camera, 274, 28, weather_camera_width, weather_camera_height, false);
+    r.draw_text_in_box(272, 28 + weather_camera_height, 124, 130 - 28 - weather_camera_height, "Lake camera", kSmall,
+                       Align::center);
 
     // The forecast: names on the left, figures right-aligned on their columns.
     const Day days[] = {{"Tuesday", 23, 12, 10, "\xE2\x86\x97 12 km/h"},
@@ -72,7 +81,7 @@ void draw_weather(LowLevelRenderer& r, const FrameInfo& info) {
                         {"Friday", 20, 10, 25, "\xE2\x86\x91 8 km/h"}};
     const int32_t columns[] = {196, 252, 316, 392};  // right edges: high, low, rain, wind
     const char* heads[] = {"High", "Low", "Rain", "Wind"};
-    int32_t y = 146;
+    int32_t y = 156;
     r.draw_text(10, y, "Forecast", kSmall);
     for (int i = 0; i < 4; ++i) r.draw_text_aligned(columns[i], y, heads[i], kSmall, Align::right);
     r.draw_line(8, y + 5, 392, y + 5, true);
