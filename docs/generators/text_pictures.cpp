@@ -35,7 +35,7 @@ void cross(LowLevelRenderer& r, int32_t x, int32_t y) {
     r.draw_line(x, y + 2, x, y + 3, true);
 }
 
-TextPicture specimen(const NamedBitmapFont& f) {
+TextPicture sample(const NamedBitmapFont& f) {
     const BitmapFont& font = f.font;
     const char* lines[] = {
         "The quick brown fox jumps over the lazy dog.",
@@ -65,7 +65,7 @@ TextPicture specimen(const NamedBitmapFont& f) {
         c.r.draw_text(6, y, line, font, Origin::top);
         y += font.line_height;
     }
-    return {"specimen_" + std::string(f.name), std::move(c.raster)};
+    return {"sample_" + std::string(f.name), std::move(c.raster)};
 }
 
 // The same string at the same point with each origin; dotted lines show the
@@ -154,7 +154,7 @@ TextPicture measure_picture() {
 
 std::vector<TextPicture> text_pictures() {
     std::vector<TextPicture> out;
-    for (const NamedBitmapFont& f : builtin_text_fonts()) out.push_back(specimen(f));
+    for (const NamedBitmapFont& f : builtin_text_fonts()) out.push_back(sample(f));
     out.push_back(origin_picture());
     out.push_back(align_picture());
     out.push_back(measure_picture());

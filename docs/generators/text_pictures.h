@@ -1,4 +1,4 @@
-// The pictures of docs/text.md: a specimen of each built-in text font and
+// The pictures of docs/text.md: a sample of each built-in text font and
 // the layout calls (origin, alignment, measuring) drawn with guides. A
 // library, so that a test can keep the committed pictures in step.
 #pragma once
