@@ -8,32 +8,35 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
+# Each step says when it starts, so a slow run shows where its time went.
+step() { echo "== [${SECONDS} s] $*"; }
 
-echo "== the code is formatted by .clang-format (pixel-art regions excepted)"
+step "the code is formatted by .clang-format (pixel-art regions excepted)"
 scripts/check-format.sh
 
-echo "== build (warnings are errors)"
+step "build (warnings are errors)"
 cmake --preset dev >/dev/null
 cmake --build build/dev -j "$jobs"
-echo "== unit, package and end-to-end tests"
+step "unit, package and end-to-end tests"
 ctest --test-dir build/dev --output-on-failure -j "$jobs"
-echo "== the README, run as written in a scratch copy of the project"
+step "the README, run as written (in place, with a scratch HOME and project beside)"
 scripts/readme_test.sh --in-place
 
-echo "== build under AddressSanitizer and UndefinedBehaviorSanitizer"
+step "build under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset asan >/dev/null
 cmake --build build/asan -j "$jobs"
-echo "== unit tests under the sanitizers"
+step "unit tests under the sanitizers"
 ctest --preset asan -j "$jobs"
 
-echo "== build with clang and run the unit tests"
+step "build with clang and run the unit tests"
 cmake --preset clang >/dev/null
 cmake --build build/clang -j "$jobs"
 ctest --preset clang -j "$jobs"
 
-echo "== release build (warnings are errors)"
+step "release build (warnings are errors)"
 cmake --preset release >/dev/null
 cmake --build build/release -j "$jobs"
 
-echo "== fuzz the drawing interface, the command line, bitmap-font text, font files and the picture readers (30 s each)"
+step "fuzz the drawing interface, the command line, bitmap-font text, font files and the picture readers (30 s each)"
 scripts/fuzz.sh 30
+step "done"
