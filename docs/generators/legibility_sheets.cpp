@@ -322,7 +322,11 @@ int score(const std::string& key_path, const std::string& transcript_path) {
     return 0;
 }
 
-std::string two_digits(std::size_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string two_digits(std::size_t n) {
+    char digits[24];
+    std::snprintf(digits, sizeof digits, "%02zu", n);  // not a string sum: GCC 12 misreads those as overlapping
+    return digits;
+}
 
 int write_set(uint32_t seed, const std::string& sheet_dir, const std::string& key_dir, bool black_on_white) {
     std::vector<const NamedFont*> fonts;
