@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
         const auto found = std::find_if(fonts.begin(), fonts.end(), [&](const NamedFont& f) { return f.name == name; });
         if (found == fonts.end()) {
             std::string known;
-            for (const auto& f : fonts) known += " " + std::string(f.name);
+            for (const auto& f : fonts) known.append(" ").append(f.name);  // appends: GCC 12 misreads a sum
             return args.refuse("unknown font " + name + "; known:" + known);
         }
         chosen.push_back(&*found);
