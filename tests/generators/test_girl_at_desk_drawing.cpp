@@ -19,7 +19,7 @@ TEST(GirlAtDeskTable, EqualsTheComplementOfTheDrawing) {
     for (std::size_t i = 0; i < drawn.size(); ++i)
         ASSERT_EQ(drawn[i], girl_at_desk[i])
             << "first difference in row " << i / 50 << ", columns " << i % 50 * 8 << ".." << i % 50 * 8 + 7
-            << "; rebuild the regenerate_girl_at_desk target and commit the table";
+            << "; build the regenerate target and commit the table";
 }
 
 }  // namespace
