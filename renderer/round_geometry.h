@@ -15,26 +15,25 @@
 
 namespace quorrel_detail {
 
-// Pixels whose offset (dx, dy) from (cx, cy) has 4 (dx^2 + dy^2) <= outer and
-// not 4 (dx^2 + dy^2) < inner: distance bands in doubled units, so that
-// half-pixel radii and widths stay exact (inner <= 0: no hole). On row dy the
-// run reaches the largest h with 4 (h^2 + dy^2) <= outer; the hole, the
-// largest with 4 (h^2 + dy^2) <= inner - 1.
-// The largest h with h^2 <= n (0 <= n < 2^62), starting from a guess that is
-// usually within a step: rows of a band change their half-width slowly.
-inline int64_t isqrt_near(int64_t n, int64_t h) {
-    if (h < 0 || h > 3037000499 || (h > 1 && (h - 2) * (h - 2) > n) || (h + 2) * (h + 2) <= n)
-        h = static_cast<int64_t>(std::sqrt(static_cast<double>(n)));
+// The largest h with h^2 <= n (0 <= n < 2^62).
+inline int64_t isqrt64(int64_t n) {
+    auto h = static_cast<int64_t>(std::sqrt(static_cast<double>(n)));
     while (h * h > n) --h;
     while ((h + 1) * (h + 1) <= n) ++h;
     return h;
 }
 
+// Pixels whose offset (dx, dy) from (cx, cy) has 4 (dx^2 + dy^2) <= outer and
+// not 4 (dx^2 + dy^2) < inner: distance bands in doubled units, so that
+// half-pixel radii and widths stay exact (inner <= 0: no hole). On row dy the
+// run reaches the largest h with 4 (h^2 + dy^2) <= outer; the hole, the
+// largest with 4 (h^2 + dy^2) <= inner - 1.
+// The band's rows in mirrored pairs cy - k, cy + k (the same half-widths),
+// each pair's runs handed over together; rows off b are skipped.
 template <class Row>
 void band_rows(int64_t cx, int64_t cy, i128 outer, i128 inner, const Bounds& b, Row&& row) {
     if (outer < 0 || b.empty()) return;
     const auto reach = static_cast<int64_t>(isqrt_wide(static_cast<u128>(outer / 4)));
-    const int64_t first = std::max(cy - reach, b.y0), last = std::min(cy + reach, b.y1 - 1);
     auto emit = [&](int64_t y, int64_t ho, int64_t hi) {
         if (hi < 0) {
             row(y, cx - ho, cx + ho);
@@ -44,24 +43,79 @@ void band_rows(int64_t cx, int64_t cy, i128 outer, i128 inner, const Bounds& b, 
         }
     };
     if (outer < (i128{1} << 62)) {
-        // Every square fits 64 bits: half-widths step from row to row.
-        const auto o = static_cast<int64_t>(outer), in = static_cast<int64_t>(inner);
-        int64_t ho = -1, hi = -1;
-        for (int64_t y = first; y <= last; ++y) {
-            const int64_t q = 4 * (y - cy) * (y - cy);
-            if (o < q) continue;
-            ho = isqrt_near((o - q) >> 2, ho);
-            hi = in - 1 >= q ? isqrt_near((in - 1 - q) >> 2, hi) : -1;
-            emit(y, ho, hi);
+        // Every square fits 64 bits. On row dy = +-k the run reaches the
+        // largest h with h^2 <= O - k^2 (O = outer / 4, as 4 k^2 is a
+        // multiple of 4) and the hole the largest with h^2 <= I - k^2
+        // (I = (inner - 1) / 4, none when that is negative): both shrink as
+        // k grows, so each steps down from the row before, no root per row.
+        const int64_t O = static_cast<int64_t>(outer) >> 2;
+        const int64_t I = inner >= 1 ? static_cast<int64_t>(inner - 1) >> 2 : -1;
+        // Rows cy + k are writable for k in [b.y0 - cy, b.y1 - 1 - cy], rows
+        // cy - k for k in [cy - b.y1 + 1, cy - b.y0]: the k >= 0 part of
+        // their union is one range.
+        const int64_t k0 = std::max<int64_t>(0, std::min(b.y0 - cy, cy - b.y1 + 1));
+        const int64_t k1 = std::min(reach, std::max(b.y1 - 1 - cy, cy - b.y0));
+        if (k0 > k1) return;
+        int64_t ho = isqrt64(O - k0 * k0);
+        int64_t hi = I - k0 * k0 >= 0 ? isqrt64(I - k0 * k0) : -1;
+        for (int64_t k = k0; k <= k1; ++k) {
+            const int64_t kk = k * k, ro = O - kk, ri = I - kk;
+            while (ho * ho > ro) --ho;
+            while (hi >= 0 && hi * hi > ri) --hi;
+            const int64_t up = cy - k, down = cy + k;
+            if (up >= b.y0 && up < b.y1) emit(up, ho, hi);
+            if (k > 0 && down >= b.y0 && down < b.y1) emit(down, ho, hi);
         }
         return;
     }
+    const int64_t first = std::max(cy - reach, b.y0), last = std::min(cy + reach, b.y1 - 1);
     for (int64_t y = first; y <= last; ++y) {
         const i128 q = 4 * i128{y - cy} * (y - cy);
         const int64_t ho = isqrt_or_none(floor_div(outer - q, 4));
         if (ho < 0) continue;
         emit(y, ho, inner - 1 >= q ? isqrt_or_none(floor_div(inner - 1 - q, 4)) : -1);
     }
+}
+
+// band_rows into the solid run writer. A band wholly inside the writable
+// area (its bounding square) needs no clipping: each row's two runs go
+// straight to the word writer, the colour fixed.
+template <bool Color>
+void visible_band_rows(int64_t cx, int64_t cy, int64_t O, int64_t I, int64_t reach, const SolidRows& t) {
+    int64_t ho = isqrt64(O), hi = I >= 0 ? isqrt64(I) : -1;
+    auto runs = [&](int64_t c) __attribute__((always_inline)) {
+        if (hi < 0) {
+            short_run<Color>(t.buffer, t.bytes, c - ho, c + ho);
+        } else if (hi < ho) {
+            short_run<Color>(t.buffer, t.bytes, c - ho, c - hi - 1);
+            short_run<Color>(t.buffer, t.bytes, c + hi + 1, c + ho);
+        }
+    };
+    const int64_t centre = cy * t.width + cx;
+    runs(centre);
+    for (int64_t k = 1; k <= reach; ++k) {
+        const int64_t kk = k * k, ro = O - kk, ri = I - kk;
+        while (ho * ho > ro) --ho;
+        while (hi >= 0 && hi * hi > ri) --hi;
+        runs(centre - k * t.width);
+        runs(centre + k * t.width);
+    }
+}
+inline void solid_band_rows(int64_t cx, int64_t cy, i128 outer, i128 inner, const SolidRows& t) {
+    const Bounds& b = t.v;
+    if (outer >= 0 && outer < (i128{1} << 62) && !b.empty()) {
+        const int64_t O = static_cast<int64_t>(outer) >> 2;
+        const int64_t I = inner >= 1 ? static_cast<int64_t>(inner - 1) >> 2 : -1;
+        const int64_t reach = isqrt64(O);
+        if (cx - reach >= b.x0 && cx + reach < b.x1 && cy - reach >= b.y0 && cy + reach < b.y1) {
+            if (t.color)
+                visible_band_rows<true>(cx, cy, O, I, reach, t);
+            else
+                visible_band_rows<false>(cx, cy, O, I, reach, t);
+            return;
+        }
+    }
+    band_rows(cx, cy, outer, inner, b, t);
 }
 
 // A distance band as band_rows takes it: lo2 <= 2 rho < hi2 (lo2 <= 0: no

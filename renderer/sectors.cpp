@@ -40,7 +40,7 @@ void LowLevelRenderer::draw_filled_arc(int32_t cx, int32_t cy, int32_t r, int32_
 
 void LowLevelRenderer::draw_filled_ring(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, bool color) {
     const Band band = ring_band(r_inner, r_outer);
-    quorrel_detail::band_rows(cx, cy, band.outer, band.inner, bounds(), solid_rows(color));
+    quorrel_detail::solid_band_rows(cx, cy, band.outer, band.inner, solid_rows(color));
 }
 
 void LowLevelRenderer::draw_filled_ring(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, const Shade& shade) {

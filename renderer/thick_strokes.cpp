@@ -82,7 +82,7 @@ void LowLevelRenderer::draw_thick_rounded_rectangle(int32_t x, int32_t y, int32_
 void LowLevelRenderer::draw_thick_circle(int32_t cx, int32_t cy, int32_t r, int32_t stroke_width, bool color) {
     if (r < 0 || stroke_width <= 0) return;
     const auto band = quorrel_detail::half_open_band(2 * int64_t{r} - stroke_width, 2 * int64_t{r} + stroke_width);
-    quorrel_detail::band_rows(cx, cy, band.outer, band.inner, bounds(), solid_rows(color));
+    quorrel_detail::solid_band_rows(cx, cy, band.outer, band.inner, solid_rows(color));
 }
 
 void LowLevelRenderer::draw_thick_ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, int32_t stroke_width,
