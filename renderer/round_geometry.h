@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "renderer/midpoint_walk.h"
 #include "renderer/row_targets.h"
@@ -53,15 +54,21 @@ void band_rows(int64_t cx, int64_t cy, i128 outer, i128 inner, const Bounds& b, 
         // Rows cy + k are writable for k in [b.y0 - cy, b.y1 - 1 - cy], rows
         // cy - k for k in [cy - b.y1 + 1, cy - b.y0]: the k >= 0 part of
         // their union is one range.
-        const int64_t k0 = std::max<int64_t>(0, std::min(b.y0 - cy, cy - b.y1 + 1));
-        const int64_t k1 = std::min(reach, std::max(b.y1 - 1 - cy, cy - b.y0));
+        // A range wholly below k = 0 is empty, and must not pull k0 down to 0
+        // (a centre far above the raster would walk every row to it).
+        int64_t k0 = INT64_MAX, k1 = -1;
+        for (const auto& [lo, hi] : {std::pair{b.y0 - cy, b.y1 - 1 - cy}, std::pair{cy - b.y1 + 1, cy - b.y0}})
+            if (hi >= 0 && hi >= lo) k0 = std::min(k0, std::max<int64_t>(lo, 0)), k1 = std::max(k1, hi);
+        k1 = std::min(k1, reach);
         if (k0 > k1) return;
         int64_t ho = isqrt64(O - k0 * k0);
         int64_t hi = I - k0 * k0 >= 0 ? isqrt64(I - k0 * k0) : -1;
         for (int64_t k = k0; k <= k1; ++k) {
             const int64_t kk = k * k, ro = O - kk, ri = I - kk;
-            while (ho * ho > ro) --ho;
-            while (hi >= 0 && hi * hi > ri) --hi;
+            // One step down is the rule near the centre; where a half-width
+            // falls faster (near the band's ends) a root is cheaper than steps.
+            if (ho * ho > ro) ho = (ho - 1) * (ho - 1) > ro ? isqrt64(ro) : ho - 1;
+            if (hi >= 0 && hi * hi > ri) hi = ri < 0 ? -1 : (hi - 1) * (hi - 1) > ri ? isqrt64(ri) : hi - 1;
             const int64_t up = cy - k, down = cy + k;
             if (up >= b.y0 && up < b.y1) emit(up, ho, hi);
             if (k > 0 && down >= b.y0 && down < b.y1) emit(down, ho, hi);
