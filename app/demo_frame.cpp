@@ -1,10 +1,12 @@
 // The demo frame's four calls.
 #include "app/demo_frame.h"
 
-#include "assets/girl_at_desk.h"
-#include "fonts/fonts.h"
-#include "headless/frames.h"
-#include "renderer/low_level_renderer.h"
+#include <quorrel/assets/girl_at_desk.h>
+#include <quorrel/fonts/fonts.h>
+#include <quorrel/headless/frames.h>
+#include <quorrel/renderer/low_level_renderer.h>
+
+using namespace quorrel;
 
 // Neither call clears a pixel, so the picture never erases the text.
 void compose_demo_frame(LowLevelRenderer& renderer, const char* command_line) {

@@ -2,7 +2,9 @@
 // program's own globals.
 #include "app/demo_frame.h"
 #include "app/program_state.h"
-#include "host/emulator.h"
+#include <quorrel/host/emulator.h>
+
+using namespace quorrel;
 
 int main() {
     const EmulatorStorage globals{bit_buffer, &command_buffer, &command_buffer_index, &cycle_count};

@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
-#include "headless/default_panel.h"
-#include "host/command_line.h"
+#include <quorrel/headless/default_panel.h>
+#include <quorrel/host/command_line.h>
 
 // The framebuffer: a packed 400 x 300 raster, zero when the program starts.
-extern uint8_t bit_buffer[kPanelRasterBytes];
+extern uint8_t bit_buffer[quorrel::kPanelRasterBytes];
 // The command line: NUL-terminated, `command_buffer_index` characters.
-extern CommandLineBuffer command_buffer;
+extern quorrel::CommandLineBuffer command_buffer;
 extern int32_t command_buffer_index;
 // Refreshes made so far.
 extern int32_t cycle_count;

@@ -6,9 +6,11 @@
 
 #include <vector>
 
-#include "headless/epaper_model.h"
-#include "headless/grey_image.h"
-#include "renderer/low_level_renderer.h"
+#include <quorrel/headless/epaper_model.h>
+#include <quorrel/headless/grey_image.h>
+#include <quorrel/renderer/low_level_renderer.h>
+
+namespace quorrel {
 
 namespace {
 
@@ -95,3 +97,5 @@ void full_refresh(benchmark::State& state) {
 BENCHMARK(full_refresh)->Name("epaper/full_refresh");
 
 }  // namespace
+
+}  // namespace quorrel

@@ -5,9 +5,11 @@
 
 #include <vector>
 
-#include "host/epaper_panel_model.h"
-#include "host/window_picture.h"
-#include "renderer/low_level_renderer.h"
+#include <quorrel/host/epaper_panel_model.h>
+#include "host/detail/window_picture.h"
+#include <quorrel/renderer/low_level_renderer.h>
+
+namespace quorrel {
 
 namespace {
 
@@ -47,3 +49,5 @@ BENCHMARK(window_full_refresh)->Name("epaper/window_full_refresh");
 BENCHMARK(window_partial_refresh)->Name("epaper/window_partial_refresh");
 
 }  // namespace
+
+}  // namespace quorrel

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "app/demo_frame.h"
-#include "headless/refresh.h"
+#include <quorrel/headless/refresh.h>
 #include "bench/ratio_table.h"
 #include "bench/shape_benchmarks.h"
-#include "support/reference/reference_renderer.h"
+#include "tests/support/reference/reference_renderer.h"
+
+using namespace quorrel;
 
 namespace {
 

@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "bench/ratio_table.h"
-#include "renderer/low_level_renderer.h"
+#include <quorrel/renderer/low_level_renderer.h>
+
+using namespace quorrel;
 
 namespace {
 

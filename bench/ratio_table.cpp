@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace quorrel {
+
 void RatioTable::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const auto& run : runs) {
@@ -20,3 +22,5 @@ void RatioTable::print_table(const std::vector<RatioRow>& rows) const {
                     f / b);
     }
 }
+
+}  // namespace quorrel

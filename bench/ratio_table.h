@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace quorrel {
+
 struct RatioRow {
     std::string fast;  // benchmark names
     std::string base;
@@ -20,3 +22,5 @@ public:
 private:
     std::map<std::string, double> ns;  // median when repeated, else the one result
 };
+
+}  // namespace quorrel

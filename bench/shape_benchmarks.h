@@ -4,6 +4,8 @@
 
 #include "bench/workloads.h"
 
+namespace quorrel {
+
 template <class R>
 void full_screen_fill(R& r) {
     r.draw_filled_rectangle(0, 0, 400, 300, true);
@@ -86,3 +88,5 @@ void clipped_fills(R& r) {
     filled_polygons(r);
     r.reset_clip_rect();
 }
+
+}  // namespace quorrel

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace quorrel {
+
 Workloads::Workloads() {
     std::mt19937 rng(20261230);
     auto in = [&](int32_t lo, int32_t hi) { return std::uniform_int_distribution<int32_t>(lo, hi)(rng); };
@@ -39,3 +41,5 @@ const Workloads& workloads() {
     static const Workloads w;
     return w;
 }
+
+}  // namespace quorrel

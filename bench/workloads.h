@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "renderer/low_level_renderer.h"
+#include <quorrel/renderer/low_level_renderer.h>
+
+namespace quorrel {
 
 struct Segment {
     int32_t x0, y0, x1, y1;
@@ -44,3 +46,5 @@ struct Workloads {
 };
 
 const Workloads& workloads();
+
+}  // namespace quorrel

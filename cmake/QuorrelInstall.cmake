@@ -1,5 +1,5 @@
-# `cmake --install` puts the libraries, their headers (under include/quorrel,
-# so that "renderer/low_level_renderer.h" still works), the user tools, a
+# `cmake --install` puts the libraries, their public headers (include/quorrel/,
+# and the two headers that give the drawing interface's names unqualified), the user tools, a
 # package config for find_package(quorrel COMPONENTS ...) and a pkg-config
 # file for each library into the prefix. Only the top-level project installs:
 # as a subdirectory of another project the targets are used in place.
@@ -20,31 +20,31 @@ function(quorrel_install_component name)
     install(TARGETS ${arg_TARGETS} EXPORT quorrel_${name}
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-        INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/quorrel)
+        INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
     install(EXPORT quorrel_${name} NAMESPACE quorrel:: FILE quorrel_${name}.cmake DESTINATION ${quorrel_cmake_dir})
     foreach(dir ${arg_HEADER_DIRS})
-        install(DIRECTORY ${PROJECT_SOURCE_DIR}/${dir}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/quorrel/${dir}
+        install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/${dir}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${dir}
             FILES_MATCHING PATTERN "*.h")
     endforeach()
 endfunction()
 
 set(QUORREL_INSTALLED_COMPONENTS renderer)
-quorrel_install_component(renderer TARGETS quorrel_renderer HEADER_DIRS renderer fonts)
+quorrel_install_component(renderer TARGETS quorrel_renderer HEADER_DIRS quorrel/renderer quorrel/fonts renderer fonts)
 if(TARGET quorrel_headless)
     list(APPEND QUORREL_INSTALLED_COMPONENTS headless)
-    quorrel_install_component(headless TARGETS quorrel_headless HEADER_DIRS headless)
+    quorrel_install_component(headless TARGETS quorrel_headless HEADER_DIRS quorrel/headless)
 endif()
 if(TARGET quorrel_images)
     list(APPEND QUORREL_INSTALLED_COMPONENTS images)
-    quorrel_install_component(images TARGETS quorrel_images HEADER_DIRS images)
+    quorrel_install_component(images TARGETS quorrel_images HEADER_DIRS quorrel/images)
 endif()
 if(TARGET quorrel_host)
     list(APPEND QUORREL_INSTALLED_COMPONENTS host)
-    quorrel_install_component(host TARGETS quorrel_host HEADER_DIRS host)
+    quorrel_install_component(host TARGETS quorrel_host HEADER_DIRS quorrel/host)
 endif()
 if(TARGET quorrel_textfonts)
     list(APPEND QUORREL_INSTALLED_COMPONENTS textfonts)
-    quorrel_install_component(textfonts TARGETS quorrel_textfonts HEADER_DIRS textfonts)
+    quorrel_install_component(textfonts TARGETS quorrel_textfonts HEADER_DIRS quorrel/textfonts)
 endif()
 if(QUORREL_BUILD_TOOLS AND QUORREL_USER_TOOLS)
     install(TARGETS ${QUORREL_USER_TOOLS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

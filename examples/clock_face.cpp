@@ -9,11 +9,13 @@
 #include <string>
 #include <string_view>
 
-#include "host/emulator.h"
-#include "headless/headless.h"
-#include "fonts/fonts.h"
-#include "renderer/low_level_renderer.h"
-#include "support/cli/arguments.h"
+#include <quorrel/host/emulator.h>
+#include <quorrel/headless/headless.h>
+#include <quorrel/fonts/fonts.h>
+#include <quorrel/renderer/low_level_renderer.h>
+#include "tools/cli/arguments.h"
+
+using namespace quorrel;
 
 namespace {
 

@@ -16,13 +16,15 @@
 #include <string>
 #include <vector>
 
-#include "fonts/fonts.h"
-#include "headless/grey_files.h"
-#include "headless/refresh_sequence.h"
-#include "host/emulator.h"
-#include "host/epaper_panel_model.h"
-#include "renderer/low_level_renderer.h"
-#include "support/cli/arguments.h"
+#include <quorrel/fonts/fonts.h>
+#include <quorrel/headless/grey_files.h>
+#include <quorrel/headless/refresh_sequence.h>
+#include <quorrel/host/emulator.h>
+#include <quorrel/host/epaper_panel_model.h>
+#include <quorrel/renderer/low_level_renderer.h>
+#include "tools/cli/arguments.h"
+
+using namespace quorrel;
 
 namespace {
 

@@ -10,12 +10,14 @@
 #include <cstring>
 #include <string>
 
-#include "fonts/fonts.h"
-#include "headless/headless.h"
-#include "host/emulator.h"
-#include "host/window_picture.h"
-#include "renderer/low_level_renderer.h"
-#include "support/cli/arguments.h"
+#include <quorrel/fonts/fonts.h>
+#include <quorrel/headless/headless.h>
+#include <quorrel/host/emulator.h>
+#include "host/detail/window_picture.h"
+#include <quorrel/renderer/low_level_renderer.h>
+#include "tools/cli/arguments.h"
+
+using namespace quorrel;
 
 namespace {
 

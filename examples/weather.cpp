@@ -12,13 +12,15 @@
 #include <string>
 #include <string_view>
 
-#include "headless/headless.h"
-#include "host/emulator.h"
-#include "renderer/low_level_renderer.h"
-#include "support/cli/arguments.h"
-#include "textfonts/textfonts.h"
+#include <quorrel/headless/headless.h>
+#include <quorrel/host/emulator.h>
+#include <quorrel/renderer/low_level_renderer.h>
+#include "tools/cli/arguments.h"
+#include <quorrel/textfonts/textfonts.h>
 #include "weather_camera.h"  // generated in the build tree
 #include "weather_sun.h"
+
+using namespace quorrel;
 
 namespace {
 

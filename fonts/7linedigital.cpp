@@ -11,14 +11,16 @@
 // its middle bar). Most signs share a letter's or a figure's pattern (94
 // glyphs in 41 shapes), and a sign has no pattern of its own to be read by.
 // No other whole-bar pattern reads better as any of them, so they stay.
-#include "fonts/fonts.h"
-#include "fonts/glyph_art.h"
+#include <quorrel/fonts/fonts.h>
+#include <quorrel/fonts/glyph_art.h>
+
+namespace quorrel {
 
 // clang-format off
 namespace {
 
 constexpr glyph_art::Table kGlyphs = glyph_art::table({
-    GLYPH(' ', "......"
+    QUORREL_GLYPH(' ', "......"
                "......"
                "......"
                "......"
@@ -26,7 +28,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('!', "......"
+    QUORREL_GLYPH('!', "......"
                "...#.."
                "...#.."
                "......"
@@ -34,7 +36,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                "......"
                "......"),
-    GLYPH('"', "......"
+    QUORREL_GLYPH('"', "......"
                "#..#.."
                "#..#.."
                "......"
@@ -42,7 +44,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                "......"
                "......"),
-    GLYPH('#', ".##..."
+    QUORREL_GLYPH('#', ".##..."
                "#..#.."
                "#..#.."
                ".##..."
@@ -50,7 +52,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                ".##..."
                "......"),
-    GLYPH('$', ".##..."
+    QUORREL_GLYPH('$', ".##..."
                "#....."
                "#....."
                ".##..."
@@ -58,7 +60,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                ".##..."
                "......"),
-    GLYPH('%', ".##..."
+    QUORREL_GLYPH('%', ".##..."
                "#..#.."
                "#..#.."
                ".##..."
@@ -66,7 +68,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                ".##..."
                "......"),
-    GLYPH('&', ".##..."
+    QUORREL_GLYPH('&', ".##..."
                "#..#.."
                "#..#.."
                ".##..."
@@ -74,7 +76,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                ".##..."
                "......"),
-    GLYPH('\'', "......"
+    QUORREL_GLYPH('\'', "......"
                 "...#.."
                 "...#.."
                 "......"
@@ -82,7 +84,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                 "...#.."
                 "......"
                 "......"),
-    GLYPH('(', ".##..."
+    QUORREL_GLYPH('(', ".##..."
                "#....."
                "#....."
                "......"
@@ -90,7 +92,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                ".##..."
                "......"),
-    GLYPH(')', ".##..."
+    QUORREL_GLYPH(')', ".##..."
                "...#.."
                "...#.."
                "...#.."
@@ -98,7 +100,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                ".##..."
                "......"),
-    GLYPH('*', "......"
+    QUORREL_GLYPH('*', "......"
                "#..#.."
                "#..#.."
                ".##..."
@@ -106,7 +108,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                "......"
                "......"),
-    GLYPH('+', "......"
+    QUORREL_GLYPH('+', "......"
                "#....."
                "#....."
                ".##..."
@@ -114,7 +116,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                ".##..."
                "......"),
-    GLYPH(',', "......"
+    QUORREL_GLYPH(',', "......"
                "......"
                "......"
                "......"
@@ -122,7 +124,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                ".##..."
                "......"),
-    GLYPH('-', "......"
+    QUORREL_GLYPH('-', "......"
                "......"
                "......"
                "####.."
@@ -130,7 +132,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('.', "......"
+    QUORREL_GLYPH('.', "......"
                "......"
                "......"
                "......"
@@ -138,7 +140,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                ".##..."
                "......"),
-    GLYPH('/', ".##..."
+    QUORREL_GLYPH('/', ".##..."
                "...#.."
                "...#.."
                "......"
@@ -146,7 +148,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                ".##..."
                "......"),
-    GLYPH('0', ".##..."
+    QUORREL_GLYPH('0', ".##..."
                "#..#.."
                "#..#.."
                "......"
@@ -154,7 +156,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                ".##..."
                "......"),
-    GLYPH('1', "......"
+    QUORREL_GLYPH('1', "......"
                "...#.."
                "...#.."
                "......"
@@ -162,7 +164,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                "......"
                "......"),
-    GLYPH('2', ".##..."
+    QUORREL_GLYPH('2', ".##..."
                "...#.."
                "...#.."
                ".##..."
@@ -170,7 +172,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                ".##..."
                "......"),
-    GLYPH('3', ".##..."
+    QUORREL_GLYPH('3', ".##..."
                "...#.."
                "...#.."
                ".###.."
@@ -178,7 +180,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                ".##..."
                "......"),
-    GLYPH('4', "......"
+    QUORREL_GLYPH('4', "......"
                "#..#.."
                "#..#.."
                ".##..."
@@ -186,7 +188,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                "......"
                "......"),
-    GLYPH('5', ".##..."
+    QUORREL_GLYPH('5', ".##..."
                "#....."
                "#....."
                ".##..."
@@ -194,7 +196,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                ".##..."
                "......"),
-    GLYPH('6', ".##..."
+    QUORREL_GLYPH('6', ".##..."
                "#....."
                "#....."
                ".##..."
@@ -202,7 +204,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                ".##..."
                "......"),
-    GLYPH('7', ".##..."
+    QUORREL_GLYPH('7', ".##..."
                "...#.."
                "...#.."
                "...#.."
@@ -210,7 +212,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                "......"
                "......"),
-    GLYPH('8', ".##..."
+    QUORREL_GLYPH('8', ".##..."
                "#..#.."
                "#..#.."
                ".##..."
@@ -218,7 +220,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                ".##..."
                "......"),
-    GLYPH('9', ".##..."
+    QUORREL_GLYPH('9', ".##..."
                "#..#.."
                "#..#.."
                ".##..."
@@ -226,7 +228,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                ".##..."
                "......"),
-    GLYPH(':', "......"
+    QUORREL_GLYPH(':', "......"
                "......"
                "......"
                "......"
@@ -234,7 +236,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                ".##..."
                "......"),
-    GLYPH(';', "......"
+    QUORREL_GLYPH(';', "......"
                "......"
                "......"
                "......"
@@ -242,7 +244,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                ".##..."
                "......"),
-    GLYPH('<', ".##..."
+    QUORREL_GLYPH('<', ".##..."
                "#....."
                "#....."
                "......"
@@ -250,7 +252,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                ".##..."
                "......"),
-    GLYPH('=', "......"
+    QUORREL_GLYPH('=', "......"
                "......"
                "####.."
                "......"
@@ -258,7 +260,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('>', ".##..."
+    QUORREL_GLYPH('>', ".##..."
                "...#.."
                "...#.."
                "...#.."
@@ -266,7 +268,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                ".##..."
                "......"),
-    GLYPH('?', ".##..."
+    QUORREL_GLYPH('?', ".##..."
                "...#.."
                "...#.."
                ".##..."
@@ -274,7 +276,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                ".##..."
                "......"),
-    GLYPH('@', ".##..."
+    QUORREL_GLYPH('@', ".##..."
                "#..#.."
                "#..#.."
                ".##..."
@@ -282,7 +284,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                ".##..."
                "......"),
-    GLYPH('A', ".##..."
+    QUORREL_GLYPH('A', ".##..."
                "#..#.."
                "#..#.."
                ".##..."
@@ -290,7 +292,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                "......"
                "......"),
-    GLYPH('B', ".##..."
+    QUORREL_GLYPH('B', ".##..."
                "#..#.."
                "#..#.."
                ".##..."
@@ -298,7 +300,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                ".##..."
                "......"),
-    GLYPH('C', ".##..."
+    QUORREL_GLYPH('C', ".##..."
                "#....."
                "#....."
                "......"
@@ -306,7 +308,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                ".##..."
                "......"),
-    GLYPH('D', "......"
+    QUORREL_GLYPH('D', "......"
                "...#.."
                "...#.."
                ".##..."
@@ -314,7 +316,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                ".##..."
                "......"),
-    GLYPH('E', ".##..."
+    QUORREL_GLYPH('E', ".##..."
                "#....."
                "#....."
                ".##..."
@@ -322,7 +324,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                ".##..."
                "......"),
-    GLYPH('F', ".##..."
+    QUORREL_GLYPH('F', ".##..."
                "#....."
                "#....."
                ".##..."
@@ -330,7 +332,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                "......"
                "......"),
-    GLYPH('G', ".##..."
+    QUORREL_GLYPH('G', ".##..."
                "#....."
                "#....."
                "......"
@@ -338,7 +340,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                ".##..."
                "......"),
-    GLYPH('H', "......"
+    QUORREL_GLYPH('H', "......"
                "#..#.."
                "#..#.."
                ".##..."
@@ -346,7 +348,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                "......"
                "......"),
-    GLYPH('I', "......"
+    QUORREL_GLYPH('I', "......"
                "#....."
                "#....."
                "......"
@@ -354,7 +356,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                "......"
                "......"),
-    GLYPH('J', ".##..."
+    QUORREL_GLYPH('J', ".##..."
                "...#.."
                "...#.."
                "...#.."
@@ -362,7 +364,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                ".##..."
                "......"),
-    GLYPH('K', ".##..."
+    QUORREL_GLYPH('K', ".##..."
                "#....."
                "#....."
                ".##..."
@@ -370,7 +372,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                "......"
                "......"),
-    GLYPH('L', "......"
+    QUORREL_GLYPH('L', "......"
                "#....."
                "#....."
                "......"
@@ -378,7 +380,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                ".##..."
                "......"),
-    GLYPH('M', ".##..."
+    QUORREL_GLYPH('M', ".##..."
                "#..#.."
                "#..#.."
                "......"
@@ -386,7 +388,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                "......"
                "......"),
-    GLYPH('N', "......"
+    QUORREL_GLYPH('N', "......"
                "......"
                "......"
                ".##..."
@@ -394,7 +396,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                "......"
                "......"),
-    GLYPH('O', ".##..."
+    QUORREL_GLYPH('O', ".##..."
                "#..#.."
                "#..#.."
                "......"
@@ -402,7 +404,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                ".##..."
                "......"),
-    GLYPH('P', ".##..."
+    QUORREL_GLYPH('P', ".##..."
                "#..#.."
                "#..#.."
                ".##..."
@@ -410,7 +412,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                "......"
                "......"),
-    GLYPH('Q', ".##..."
+    QUORREL_GLYPH('Q', ".##..."
                "#..#.."
                "#..#.."
                ".##..."
@@ -418,7 +420,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                "......"
                "......"),
-    GLYPH('R', "......"
+    QUORREL_GLYPH('R', "......"
                "......"
                "......"
                ".##..."
@@ -426,7 +428,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                "......"
                "......"),
-    GLYPH('S', ".##..."
+    QUORREL_GLYPH('S', ".##..."
                "#....."
                "#....."
                ".##..."
@@ -434,7 +436,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                ".##..."
                "......"),
-    GLYPH('T', "......"
+    QUORREL_GLYPH('T', "......"
                "#....."
                "#....."
                ".##..."
@@ -442,7 +444,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                ".##..."
                "......"),
-    GLYPH('U', "......"
+    QUORREL_GLYPH('U', "......"
                "#..#.."
                "#..#.."
                "......"
@@ -450,7 +452,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                ".##..."
                "......"),
-    GLYPH('V', "......"
+    QUORREL_GLYPH('V', "......"
                "......"
                "......"
                "......"
@@ -458,7 +460,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                ".##..."
                "......"),
-    GLYPH('W', "......"
+    QUORREL_GLYPH('W', "......"
                "#..#.."
                "#..#.."
                ".##..."
@@ -466,7 +468,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                ".##..."
                "......"),
-    GLYPH('X', "......"
+    QUORREL_GLYPH('X', "......"
                "#..#.."
                "#..#.."
                "......"
@@ -474,7 +476,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                "......"
                "......"),
-    GLYPH('Y', "......"
+    QUORREL_GLYPH('Y', "......"
                "#..#.."
                "#..#.."
                ".##..."
@@ -482,7 +484,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('Z', ".##..."
+    QUORREL_GLYPH('Z', ".##..."
                "...#.."
                "...#.."
                "......"
@@ -490,7 +492,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                ".##..."
                "......"),
-    GLYPH('[', ".##..."
+    QUORREL_GLYPH('[', ".##..."
                "#....."
                "#....."
                "......"
@@ -498,7 +500,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                ".##..."
                "......"),
-    GLYPH('\\', "......"
+    QUORREL_GLYPH('\\', "......"
                 "#....."
                 "#....."
                 ".##..."
@@ -506,7 +508,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                 "#..#.."
                 "......"
                 "......"),
-    GLYPH(']', ".##..."
+    QUORREL_GLYPH(']', ".##..."
                "...#.."
                "...#.."
                "...#.."
@@ -514,7 +516,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                ".##..."
                "......"),
-    GLYPH('^', ".##..."
+    QUORREL_GLYPH('^', ".##..."
                "#..#.."
                "#..#.."
                "......"
@@ -522,7 +524,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                "......"
                "......"),
-    GLYPH('_', "......"
+    QUORREL_GLYPH('_', "......"
                "......"
                "......"
                "......"
@@ -530,7 +532,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "####.."
                "......"),
-    GLYPH('`', "......"
+    QUORREL_GLYPH('`', "......"
                "#....."
                "#....."
                "......"
@@ -538,7 +540,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                "......"
                "......"),
-    GLYPH('a', ".##..."
+    QUORREL_GLYPH('a', ".##..."
                "...#.."
                "...#.."
                ".##..."
@@ -546,7 +548,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                ".##..."
                "......"),
-    GLYPH('b', "......"
+    QUORREL_GLYPH('b', "......"
                "#....."
                "#....."
                ".##..."
@@ -554,7 +556,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                ".##..."
                "......"),
-    GLYPH('c', ".##..."
+    QUORREL_GLYPH('c', ".##..."
                "#....."
                "#....."
                "......"
@@ -562,7 +564,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                ".##..."
                "......"),
-    GLYPH('d', "......"
+    QUORREL_GLYPH('d', "......"
                "...#.."
                "...#.."
                ".##..."
@@ -570,7 +572,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                ".##..."
                "......"),
-    GLYPH('e', ".##..."
+    QUORREL_GLYPH('e', ".##..."
                "#....."
                "#....."
                ".##..."
@@ -578,7 +580,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                ".##..."
                "......"),
-    GLYPH('f', ".##..."
+    QUORREL_GLYPH('f', ".##..."
                "#....."
                "#....."
                ".##..."
@@ -586,7 +588,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                "......"
                "......"),
-    GLYPH('g', ".##..."
+    QUORREL_GLYPH('g', ".##..."
                "#..#.."
                "#..#.."
                ".##..."
@@ -594,7 +596,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                ".##..."
                "......"),
-    GLYPH('h', "......"
+    QUORREL_GLYPH('h', "......"
                "#....."
                "#....."
                ".##..."
@@ -602,7 +604,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                "......"
                "......"),
-    GLYPH('i', "......"
+    QUORREL_GLYPH('i', "......"
                "#....."
                "#....."
                "......"
@@ -610,7 +612,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                "......"
                "......"),
-    GLYPH('j', ".##..."
+    QUORREL_GLYPH('j', ".##..."
                "...#.."
                "...#.."
                "...#.."
@@ -618,7 +620,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                ".##..."
                "......"),
-    GLYPH('k', ".##..."
+    QUORREL_GLYPH('k', ".##..."
                "#....."
                "#....."
                ".##..."
@@ -626,7 +628,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                "......"
                "......"),
-    GLYPH('l', "......"
+    QUORREL_GLYPH('l', "......"
                "#....."
                "#....."
                "......"
@@ -634,7 +636,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                "......"
                "......"),
-    GLYPH('m', ".##..."
+    QUORREL_GLYPH('m', ".##..."
                "#..#.."
                "#..#.."
                "......"
@@ -642,7 +644,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                "......"
                "......"),
-    GLYPH('n', "......"
+    QUORREL_GLYPH('n', "......"
                "......"
                "......"
                ".##..."
@@ -650,7 +652,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                "......"
                "......"),
-    GLYPH('o', ".##..."
+    QUORREL_GLYPH('o', ".##..."
                "#..#.."
                "#..#.."
                "......"
@@ -658,7 +660,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                ".##..."
                "......"),
-    GLYPH('p', ".##..."
+    QUORREL_GLYPH('p', ".##..."
                "#..#.."
                "#..#.."
                ".##..."
@@ -666,79 +668,79 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                "......"
                "......"),
-    GLYPH('q', ".##..."
-               "#..#.."
-               "#..#.."
-               ".##..."
-               "...#.."
-               "...#.."
-               "......"
-               "......"),
-    GLYPH('r', "......"
-               "......"
-               "......"
-               ".##..."
-               "#....."
-               "#....."
-               "......"
-               "......"),
-    GLYPH('s', ".##..."
-               "#....."
-               "#....."
-               ".##..."
-               "...#.."
-               "...#.."
-               ".##..."
-               "......"),
-    GLYPH('t', "......"
-               "#....."
-               "#....."
-               ".##..."
-               "#....."
-               "#....."
-               ".##..."
-               "......"),
-    GLYPH('u', "......"
-               "#..#.."
-               "#..#.."
-               "......"
-               "#..#.."
-               "#..#.."
-               ".##..."
-               "......"),
-    GLYPH('v', "......"
-               "......"
-               "......"
-               "......"
-               "#..#.."
-               "#..#.."
-               ".##..."
-               "......"),
-    GLYPH('w', "......"
-               "#..#.."
-               "#..#.."
-               ".##..."
-               "#..#.."
-               "#..#.."
-               ".##..."
-               "......"),
-    GLYPH('x', "......"
-               "#..#.."
-               "#..#.."
-               "......"
-               "#..#.."
-               "#..#.."
-               "......"
-               "......"),
-    GLYPH('y', "......"
+    QUORREL_GLYPH('q', ".##..."
                "#..#.."
                "#..#.."
                ".##..."
                "...#.."
                "...#.."
+               "......"
+               "......"),
+    QUORREL_GLYPH('r', "......"
+               "......"
+               "......"
+               ".##..."
+               "#....."
+               "#....."
+               "......"
+               "......"),
+    QUORREL_GLYPH('s', ".##..."
+               "#....."
+               "#....."
+               ".##..."
+               "...#.."
+               "...#.."
                ".##..."
                "......"),
-    GLYPH('z', ".##..."
+    QUORREL_GLYPH('t', "......"
+               "#....."
+               "#....."
+               ".##..."
+               "#....."
+               "#....."
+               ".##..."
+               "......"),
+    QUORREL_GLYPH('u', "......"
+               "#..#.."
+               "#..#.."
+               "......"
+               "#..#.."
+               "#..#.."
+               ".##..."
+               "......"),
+    QUORREL_GLYPH('v', "......"
+               "......"
+               "......"
+               "......"
+               "#..#.."
+               "#..#.."
+               ".##..."
+               "......"),
+    QUORREL_GLYPH('w', "......"
+               "#..#.."
+               "#..#.."
+               ".##..."
+               "#..#.."
+               "#..#.."
+               ".##..."
+               "......"),
+    QUORREL_GLYPH('x', "......"
+               "#..#.."
+               "#..#.."
+               "......"
+               "#..#.."
+               "#..#.."
+               "......"
+               "......"),
+    QUORREL_GLYPH('y', "......"
+               "#..#.."
+               "#..#.."
+               ".##..."
+               "...#.."
+               "...#.."
+               ".##..."
+               "......"),
+    QUORREL_GLYPH('z', ".##..."
                "...#.."
                "...#.."
                "......"
@@ -746,7 +748,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                ".##..."
                "......"),
-    GLYPH('{', ".##..."
+    QUORREL_GLYPH('{', ".##..."
                "#....."
                "#....."
                "......"
@@ -754,7 +756,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                ".##..."
                "......"),
-    GLYPH('|', "......"
+    QUORREL_GLYPH('|', "......"
                "#....."
                "#....."
                "......"
@@ -762,7 +764,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                "......"
                "......"),
-    GLYPH('}', ".##..."
+    QUORREL_GLYPH('}', ".##..."
                "...#.."
                "...#.."
                "...#.."
@@ -770,7 +772,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                ".##..."
                "......"),
-    GLYPH('~', "......"
+    QUORREL_GLYPH('~', "......"
                "......"
                "......"
                ".##..."
@@ -778,7 +780,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                "......"
                "......"),
-    GLYPH(127, "......"
+    QUORREL_GLYPH(127, "......"
                "......"
                "......"
                "......"
@@ -791,4 +793,6 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
 }  // namespace
 // clang-format on
 
-constinit const uint8_t font_7linedigital[96][6] = FONT_TABLE(kGlyphs);
+constinit const uint8_t font_7linedigital[96][6] = QUORREL_FONT_TABLE(kGlyphs);
+
+}  // namespace quorrel

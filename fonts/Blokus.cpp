@@ -2,14 +2,16 @@
 // (0 and 1 at x-height, 2, 6, 8 tall, the rest hanging below the line), a tall S,
 // and lower case whose ascenders rise above the capitals.
 // Repeated glyph: the vertical bar is drawn like the lower-case l.
-#include "fonts/fonts.h"
-#include "fonts/glyph_art.h"
+#include <quorrel/fonts/fonts.h>
+#include <quorrel/fonts/glyph_art.h>
+
+namespace quorrel {
 
 // clang-format off
 namespace {
 
 constexpr glyph_art::Table kGlyphs = glyph_art::table({
-    GLYPH(' ', "......"
+    QUORREL_GLYPH(' ', "......"
                "......"
                "......"
                "......"
@@ -17,7 +19,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('!', "......"
+    QUORREL_GLYPH('!', "......"
                "##...."
                "##...."
                "##...."
@@ -25,7 +27,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "##...."
                "......"),
-    GLYPH('"', "##.##."
+    QUORREL_GLYPH('"', "##.##."
                "##.##."
                "#..#.."
                "......"
@@ -33,7 +35,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('#', "......"
+    QUORREL_GLYPH('#', "......"
                ".#.#.."
                "#####."
                ".#.#.."
@@ -41,7 +43,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#####."
                ".#.#.."
                "......"),
-    GLYPH('$', "..#..."
+    QUORREL_GLYPH('$', "..#..."
                "#####."
                "#.#..."
                "#####."
@@ -49,7 +51,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#####."
                "..#..."
                "......"),
-    GLYPH('%', "......"
+    QUORREL_GLYPH('%', "......"
                "##..#."
                "##.#.."
                "..#..."
@@ -57,7 +59,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.##.."
                "..##.."
                "......"),
-    GLYPH('&', "......"
+    QUORREL_GLYPH('&', "......"
                ".##..."
                "#..#.."
                ".##..."
@@ -65,7 +67,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                ".##.#."
                "......"),
-    GLYPH('\'', "##...."
+    QUORREL_GLYPH('\'', "##...."
                 "##...."
                 "#....."
                 "......"
@@ -73,7 +75,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                 "......"
                 "......"
                 "......"),
-    GLYPH('(', "..##.."
+    QUORREL_GLYPH('(', "..##.."
                ".##..."
                ".#...."
                ".#...."
@@ -81,7 +83,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                ".##..."
                "..##.."),
-    GLYPH(')', "##...."
+    QUORREL_GLYPH(')', "##...."
                ".##..."
                "..#..."
                "..#..."
@@ -89,7 +91,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                ".##..."
                "##...."),
-    GLYPH('*', "......"
+    QUORREL_GLYPH('*', "......"
                "......"
                "#.#.#."
                ".###.."
@@ -97,7 +99,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".###.."
                "#.#.#."
                "......"),
-    GLYPH('+', "......"
+    QUORREL_GLYPH('+', "......"
                "......"
                "..#..."
                "..#..."
@@ -105,7 +107,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                "..#..."
                "......"),
-    GLYPH(',', "......"
+    QUORREL_GLYPH(',', "......"
                "......"
                "......"
                "......"
@@ -113,7 +115,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".##..."
                ".##..."
                "##...."),
-    GLYPH('-', "......"
+    QUORREL_GLYPH('-', "......"
                "......"
                "......"
                "......"
@@ -121,7 +123,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('.', "......"
+    QUORREL_GLYPH('.', "......"
                "......"
                "......"
                "......"
@@ -129,7 +131,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "##...."
                "##...."
                "......"),
-    GLYPH('/', ".....#"
+    QUORREL_GLYPH('/', ".....#"
                "....#."
                "...#.."
                "..#..."
@@ -137,7 +139,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                "......"
                "......"),
-    GLYPH('0', "......"
+    QUORREL_GLYPH('0', "......"
                "......"
                "......"
                ".##..."
@@ -145,7 +147,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "##.#.."
                ".##..."
                "......"),
-    GLYPH('1', "......"
+    QUORREL_GLYPH('1', "......"
                "......"
                "......"
                ".##..."
@@ -153,7 +155,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                ".###.."
                "......"),
-    GLYPH('2', "......"
+    QUORREL_GLYPH('2', "......"
                "####.."
                "....#."
                "....#."
@@ -161,7 +163,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                "#####."
                "......"),
-    GLYPH('3', "......"
+    QUORREL_GLYPH('3', "......"
                "......"
                "......"
                "####.."
@@ -169,7 +171,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".###.."
                "....#."
                "####.."),
-    GLYPH('4', "......"
+    QUORREL_GLYPH('4', "......"
                "......"
                "......"
                "#..#.."
@@ -177,7 +179,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#####."
                "...#.."
                "...#.."),
-    GLYPH('5', "......"
+    QUORREL_GLYPH('5', "......"
                "......"
                "......"
                "#####."
@@ -185,7 +187,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "####.."
                "....#."
                "####.."),
-    GLYPH('6', "......"
+    QUORREL_GLYPH('6', "......"
                ".###.."
                "#....."
                "####.."
@@ -193,7 +195,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                ".###.."
                "......"),
-    GLYPH('7', "......"
+    QUORREL_GLYPH('7', "......"
                "......"
                "......"
                "#####."
@@ -201,7 +203,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                "..#..."
                "..#..."),
-    GLYPH('8', "......"
+    QUORREL_GLYPH('8', "......"
                ".###.."
                "#...#."
                ".###.."
@@ -209,7 +211,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                ".###.."
                "......"),
-    GLYPH('9', "......"
+    QUORREL_GLYPH('9', "......"
                "......"
                "......"
                ".###.."
@@ -217,7 +219,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".####."
                "....#."
                ".###.."),
-    GLYPH(':', "......"
+    QUORREL_GLYPH(':', "......"
                "......"
                "......"
                "##...."
@@ -225,7 +227,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "##...."
                "......"),
-    GLYPH(';', "......"
+    QUORREL_GLYPH(';', "......"
                "......"
                "......"
                ".##..."
@@ -233,7 +235,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".##..."
                ".##..."
                "##...."),
-    GLYPH('<', "......"
+    QUORREL_GLYPH('<', "......"
                "......"
                "...##."
                ".##..."
@@ -241,7 +243,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".##..."
                "...##."
                "......"),
-    GLYPH('=', "......"
+    QUORREL_GLYPH('=', "......"
                "......"
                "......"
                "#####."
@@ -249,7 +251,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#####."
                "......"
                "......"),
-    GLYPH('>', "......"
+    QUORREL_GLYPH('>', "......"
                "......"
                "##...."
                "..##.."
@@ -257,7 +259,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..##.."
                "##...."
                "......"),
-    GLYPH('?', "......"
+    QUORREL_GLYPH('?', "......"
                "####.."
                "....#."
                "..##.."
@@ -265,7 +267,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "..#..."
                "......"),
-    GLYPH('@', "......"
+    QUORREL_GLYPH('@', "......"
                ".####."
                "#....#"
                "#.##.#"
@@ -273,7 +275,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..##."
                ".####."
                "......"),
-    GLYPH('A', "......"
+    QUORREL_GLYPH('A', "......"
                ".###.."
                "#...#."
                "#...#."
@@ -281,7 +283,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                "#...#."
                "......"),
-    GLYPH('B', "......"
+    QUORREL_GLYPH('B', "......"
                "####.."
                "#...#."
                "####.."
@@ -289,7 +291,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                "####.."
                "......"),
-    GLYPH('C', "......"
+    QUORREL_GLYPH('C', "......"
                ".####."
                "#....."
                "#....."
@@ -297,7 +299,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                ".####."
                "......"),
-    GLYPH('D', "......"
+    QUORREL_GLYPH('D', "......"
                "####.."
                "#...#."
                "#...#."
@@ -305,7 +307,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                "####.."
                "......"),
-    GLYPH('E', "......"
+    QUORREL_GLYPH('E', "......"
                "#####."
                "#....."
                "####.."
@@ -313,7 +315,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                "#####."
                "......"),
-    GLYPH('F', "......"
+    QUORREL_GLYPH('F', "......"
                "#####."
                "#....."
                "####.."
@@ -321,7 +323,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                "#....."
                "......"),
-    GLYPH('G', "......"
+    QUORREL_GLYPH('G', "......"
                ".####."
                "#....."
                "#....."
@@ -329,7 +331,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                ".####."
                "....#."),
-    GLYPH('H', "......"
+    QUORREL_GLYPH('H', "......"
                "#...#."
                "#...#."
                "#####."
@@ -337,7 +339,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                "#...#."
                "......"),
-    GLYPH('I', "......"
+    QUORREL_GLYPH('I', "......"
                "###..."
                ".#...."
                ".#...."
@@ -345,7 +347,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                "###..."
                "......"),
-    GLYPH('J', "......"
+    QUORREL_GLYPH('J', "......"
                "..###."
                "....#."
                "....#."
@@ -353,7 +355,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "....#."
                "#...#."
                ".###.."),
-    GLYPH('K', "......"
+    QUORREL_GLYPH('K', "......"
                "#...#."
                "#..#.."
                "###..."
@@ -361,7 +363,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                "#...#."
                "......"),
-    GLYPH('L', "......"
+    QUORREL_GLYPH('L', "......"
                "#....."
                "#....."
                "#....."
@@ -369,7 +371,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                "####.."
                "......"),
-    GLYPH('M', "......"
+    QUORREL_GLYPH('M', "......"
                "##..##"
                "#.##.#"
                "#.##.#"
@@ -377,7 +379,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....#"
                "#....#"
                "......"),
-    GLYPH('N', "......"
+    QUORREL_GLYPH('N', "......"
                "#...#."
                "##..#."
                "#.#.#."
@@ -385,7 +387,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                "#...#."
                "......"),
-    GLYPH('O', "......"
+    QUORREL_GLYPH('O', "......"
                ".###.."
                "#...#."
                "#...#."
@@ -393,7 +395,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                ".###.."
                "......"),
-    GLYPH('P', "......"
+    QUORREL_GLYPH('P', "......"
                "####.."
                "#...#."
                "####.."
@@ -401,7 +403,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                "#....."
                "......"),
-    GLYPH('Q', "......"
+    QUORREL_GLYPH('Q', "......"
                ".###.."
                "#...#."
                "#...#."
@@ -409,7 +411,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                ".##.#."
                "....#."),
-    GLYPH('R', "......"
+    QUORREL_GLYPH('R', "......"
                "####.."
                "#...#."
                "####.."
@@ -417,7 +419,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                "#...#."
                "......"),
-    GLYPH('S', ".####."
+    QUORREL_GLYPH('S', ".####."
                "#....."
                "#....."
                ".###.."
@@ -425,7 +427,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "....#."
                "....#."
                "####.."),
-    GLYPH('T', "......"
+    QUORREL_GLYPH('T', "......"
                "#####."
                "..#..."
                "..#..."
@@ -433,7 +435,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                "..#..."
                "......"),
-    GLYPH('U', "......"
+    QUORREL_GLYPH('U', "......"
                "#...#."
                "#...#."
                "#...#."
@@ -441,7 +443,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                ".###.."
                "......"),
-    GLYPH('V', "......"
+    QUORREL_GLYPH('V', "......"
                "#...#."
                "#...#."
                "#...#."
@@ -449,7 +451,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#.#.."
                "..#..."
                "......"),
-    GLYPH('W', "......"
+    QUORREL_GLYPH('W', "......"
                "#....#"
                "#....#"
                "#.##.#"
@@ -457,7 +459,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.##.#"
                ".#..#."
                "......"),
-    GLYPH('X', "......"
+    QUORREL_GLYPH('X', "......"
                "#...#."
                ".#.#.."
                "..#..."
@@ -465,7 +467,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#.#.."
                "#...#."
                "......"),
-    GLYPH('Y', "......"
+    QUORREL_GLYPH('Y', "......"
                "#...#."
                "#...#."
                ".#.#.."
@@ -473,7 +475,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                "..#..."
                "......"),
-    GLYPH('Z', "......"
+    QUORREL_GLYPH('Z', "......"
                "#####."
                "....#."
                "...#.."
@@ -481,7 +483,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                "#####."
                "......"),
-    GLYPH('[', "####.."
+    QUORREL_GLYPH('[', "####.."
                "#....."
                "#....."
                "#....."
@@ -489,7 +491,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                "#....."
                "####.."),
-    GLYPH('\\', "#....."
+    QUORREL_GLYPH('\\', "#....."
                 ".#...."
                 "..#..."
                 "...#.."
@@ -497,7 +499,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                 ".....#"
                 "......"
                 "......"),
-    GLYPH(']', "####.."
+    QUORREL_GLYPH(']', "####.."
                "...#.."
                "...#.."
                "...#.."
@@ -505,7 +507,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                "...#.."
                "####.."),
-    GLYPH('^', "..#..."
+    QUORREL_GLYPH('^', "..#..."
                ".#.#.."
                "#...#."
                "......"
@@ -513,7 +515,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('_', "......"
+    QUORREL_GLYPH('_', "......"
                "......"
                "......"
                "......"
@@ -521,7 +523,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "######"),
-    GLYPH('`', "##...."
+    QUORREL_GLYPH('`', "##...."
                ".##..."
                "......"
                "......"
@@ -529,7 +531,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('a', "......"
+    QUORREL_GLYPH('a', "......"
                "......"
                "......"
                ".###.."
@@ -537,7 +539,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                ".###.."
                "......"),
-    GLYPH('b', "#....."
+    QUORREL_GLYPH('b', "#....."
                "#....."
                "#....."
                "###..."
@@ -545,7 +547,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                "###..."
                "......"),
-    GLYPH('c', "......"
+    QUORREL_GLYPH('c', "......"
                "......"
                "......"
                ".###.."
@@ -553,7 +555,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                ".###.."
                "......"),
-    GLYPH('d', "...#.."
+    QUORREL_GLYPH('d', "...#.."
                "...#.."
                "...#.."
                ".###.."
@@ -561,7 +563,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                ".###.."
                "......"),
-    GLYPH('e', "......"
+    QUORREL_GLYPH('e', "......"
                "......"
                "......"
                ".##..."
@@ -569,7 +571,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                ".###.."
                "......"),
-    GLYPH('f', "..##.."
+    QUORREL_GLYPH('f', "..##.."
                ".#...."
                ".#...."
                "####.."
@@ -577,7 +579,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                ".#...."
                "......"),
-    GLYPH('g', "......"
+    QUORREL_GLYPH('g', "......"
                "......"
                "......"
                ".###.."
@@ -585,7 +587,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".###.."
                "...#.."
                "###..."),
-    GLYPH('h', "#....."
+    QUORREL_GLYPH('h', "#....."
                "#....."
                "#....."
                "###..."
@@ -593,7 +595,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                "#..#.."
                "......"),
-    GLYPH('i', "......"
+    QUORREL_GLYPH('i', "......"
                "......"
                "......"
                ".#...."
@@ -601,7 +603,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "##...."
                ".##..."
                "......"),
-    GLYPH('j', "......"
+    QUORREL_GLYPH('j', "......"
                "......"
                "......"
                "..#..."
@@ -609,7 +611,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".##..."
                "..#..."
                "##...."),
-    GLYPH('k', "#....."
+    QUORREL_GLYPH('k', "#....."
                "#....."
                "#....."
                "#..#.."
@@ -617,7 +619,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                "#..#.."
                "......"),
-    GLYPH('l', "......"
+    QUORREL_GLYPH('l', "......"
                "##...."
                ".#...."
                ".#...."
@@ -625,7 +627,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                ".##..."
                "......"),
-    GLYPH('m', "......"
+    QUORREL_GLYPH('m', "......"
                "......"
                "......"
                "####.."
@@ -633,7 +635,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.#.#."
                "#.#.#."
                "......"),
-    GLYPH('n', "......"
+    QUORREL_GLYPH('n', "......"
                "......"
                "......"
                "###..."
@@ -641,7 +643,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                "#..#.."
                "......"),
-    GLYPH('o', "......"
+    QUORREL_GLYPH('o', "......"
                "......"
                "......"
                ".##..."
@@ -649,7 +651,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                ".##..."
                "......"),
-    GLYPH('p', "......"
+    QUORREL_GLYPH('p', "......"
                "......"
                "......"
                "###..."
@@ -657,7 +659,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                "###..."
                "#....."),
-    GLYPH('q', "......"
+    QUORREL_GLYPH('q', "......"
                "......"
                "......"
                ".###.."
@@ -665,7 +667,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                ".###.."
                "...#.."),
-    GLYPH('r', "......"
+    QUORREL_GLYPH('r', "......"
                "......"
                "......"
                "#.##.."
@@ -673,7 +675,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                "#....."
                "......"),
-    GLYPH('s', "......"
+    QUORREL_GLYPH('s', "......"
                "......"
                "......"
                ".###.."
@@ -681,7 +683,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".##..."
                "###..."
                "......"),
-    GLYPH('t', "......"
+    QUORREL_GLYPH('t', "......"
                ".#...."
                ".#...."
                "####.."
@@ -689,7 +691,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                "..##.."
                "......"),
-    GLYPH('u', "......"
+    QUORREL_GLYPH('u', "......"
                "......"
                "......"
                "#..#.."
@@ -697,7 +699,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                ".###.."
                "......"),
-    GLYPH('v', "......"
+    QUORREL_GLYPH('v', "......"
                "......"
                "......"
                "#..#.."
@@ -705,7 +707,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".##..."
                ".##..."
                "......"),
-    GLYPH('w', "......"
+    QUORREL_GLYPH('w', "......"
                "......"
                "......"
                "#...#."
@@ -713,7 +715,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.#.#."
                ".#.#.."
                "......"),
-    GLYPH('x', "......"
+    QUORREL_GLYPH('x', "......"
                "......"
                "......"
                "#..#.."
@@ -721,7 +723,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".##..."
                "#..#.."
                "......"),
-    GLYPH('y', "......"
+    QUORREL_GLYPH('y', "......"
                "......"
                "......"
                "#..#.."
@@ -729,7 +731,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".###.."
                "...#.."
                "###..."),
-    GLYPH('z', "......"
+    QUORREL_GLYPH('z', "......"
                "......"
                "......"
                "####.."
@@ -737,7 +739,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                "####.."
                "......"),
-    GLYPH('{', "..##.."
+    QUORREL_GLYPH('{', "..##.."
                ".#...."
                ".#...."
                "##...."
@@ -745,7 +747,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                ".#...."
                "..##.."),
-    GLYPH('|', "......"
+    QUORREL_GLYPH('|', "......"
                "##...."
                ".#...."
                ".#...."
@@ -753,7 +755,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                ".##..."
                "......"),
-    GLYPH('}', "##...."
+    QUORREL_GLYPH('}', "##...."
                "..#..."
                "..#..."
                "..##.."
@@ -761,7 +763,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                "..#..."
                "##...."),
-    GLYPH('~', "......"
+    QUORREL_GLYPH('~', "......"
                "......"
                "......"
                ".#...."
@@ -769,7 +771,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                "......"
                "......"),
-    GLYPH(127, "......"
+    QUORREL_GLYPH(127, "......"
                "......"
                "......"
                "......"
@@ -782,4 +784,6 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
 }  // namespace
 // clang-format on
 
-constinit const uint8_t font_Blokus[96][6] = FONT_TABLE(kGlyphs);
+constinit const uint8_t font_Blokus[96][6] = QUORREL_FONT_TABLE(kGlyphs);
+
+}  // namespace quorrel

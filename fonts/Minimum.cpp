@@ -1,14 +1,16 @@
 // font_Minimum: a spare face in one case, kept to the fewest pixels: capitals and
 // figures five rows tall on row 5, mostly four columns wide, with only M, W, & and @
 // spreading to six. O doubles as 0; only Q, the comma and the semicolon dip lower.
-#include "fonts/fonts.h"
-#include "fonts/glyph_art.h"
+#include <quorrel/fonts/fonts.h>
+#include <quorrel/fonts/glyph_art.h>
+
+namespace quorrel {
 
 // clang-format off
 namespace {
 
 constexpr glyph_art::Table kGlyphs = glyph_art::table({
-    GLYPH(' ', "......"
+    QUORREL_GLYPH(' ', "......"
                "......"
                "......"
                "......"
@@ -16,7 +18,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('!', "......"
+    QUORREL_GLYPH('!', "......"
                "#....."
                "#....."
                "#....."
@@ -24,7 +26,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                "......"
                "......"),
-    GLYPH('"', "......"
+    QUORREL_GLYPH('"', "......"
                "#.#..."
                "#.#..."
                "......"
@@ -32,7 +34,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('#', "......"
+    QUORREL_GLYPH('#', "......"
                ".#.#.."
                "#####."
                ".#.#.."
@@ -40,7 +42,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#.#.."
                "......"
                "......"),
-    GLYPH('$', "......"
+    QUORREL_GLYPH('$', "......"
                ".####."
                "#.#..."
                ".###.."
@@ -48,7 +50,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "####.."
                "......"
                "......"),
-    GLYPH('%', "......"
+    QUORREL_GLYPH('%', "......"
                "##..#."
                "##.#.."
                "..#..."
@@ -56,7 +58,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..##."
                "......"
                "......"),
-    GLYPH('&', "......"
+    QUORREL_GLYPH('&', "......"
                ".##..."
                "#..#.."
                ".##..#"
@@ -64,7 +66,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".##..#"
                "......"
                "......"),
-    GLYPH('\'', "......"
+    QUORREL_GLYPH('\'', "......"
                 "#....."
                 "#....."
                 "......"
@@ -72,7 +74,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                 "......"
                 "......"
                 "......"),
-    GLYPH('(', "......"
+    QUORREL_GLYPH('(', "......"
                ".#...."
                "#....."
                "#....."
@@ -80,7 +82,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                "......"
                "......"),
-    GLYPH(')', "......"
+    QUORREL_GLYPH(')', "......"
                "#....."
                ".#...."
                ".#...."
@@ -88,7 +90,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                "......"
                "......"),
-    GLYPH('*', "......"
+    QUORREL_GLYPH('*', "......"
                "......"
                "#.#.#."
                ".###.."
@@ -96,7 +98,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('+', "......"
+    QUORREL_GLYPH('+', "......"
                "......"
                ".#...."
                "###..."
@@ -104,7 +106,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH(',', "......"
+    QUORREL_GLYPH(',', "......"
                "......"
                "......"
                "......"
@@ -112,7 +114,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                "#....."
                "......"),
-    GLYPH('-', "......"
+    QUORREL_GLYPH('-', "......"
                "......"
                "......"
                "###..."
@@ -120,7 +122,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('.', "......"
+    QUORREL_GLYPH('.', "......"
                "......"
                "......"
                "......"
@@ -128,7 +130,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                "......"
                "......"),
-    GLYPH('/', "......"
+    QUORREL_GLYPH('/', "......"
                "....#."
                "...#.."
                "..#..."
@@ -136,7 +138,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                "......"
                "......"),
-    GLYPH('0', "......"
+    QUORREL_GLYPH('0', "......"
                ".##..."
                "#..#.."
                "#..#.."
@@ -144,7 +146,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".##..."
                "......"
                "......"),
-    GLYPH('1', "......"
+    QUORREL_GLYPH('1', "......"
                ".#...."
                "##...."
                ".#...."
@@ -152,7 +154,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                "......"
                "......"),
-    GLYPH('2', "......"
+    QUORREL_GLYPH('2', "......"
                ".##..."
                "#..#.."
                "..#..."
@@ -160,7 +162,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "####.."
                "......"
                "......"),
-    GLYPH('3', "......"
+    QUORREL_GLYPH('3', "......"
                "###..."
                "...#.."
                ".##..."
@@ -168,7 +170,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "###..."
                "......"
                "......"),
-    GLYPH('4', "......"
+    QUORREL_GLYPH('4', "......"
                "#..#.."
                "#..#.."
                "####.."
@@ -176,7 +178,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                "......"
                "......"),
-    GLYPH('5', "......"
+    QUORREL_GLYPH('5', "......"
                "####.."
                "#....."
                "###..."
@@ -184,7 +186,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "###..."
                "......"
                "......"),
-    GLYPH('6', "......"
+    QUORREL_GLYPH('6', "......"
                ".##..."
                "#....."
                "###..."
@@ -192,7 +194,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".##..."
                "......"
                "......"),
-    GLYPH('7', "......"
+    QUORREL_GLYPH('7', "......"
                "####.."
                "...#.."
                "..#..."
@@ -200,7 +202,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                "......"
                "......"),
-    GLYPH('8', "......"
+    QUORREL_GLYPH('8', "......"
                ".##..."
                "#..#.."
                ".##..."
@@ -208,7 +210,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".##..."
                "......"
                "......"),
-    GLYPH('9', "......"
+    QUORREL_GLYPH('9', "......"
                ".##..."
                "#..#.."
                ".###.."
@@ -216,7 +218,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".##..."
                "......"
                "......"),
-    GLYPH(':', "......"
+    QUORREL_GLYPH(':', "......"
                "......"
                "#....."
                "......"
@@ -224,7 +226,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                "......"
                "......"),
-    GLYPH(';', "......"
+    QUORREL_GLYPH(';', "......"
                "......"
                ".#...."
                "......"
@@ -232,7 +234,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                "#....."
                "......"),
-    GLYPH('<', "......"
+    QUORREL_GLYPH('<', "......"
                "..#..."
                ".#...."
                "#....."
@@ -240,7 +242,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                "......"
                "......"),
-    GLYPH('=', "......"
+    QUORREL_GLYPH('=', "......"
                "......"
                "###..."
                "......"
@@ -248,7 +250,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('>', "......"
+    QUORREL_GLYPH('>', "......"
                "#....."
                ".#...."
                "..#..."
@@ -256,7 +258,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                "......"
                "......"),
-    GLYPH('?', "......"
+    QUORREL_GLYPH('?', "......"
                "###..."
                "...#.."
                ".##..."
@@ -264,7 +266,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                "......"
                "......"),
-    GLYPH('@', "......"
+    QUORREL_GLYPH('@', "......"
                ".####."
                "#....#"
                "#.##.#"
@@ -272,7 +274,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                "......"
                "......"),
-    GLYPH('A', "......"
+    QUORREL_GLYPH('A', "......"
                ".##..."
                "#..#.."
                "####.."
@@ -280,7 +282,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                "......"
                "......"),
-    GLYPH('B', "......"
+    QUORREL_GLYPH('B', "......"
                "###..."
                "#..#.."
                "###..."
@@ -288,7 +290,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "###..."
                "......"
                "......"),
-    GLYPH('C', "......"
+    QUORREL_GLYPH('C', "......"
                ".###.."
                "#....."
                "#....."
@@ -296,7 +298,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".###.."
                "......"
                "......"),
-    GLYPH('D', "......"
+    QUORREL_GLYPH('D', "......"
                "###..."
                "#..#.."
                "#..#.."
@@ -304,7 +306,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "###..."
                "......"
                "......"),
-    GLYPH('E', "......"
+    QUORREL_GLYPH('E', "......"
                "####.."
                "#....."
                "###..."
@@ -312,7 +314,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "####.."
                "......"
                "......"),
-    GLYPH('F', "......"
+    QUORREL_GLYPH('F', "......"
                "####.."
                "#....."
                "###..."
@@ -320,7 +322,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                "......"
                "......"),
-    GLYPH('G', "......"
+    QUORREL_GLYPH('G', "......"
                ".###.."
                "#....."
                "#.##.."
@@ -328,7 +330,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".###.."
                "......"
                "......"),
-    GLYPH('H', "......"
+    QUORREL_GLYPH('H', "......"
                "#..#.."
                "#..#.."
                "####.."
@@ -336,7 +338,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                "......"
                "......"),
-    GLYPH('I', "......"
+    QUORREL_GLYPH('I', "......"
                "###..."
                ".#...."
                ".#...."
@@ -344,7 +346,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "###..."
                "......"
                "......"),
-    GLYPH('J', "......"
+    QUORREL_GLYPH('J', "......"
                "...#.."
                "...#.."
                "...#.."
@@ -352,7 +354,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".##..."
                "......"
                "......"),
-    GLYPH('K', "......"
+    QUORREL_GLYPH('K', "......"
                "#..#.."
                "#.#..."
                "##...."
@@ -360,7 +362,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                "......"
                "......"),
-    GLYPH('L', "......"
+    QUORREL_GLYPH('L', "......"
                "#....."
                "#....."
                "#....."
@@ -368,7 +370,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "####.."
                "......"
                "......"),
-    GLYPH('M', "......"
+    QUORREL_GLYPH('M', "......"
                "#....#"
                "##..##"
                "#.##.#"
@@ -376,7 +378,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....#"
                "......"
                "......"),
-    GLYPH('N', "......"
+    QUORREL_GLYPH('N', "......"
                "#..#.."
                "##.#.."
                "#.##.."
@@ -384,7 +386,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                "......"
                "......"),
-    GLYPH('O', "......"
+    QUORREL_GLYPH('O', "......"
                ".##..."
                "#..#.."
                "#..#.."
@@ -392,7 +394,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".##..."
                "......"
                "......"),
-    GLYPH('P', "......"
+    QUORREL_GLYPH('P', "......"
                "###..."
                "#..#.."
                "###..."
@@ -400,7 +402,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                "......"
                "......"),
-    GLYPH('Q', "......"
+    QUORREL_GLYPH('Q', "......"
                ".##..."
                "#..#.."
                "#..#.."
@@ -408,7 +410,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".##..."
                "..##.."
                "......"),
-    GLYPH('R', "......"
+    QUORREL_GLYPH('R', "......"
                "###..."
                "#..#.."
                "###..."
@@ -416,7 +418,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                "......"
                "......"),
-    GLYPH('S', "......"
+    QUORREL_GLYPH('S', "......"
                ".###.."
                "#....."
                ".##..."
@@ -424,7 +426,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "###..."
                "......"
                "......"),
-    GLYPH('T', "......"
+    QUORREL_GLYPH('T', "......"
                "#####."
                "..#..."
                "..#..."
@@ -432,7 +434,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                "......"
                "......"),
-    GLYPH('U', "......"
+    QUORREL_GLYPH('U', "......"
                "#..#.."
                "#..#.."
                "#..#.."
@@ -440,7 +442,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".##..."
                "......"
                "......"),
-    GLYPH('V', "......"
+    QUORREL_GLYPH('V', "......"
                "#...#."
                "#...#."
                "#...#."
@@ -448,7 +450,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                "......"
                "......"),
-    GLYPH('W', "......"
+    QUORREL_GLYPH('W', "......"
                "#....#"
                "#....#"
                "#.##.#"
@@ -456,7 +458,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....#"
                "......"
                "......"),
-    GLYPH('X', "......"
+    QUORREL_GLYPH('X', "......"
                "#...#."
                ".#.#.."
                "..#..."
@@ -464,7 +466,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                "......"
                "......"),
-    GLYPH('Y', "......"
+    QUORREL_GLYPH('Y', "......"
                "#...#."
                ".#.#.."
                "..#..."
@@ -472,7 +474,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                "......"
                "......"),
-    GLYPH('Z', "......"
+    QUORREL_GLYPH('Z', "......"
                "####.."
                "..#..."
                ".#...."
@@ -480,7 +482,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "####.."
                "......"
                "......"),
-    GLYPH('[', "......"
+    QUORREL_GLYPH('[', "......"
                "##...."
                "#....."
                "#....."
@@ -488,7 +490,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "##...."
                "......"
                "......"),
-    GLYPH('\\', "......"
+    QUORREL_GLYPH('\\', "......"
                 "#....."
                 ".#...."
                 "..#..."
@@ -496,7 +498,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                 "....#."
                 "......"
                 "......"),
-    GLYPH(']', "......"
+    QUORREL_GLYPH(']', "......"
                "##...."
                ".#...."
                ".#...."
@@ -504,7 +506,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "##...."
                "......"
                "......"),
-    GLYPH('^', "......"
+    QUORREL_GLYPH('^', "......"
                ".#...."
                "#.#..."
                "......"
@@ -512,7 +514,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('_', "......"
+    QUORREL_GLYPH('_', "......"
                "......"
                "......"
                "......"
@@ -520,7 +522,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "####.."
                "......"
                "......"),
-    GLYPH('`', "......"
+    QUORREL_GLYPH('`', "......"
                "#....."
                ".#...."
                "......"
@@ -528,7 +530,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('a', "......"
+    QUORREL_GLYPH('a', "......"
                ".##..."
                "#..#.."
                "####.."
@@ -536,7 +538,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                "......"
                "......"),
-    GLYPH('b', "......"
+    QUORREL_GLYPH('b', "......"
                "###..."
                "#..#.."
                "###..."
@@ -544,7 +546,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "###..."
                "......"
                "......"),
-    GLYPH('c', "......"
+    QUORREL_GLYPH('c', "......"
                ".###.."
                "#....."
                "#....."
@@ -552,7 +554,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".###.."
                "......"
                "......"),
-    GLYPH('d', "......"
+    QUORREL_GLYPH('d', "......"
                "###..."
                "#..#.."
                "#..#.."
@@ -560,7 +562,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "###..."
                "......"
                "......"),
-    GLYPH('e', "......"
+    QUORREL_GLYPH('e', "......"
                "####.."
                "#....."
                "###..."
@@ -568,7 +570,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "####.."
                "......"
                "......"),
-    GLYPH('f', "......"
+    QUORREL_GLYPH('f', "......"
                "####.."
                "#....."
                "###..."
@@ -576,7 +578,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                "......"
                "......"),
-    GLYPH('g', "......"
+    QUORREL_GLYPH('g', "......"
                ".###.."
                "#....."
                "#.##.."
@@ -584,7 +586,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".###.."
                "......"
                "......"),
-    GLYPH('h', "......"
+    QUORREL_GLYPH('h', "......"
                "#..#.."
                "#..#.."
                "####.."
@@ -592,7 +594,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                "......"
                "......"),
-    GLYPH('i', "......"
+    QUORREL_GLYPH('i', "......"
                "###..."
                ".#...."
                ".#...."
@@ -600,7 +602,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "###..."
                "......"
                "......"),
-    GLYPH('j', "......"
+    QUORREL_GLYPH('j', "......"
                "...#.."
                "...#.."
                "...#.."
@@ -608,7 +610,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".##..."
                "......"
                "......"),
-    GLYPH('k', "......"
+    QUORREL_GLYPH('k', "......"
                "#..#.."
                "#.#..."
                "##...."
@@ -616,7 +618,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                "......"
                "......"),
-    GLYPH('l', "......"
+    QUORREL_GLYPH('l', "......"
                "#....."
                "#....."
                "#....."
@@ -624,7 +626,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "####.."
                "......"
                "......"),
-    GLYPH('m', "......"
+    QUORREL_GLYPH('m', "......"
                "#....#"
                "##..##"
                "#.##.#"
@@ -632,7 +634,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....#"
                "......"
                "......"),
-    GLYPH('n', "......"
+    QUORREL_GLYPH('n', "......"
                "#..#.."
                "##.#.."
                "#.##.."
@@ -640,7 +642,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                "......"
                "......"),
-    GLYPH('o', "......"
+    QUORREL_GLYPH('o', "......"
                ".##..."
                "#..#.."
                "#..#.."
@@ -648,7 +650,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".##..."
                "......"
                "......"),
-    GLYPH('p', "......"
+    QUORREL_GLYPH('p', "......"
                "###..."
                "#..#.."
                "###..."
@@ -656,7 +658,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                "......"
                "......"),
-    GLYPH('q', "......"
+    QUORREL_GLYPH('q', "......"
                ".##..."
                "#..#.."
                "#..#.."
@@ -664,7 +666,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".##..."
                "..##.."
                "......"),
-    GLYPH('r', "......"
+    QUORREL_GLYPH('r', "......"
                "###..."
                "#..#.."
                "###..."
@@ -672,7 +674,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                "......"
                "......"),
-    GLYPH('s', "......"
+    QUORREL_GLYPH('s', "......"
                ".###.."
                "#....."
                ".##..."
@@ -680,7 +682,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "###..."
                "......"
                "......"),
-    GLYPH('t', "......"
+    QUORREL_GLYPH('t', "......"
                "#####."
                "..#..."
                "..#..."
@@ -688,7 +690,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                "......"
                "......"),
-    GLYPH('u', "......"
+    QUORREL_GLYPH('u', "......"
                "#..#.."
                "#..#.."
                "#..#.."
@@ -696,7 +698,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".##..."
                "......"
                "......"),
-    GLYPH('v', "......"
+    QUORREL_GLYPH('v', "......"
                "#...#."
                "#...#."
                "#...#."
@@ -704,7 +706,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                "......"
                "......"),
-    GLYPH('w', "......"
+    QUORREL_GLYPH('w', "......"
                "#....#"
                "#....#"
                "#.##.#"
@@ -712,7 +714,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....#"
                "......"
                "......"),
-    GLYPH('x', "......"
+    QUORREL_GLYPH('x', "......"
                "#...#."
                ".#.#.."
                "..#..."
@@ -720,7 +722,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                "......"
                "......"),
-    GLYPH('y', "......"
+    QUORREL_GLYPH('y', "......"
                "#...#."
                ".#.#.."
                "..#..."
@@ -728,7 +730,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                "......"
                "......"),
-    GLYPH('z', "......"
+    QUORREL_GLYPH('z', "......"
                "####.."
                "..#..."
                ".#...."
@@ -736,7 +738,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "####.."
                "......"
                "......"),
-    GLYPH('{', "......"
+    QUORREL_GLYPH('{', "......"
                ".##..."
                ".#...."
                "#....."
@@ -744,7 +746,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".##..."
                "......"
                "......"),
-    GLYPH('|', "......"
+    QUORREL_GLYPH('|', "......"
                "#....."
                "#....."
                "#....."
@@ -752,7 +754,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                "......"
                "......"),
-    GLYPH('}', "......"
+    QUORREL_GLYPH('}', "......"
                "##...."
                ".#...."
                "..#..."
@@ -760,7 +762,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "##...."
                "......"
                "......"),
-    GLYPH('~', "......"
+    QUORREL_GLYPH('~', "......"
                "......"
                ".#.#.."
                "#.#..."
@@ -768,7 +770,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH(127, "......"
+    QUORREL_GLYPH(127, "......"
                "......"
                "......"
                "......"
@@ -781,4 +783,6 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
 }  // namespace
 // clang-format on
 
-constinit const uint8_t font_Minimum[96][6] = FONT_TABLE(kGlyphs);
+constinit const uint8_t font_Minimum[96][6] = QUORREL_FONT_TABLE(kGlyphs);
+
+}  // namespace quorrel

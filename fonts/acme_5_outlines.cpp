@@ -12,14 +12,16 @@
 // sized apart: ( ) slim, [ ] square, { } pointed, / \ five columns and < >
 // six, the bar broken. The I and the "!" stay one pixel apart: a
 // three-column block leaves the I one slot, and the "!" is fixed.
-#include "fonts/fonts.h"
-#include "fonts/glyph_art.h"
+#include <quorrel/fonts/fonts.h>
+#include <quorrel/fonts/glyph_art.h>
+
+namespace quorrel {
 
 // clang-format off
 namespace {
 
 constexpr glyph_art::Table kGlyphs = glyph_art::table({
-    GLYPH(' ', "......"
+    QUORREL_GLYPH(' ', "......"
                "......"
                "......"
                "......"
@@ -27,7 +29,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('!', "###..."
+    QUORREL_GLYPH('!', "###..."
                "#.#..."
                "#.#..."
                "#.#..."
@@ -35,7 +37,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.#..."
                "###..."
                "......"),
-    GLYPH('"', "#####."
+    QUORREL_GLYPH('"', "#####."
                "#.#.#."
                "#.#.#."
                "#####."
@@ -43,7 +45,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('#', "######"
+    QUORREL_GLYPH('#', "######"
                "##.#.#"
                "#....#"
                "##.#.#"
@@ -51,7 +53,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.#.##"
                "######"
                "......"),
-    GLYPH('$', "#####."
+    QUORREL_GLYPH('$', "#####."
                "##.##."
                "#...#."
                "#..##."
@@ -59,7 +61,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                "##.##."
                "#####."),
-    GLYPH('%', "######"
+    QUORREL_GLYPH('%', "######"
                "#.##.#"
                "###.##"
                "###.##"
@@ -67,7 +69,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.##.#"
                "######"
                "......"),
-    GLYPH('&', "######"
+    QUORREL_GLYPH('&', "######"
                "##.###"
                "#.#.##"
                "##.###"
@@ -75,7 +77,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "##..##"
                "######"
                "......"),
-    GLYPH('\'', "###..."
+    QUORREL_GLYPH('\'', "###..."
                 "#.#..."
                 "#.#..."
                 "###..."
@@ -83,7 +85,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                 "......"
                 "......"
                 "......"),
-    GLYPH('(', "####.."
+    QUORREL_GLYPH('(', "####.."
                "##.#.."
                "#.##.."
                "#.##.."
@@ -91,7 +93,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.##.."
                "##.#.."
                "####.."),
-    GLYPH(')', "####.."
+    QUORREL_GLYPH(')', "####.."
                "#.##.."
                "##.#.."
                "##.#.."
@@ -99,7 +101,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "##.#.."
                "#.##.."
                "####.."),
-    GLYPH('*', "#####."
+    QUORREL_GLYPH('*', "#####."
                "#.#.#."
                "##.##."
                "#.#.#."
@@ -107,7 +109,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('+', "......"
+    QUORREL_GLYPH('+', "......"
                "#####."
                "##.##."
                "#...#."
@@ -115,7 +117,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#####."
                "......"
                "......"),
-    GLYPH(',', "......"
+    QUORREL_GLYPH(',', "......"
                "......"
                "......"
                "####.."
@@ -123,7 +125,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "##.#.."
                "#.##.."
                "####.."),
-    GLYPH('-', "......"
+    QUORREL_GLYPH('-', "......"
                "......"
                "#####."
                "#...#."
@@ -131,7 +133,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('.', "......"
+    QUORREL_GLYPH('.', "......"
                "......"
                "......"
                "###..."
@@ -139,7 +141,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.#..."
                "###..."
                "......"),
-    GLYPH('/', "#####."
+    QUORREL_GLYPH('/', "#####."
                "###.#."
                "###.#."
                "##.##."
@@ -147,7 +149,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.###."
                "#####."
                "......"),
-    GLYPH('0', "#####."
+    QUORREL_GLYPH('0', "#####."
                "#...#."
                "#.#.#."
                "#.#.#."
@@ -155,7 +157,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                "#####."
                "......"),
-    GLYPH('1', "###..."
+    QUORREL_GLYPH('1', "###..."
                "#.#..."
                "#.#..."
                "#.#..."
@@ -163,7 +165,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.#..."
                "###..."
                "......"),
-    GLYPH('2', "#####."
+    QUORREL_GLYPH('2', "#####."
                "#...#."
                "###.#."
                "#...#."
@@ -171,7 +173,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                "#####."
                "......"),
-    GLYPH('3', "#####."
+    QUORREL_GLYPH('3', "#####."
                "#...#."
                "###.#."
                "##..#."
@@ -179,7 +181,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                "#####."
                "......"),
-    GLYPH('4', "#####."
+    QUORREL_GLYPH('4', "#####."
                "###.#."
                "##..#."
                "#.#.#."
@@ -187,7 +189,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "###.#."
                "#####."
                "......"),
-    GLYPH('5', "#####."
+    QUORREL_GLYPH('5', "#####."
                "##..#."
                "#.###."
                "#...#."
@@ -195,7 +197,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..##."
                "#####."
                "......"),
-    GLYPH('6', "#####."
+    QUORREL_GLYPH('6', "#####."
                "##.##."
                "#.###."
                "#...#."
@@ -203,7 +205,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                "#####."
                "......"),
-    GLYPH('7', "#####."
+    QUORREL_GLYPH('7', "#####."
                "#...#."
                "###.#."
                "###.#."
@@ -211,7 +213,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "###.#."
                "#####."
                "......"),
-    GLYPH('8', "#####."
+    QUORREL_GLYPH('8', "#####."
                "##.##."
                "#.#.#."
                "##.##."
@@ -219,7 +221,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "##.##."
                "#####."
                "......"),
-    GLYPH('9', "#####."
+    QUORREL_GLYPH('9', "#####."
                "#...#."
                "#.#.#."
                "#...#."
@@ -227,7 +229,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "##.##."
                "#####."
                "......"),
-    GLYPH(':', "###..."
+    QUORREL_GLYPH(':', "###..."
                "#.#..."
                "###..."
                "###..."
@@ -235,7 +237,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.#..."
                "###..."
                "......"),
-    GLYPH(';', "####.."
+    QUORREL_GLYPH(';', "####.."
                "##.#.."
                "##.#.."
                "####.."
@@ -243,7 +245,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "##.#.."
                "#.##.."
                "####.."),
-    GLYPH('<', "######"
+    QUORREL_GLYPH('<', "######"
                "####.#"
                "###.##"
                "##.###"
@@ -251,7 +253,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "####.#"
                "######"
                "......"),
-    GLYPH('=', "......"
+    QUORREL_GLYPH('=', "......"
                "#####."
                "#...#."
                "#####."
@@ -259,7 +261,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#####."
                "......"
                "......"),
-    GLYPH('>', "######"
+    QUORREL_GLYPH('>', "######"
                "#.####"
                "##.###"
                "###.##"
@@ -267,7 +269,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.####"
                "######"
                "......"),
-    GLYPH('?', "#####."
+    QUORREL_GLYPH('?', "#####."
                "#...#."
                "###.#."
                "##..#."
@@ -275,7 +277,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "##.##."
                "#####."
                "......"),
-    GLYPH('@', "######"
+    QUORREL_GLYPH('@', "######"
                "##..##"
                "#.##.#"
                "#.#..#"
@@ -283,7 +285,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "##..##"
                "######"
                "......"),
-    GLYPH('A', "#####."
+    QUORREL_GLYPH('A', "#####."
                "#...#."
                "#.#.#."
                "#...#."
@@ -291,7 +293,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.#.#."
                "#####."
                "......"),
-    GLYPH('B', "#####."
+    QUORREL_GLYPH('B', "#####."
                "#..##."
                "#.#.#."
                "#..##."
@@ -299,7 +301,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..##."
                "#####."
                "......"),
-    GLYPH('C', "#####."
+    QUORREL_GLYPH('C', "#####."
                "##..#."
                "#.###."
                "#.###."
@@ -307,7 +309,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "##..#."
                "#####."
                "......"),
-    GLYPH('D', "#####."
+    QUORREL_GLYPH('D', "#####."
                "#..##."
                "#.#.#."
                "#.#.#."
@@ -315,7 +317,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..##."
                "#####."
                "......"),
-    GLYPH('E', "#####."
+    QUORREL_GLYPH('E', "#####."
                "#...#."
                "#.###."
                "#..##."
@@ -323,7 +325,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                "#####."
                "......"),
-    GLYPH('F', "#####."
+    QUORREL_GLYPH('F', "#####."
                "#...#."
                "#.###."
                "#..##."
@@ -331,7 +333,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.###."
                "#####."
                "......"),
-    GLYPH('G', "#####."
+    QUORREL_GLYPH('G', "#####."
                "##..#."
                "#.###."
                "#.#.#."
@@ -339,7 +341,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "##..#."
                "#####."
                "......"),
-    GLYPH('H', "#####."
+    QUORREL_GLYPH('H', "#####."
                "#.###."
                "#.###."
                "#...#."
@@ -347,7 +349,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.#.#."
                "#####."
                "......"),
-    GLYPH('I', "###..."
+    QUORREL_GLYPH('I', "###..."
                "#.#..."
                "#.#..."
                "#.#..."
@@ -355,7 +357,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.#..."
                "###..."
                "......"),
-    GLYPH('J', "#####."
+    QUORREL_GLYPH('J', "#####."
                "###.#."
                "###.#."
                "###.#."
@@ -363,7 +365,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "##.##."
                "#####."
                "......"),
-    GLYPH('K', "#####."
+    QUORREL_GLYPH('K', "#####."
                "#.###."
                "#.###."
                "#.#.#."
@@ -371,7 +373,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.#.#."
                "#####."
                "......"),
-    GLYPH('L', "#####."
+    QUORREL_GLYPH('L', "#####."
                "#.###."
                "#.###."
                "#.###."
@@ -379,7 +381,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                "#####."
                "......"),
-    GLYPH('M', "######"
+    QUORREL_GLYPH('M', "######"
                "#.##.#"
                "#....#"
                "#....#"
@@ -387,7 +389,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.##.#"
                "######"
                "......"),
-    GLYPH('N', "######"
+    QUORREL_GLYPH('N', "######"
                "#..#.#"
                "#..#.#"
                "#.#..#"
@@ -395,7 +397,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.##.#"
                "######"
                "......"),
-    GLYPH('O', "#####."
+    QUORREL_GLYPH('O', "#####."
                "#...#."
                "#.#.#."
                "#.#.#."
@@ -403,7 +405,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                "#####."
                "......"),
-    GLYPH('P', "#####."
+    QUORREL_GLYPH('P', "#####."
                "#...#."
                "#.#.#."
                "#...#."
@@ -411,7 +413,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.###."
                "#####."
                "......"),
-    GLYPH('Q', "#####."
+    QUORREL_GLYPH('Q', "#####."
                "#...#."
                "#.#.#."
                "#.#.#."
@@ -419,7 +421,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "###.#."
                "#####."
                "......"),
-    GLYPH('R', "#####."
+    QUORREL_GLYPH('R', "#####."
                "#..##."
                "#.#.#."
                "#..##."
@@ -427,7 +429,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.#.#."
                "#####."
                "......"),
-    GLYPH('S', "#####."
+    QUORREL_GLYPH('S', "#####."
                "##..#."
                "#.###."
                "#...#."
@@ -435,7 +437,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..##."
                "#####."
                "......"),
-    GLYPH('T', "#####."
+    QUORREL_GLYPH('T', "#####."
                "#...#."
                "##.##."
                "##.##."
@@ -443,7 +445,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "##.##."
                "#####."
                "......"),
-    GLYPH('U', "#####."
+    QUORREL_GLYPH('U', "#####."
                "#####."
                "#.#.#."
                "#.#.#."
@@ -451,7 +453,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                "#####."
                "......"),
-    GLYPH('V', "#####."
+    QUORREL_GLYPH('V', "#####."
                "#.#.#."
                "#.#.#."
                "#.#.#."
@@ -459,7 +461,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "##.##."
                "#####."
                "......"),
-    GLYPH('W', "######"
+    QUORREL_GLYPH('W', "######"
                "#.##.#"
                "#.##.#"
                "#....#"
@@ -467,7 +469,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.##.#"
                "######"
                "......"),
-    GLYPH('X', "#####."
+    QUORREL_GLYPH('X', "#####."
                "#.#.#."
                "#.#.#."
                "##.##."
@@ -475,7 +477,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.#.#."
                "#####."
                "......"),
-    GLYPH('Y', "#####."
+    QUORREL_GLYPH('Y', "#####."
                "#.#.#."
                "#.#.#."
                "##.##."
@@ -483,7 +485,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "##.##."
                "#####."
                "......"),
-    GLYPH('Z', "#####."
+    QUORREL_GLYPH('Z', "#####."
                "#...#."
                "###.#."
                "##.##."
@@ -491,7 +493,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                "#####."
                "......"),
-    GLYPH('[', "#####."
+    QUORREL_GLYPH('[', "#####."
                "#...#."
                "#.###."
                "#.###."
@@ -499,7 +501,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.###."
                "#...#."
                "#####."),
-    GLYPH('\\', "#####."
+    QUORREL_GLYPH('\\', "#####."
                 "#.###."
                 "#.###."
                 "##.##."
@@ -507,7 +509,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                 "###.#."
                 "#####."
                 "......"),
-    GLYPH(']', "#####."
+    QUORREL_GLYPH(']', "#####."
                "#...#."
                "###.#."
                "###.#."
@@ -515,7 +517,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "###.#."
                "#...#."
                "#####."),
-    GLYPH('^', "#####."
+    QUORREL_GLYPH('^', "#####."
                "##.##."
                "#.#.#."
                "#####."
@@ -523,7 +525,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('_', "......"
+    QUORREL_GLYPH('_', "......"
                "......"
                "......"
                "......"
@@ -531,7 +533,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "######"
                "#....#"
                "######"),
-    GLYPH('`', "####.."
+    QUORREL_GLYPH('`', "####.."
                "#.##.."
                "##.#.."
                "####.."
@@ -539,7 +541,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('a', "#####."
+    QUORREL_GLYPH('a', "#####."
                "#...#."
                "#.#.#."
                "#...#."
@@ -547,7 +549,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.#.#."
                "#####."
                "......"),
-    GLYPH('b', "#####."
+    QUORREL_GLYPH('b', "#####."
                "#..##."
                "#.#.#."
                "#..##."
@@ -555,7 +557,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..##."
                "#####."
                "......"),
-    GLYPH('c', "#####."
+    QUORREL_GLYPH('c', "#####."
                "##..#."
                "#.###."
                "#.###."
@@ -563,7 +565,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "##..#."
                "#####."
                "......"),
-    GLYPH('d', "#####."
+    QUORREL_GLYPH('d', "#####."
                "#..##."
                "#.#.#."
                "#.#.#."
@@ -571,7 +573,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..##."
                "#####."
                "......"),
-    GLYPH('e', "#####."
+    QUORREL_GLYPH('e', "#####."
                "#...#."
                "#.###."
                "#..##."
@@ -579,7 +581,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                "#####."
                "......"),
-    GLYPH('f', "#####."
+    QUORREL_GLYPH('f', "#####."
                "#...#."
                "#.###."
                "#..##."
@@ -587,7 +589,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.###."
                "#####."
                "......"),
-    GLYPH('g', "#####."
+    QUORREL_GLYPH('g', "#####."
                "##..#."
                "#.###."
                "#.#.#."
@@ -595,7 +597,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "##..#."
                "#####."
                "......"),
-    GLYPH('h', "#####."
+    QUORREL_GLYPH('h', "#####."
                "#.###."
                "#.###."
                "#...#."
@@ -603,7 +605,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.#.#."
                "#####."
                "......"),
-    GLYPH('i', "###..."
+    QUORREL_GLYPH('i', "###..."
                "#.#..."
                "#.#..."
                "#.#..."
@@ -611,7 +613,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.#..."
                "###..."
                "......"),
-    GLYPH('j', "#####."
+    QUORREL_GLYPH('j', "#####."
                "###.#."
                "###.#."
                "###.#."
@@ -619,7 +621,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "##.##."
                "#####."
                "......"),
-    GLYPH('k', "#####."
+    QUORREL_GLYPH('k', "#####."
                "#.###."
                "#.###."
                "#.#.#."
@@ -627,7 +629,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.#.#."
                "#####."
                "......"),
-    GLYPH('l', "#####."
+    QUORREL_GLYPH('l', "#####."
                "#.###."
                "#.###."
                "#.###."
@@ -635,7 +637,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                "#####."
                "......"),
-    GLYPH('m', "######"
+    QUORREL_GLYPH('m', "######"
                "#.##.#"
                "#....#"
                "#....#"
@@ -643,7 +645,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.##.#"
                "######"
                "......"),
-    GLYPH('n', "######"
+    QUORREL_GLYPH('n', "######"
                "#..#.#"
                "#..#.#"
                "#.#..#"
@@ -651,7 +653,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.##.#"
                "######"
                "......"),
-    GLYPH('o', "#####."
+    QUORREL_GLYPH('o', "#####."
                "#...#."
                "#.#.#."
                "#.#.#."
@@ -659,7 +661,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                "#####."
                "......"),
-    GLYPH('p', "#####."
+    QUORREL_GLYPH('p', "#####."
                "#...#."
                "#.#.#."
                "#...#."
@@ -667,7 +669,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.###."
                "#####."
                "......"),
-    GLYPH('q', "#####."
+    QUORREL_GLYPH('q', "#####."
                "#...#."
                "#.#.#."
                "#.#.#."
@@ -675,7 +677,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "###.#."
                "#####."
                "......"),
-    GLYPH('r', "#####."
+    QUORREL_GLYPH('r', "#####."
                "#..##."
                "#.#.#."
                "#..##."
@@ -683,7 +685,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.#.#."
                "#####."
                "......"),
-    GLYPH('s', "#####."
+    QUORREL_GLYPH('s', "#####."
                "##..#."
                "#.###."
                "#...#."
@@ -691,7 +693,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..##."
                "#####."
                "......"),
-    GLYPH('t', "#####."
+    QUORREL_GLYPH('t', "#####."
                "#...#."
                "##.##."
                "##.##."
@@ -699,7 +701,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "##.##."
                "#####."
                "......"),
-    GLYPH('u', "#####."
+    QUORREL_GLYPH('u', "#####."
                "#####."
                "#.#.#."
                "#.#.#."
@@ -707,7 +709,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                "#####."
                "......"),
-    GLYPH('v', "#####."
+    QUORREL_GLYPH('v', "#####."
                "#.#.#."
                "#.#.#."
                "#.#.#."
@@ -715,7 +717,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "##.##."
                "#####."
                "......"),
-    GLYPH('w', "######"
+    QUORREL_GLYPH('w', "######"
                "#.##.#"
                "#.##.#"
                "#....#"
@@ -723,7 +725,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.##.#"
                "######"
                "......"),
-    GLYPH('x', "#####."
+    QUORREL_GLYPH('x', "#####."
                "#.#.#."
                "#.#.#."
                "##.##."
@@ -731,7 +733,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.#.#."
                "#####."
                "......"),
-    GLYPH('y', "#####."
+    QUORREL_GLYPH('y', "#####."
                "#.#.#."
                "#.#.#."
                "##.##."
@@ -739,7 +741,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "##.##."
                "#####."
                "......"),
-    GLYPH('z', "#####."
+    QUORREL_GLYPH('z', "#####."
                "#...#."
                "###.#."
                "##.##."
@@ -747,7 +749,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                "#####."
                "......"),
-    GLYPH('{', "#####."
+    QUORREL_GLYPH('{', "#####."
                "###.#."
                "##.##."
                "#..##."
@@ -755,7 +757,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "##.##."
                "###.#."
                "#####."),
-    GLYPH('|', "###..."
+    QUORREL_GLYPH('|', "###..."
                "#.#..."
                "#.#..."
                "###..."
@@ -763,7 +765,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.#..."
                "#.#..."
                "###..."),
-    GLYPH('}', "#####."
+    QUORREL_GLYPH('}', "#####."
                "#.###."
                "##.##."
                "##..#."
@@ -771,7 +773,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "##.##."
                "#.###."
                "#####."),
-    GLYPH('~', "......"
+    QUORREL_GLYPH('~', "......"
                "######"
                "##.#.#"
                "#.#.##"
@@ -779,7 +781,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH(127, "......"
+    QUORREL_GLYPH(127, "......"
                "......"
                "......"
                "......"
@@ -792,4 +794,6 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
 }  // namespace
 // clang-format on
 
-constinit const uint8_t font_acme_5_outlines[96][6] = FONT_TABLE(kGlyphs);
+constinit const uint8_t font_acme_5_outlines[96][6] = QUORREL_FONT_TABLE(kGlyphs);
+
+}  // namespace quorrel

@@ -7,14 +7,16 @@
 // The small g, q and y part by their tails (g hooks left, q turns right, y
 // is a v on a slanting tail), and the small s has a flat middle bar so that
 // it is not read as the z.
-#include "fonts/fonts.h"
-#include "fonts/glyph_art.h"
+#include <quorrel/fonts/fonts.h>
+#include <quorrel/fonts/glyph_art.h>
+
+namespace quorrel {
 
 // clang-format off
 namespace {
 
 constexpr glyph_art::Table kGlyphs = glyph_art::table({
-    GLYPH(' ', "......"
+    QUORREL_GLYPH(' ', "......"
                "......"
                "......"
                "......"
@@ -22,7 +24,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('!', "......"
+    QUORREL_GLYPH('!', "......"
                "...#.."
                "...#.."
                "...#.."
@@ -30,7 +32,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                "......"
                "......"),
-    GLYPH('"', "......"
+    QUORREL_GLYPH('"', "......"
                "..#.#."
                "..#.#."
                "......"
@@ -38,7 +40,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('#', "......"
+    QUORREL_GLYPH('#', "......"
                ".#..#."
                "######"
                ".#..#."
@@ -46,7 +48,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#..#."
                "......"
                "......"),
-    GLYPH('$', "...#.."
+    QUORREL_GLYPH('$', "...#.."
                "..####"
                ".#.#.."
                "..###."
@@ -54,7 +56,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".####."
                "...#.."
                "......"),
-    GLYPH('%', "......"
+    QUORREL_GLYPH('%', "......"
                "##...#"
                "##..#."
                "...#.."
@@ -62,7 +64,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#..##"
                "......"
                "......"),
-    GLYPH('&', "......"
+    QUORREL_GLYPH('&', "......"
                ".##..."
                "#..#.."
                ".##..#"
@@ -70,7 +72,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".##..#"
                "......"
                "......"),
-    GLYPH('\'', "......"
+    QUORREL_GLYPH('\'', "......"
                 "...#.."
                 "...#.."
                 "......"
@@ -78,7 +80,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                 "......"
                 "......"
                 "......"),
-    GLYPH('(', "....#."
+    QUORREL_GLYPH('(', "....#."
                "...#.."
                "..#..."
                "..#..."
@@ -86,7 +88,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                "...#.."
                "....#."),
-    GLYPH(')', "..#..."
+    QUORREL_GLYPH(')', "..#..."
                "...#.."
                "....#."
                "....#."
@@ -94,7 +96,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "....#."
                "...#.."
                "..#..."),
-    GLYPH('*', "......"
+    QUORREL_GLYPH('*', "......"
                "......"
                ".#.#.#"
                "..###."
@@ -102,7 +104,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('+', "......"
+    QUORREL_GLYPH('+', "......"
                "...#.."
                "...#.."
                ".#####"
@@ -110,7 +112,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                "......"
                "......"),
-    GLYPH(',', "......"
+    QUORREL_GLYPH(',', "......"
                "......"
                "......"
                "......"
@@ -118,7 +120,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                "..#..."
                ".#...."),
-    GLYPH('-', "......"
+    QUORREL_GLYPH('-', "......"
                "......"
                "......"
                "######"
@@ -126,7 +128,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('.', "......"
+    QUORREL_GLYPH('.', "......"
                "......"
                "......"
                "......"
@@ -134,7 +136,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                "......"
                "......"),
-    GLYPH('/', "......"
+    QUORREL_GLYPH('/', "......"
                ".....#"
                "....#."
                "...#.."
@@ -142,7 +144,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                "......"
                "......"),
-    GLYPH('0', "......"
+    QUORREL_GLYPH('0', "......"
                "..###."
                ".#..##"
                ".#.#.#"
@@ -150,7 +152,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..###."
                "......"
                "......"),
-    GLYPH('1', "......"
+    QUORREL_GLYPH('1', "......"
                ".#...."
                "##...."
                ".#...."
@@ -158,7 +160,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                "......"
                "......"),
-    GLYPH('2', "......"
+    QUORREL_GLYPH('2', "......"
                "..###."
                ".#...#"
                "...##."
@@ -166,7 +168,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#####"
                "......"
                "......"),
-    GLYPH('3', "......"
+    QUORREL_GLYPH('3', "......"
                ".###.."
                "....#."
                "..##.."
@@ -174,7 +176,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".###.."
                "......"
                "......"),
-    GLYPH('4', "......"
+    QUORREL_GLYPH('4', "......"
                "....#."
                "...##."
                "..#.#."
@@ -182,7 +184,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "....#."
                "......"
                "......"),
-    GLYPH('5', "......"
+    QUORREL_GLYPH('5', "......"
                ".#####"
                ".#...."
                ".####."
@@ -190,7 +192,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".####."
                "......"
                "......"),
-    GLYPH('6', "......"
+    QUORREL_GLYPH('6', "......"
                "..###."
                ".#...."
                ".####."
@@ -198,7 +200,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..###."
                "......"
                "......"),
-    GLYPH('7', "......"
+    QUORREL_GLYPH('7', "......"
                ".#####"
                ".....#"
                "....#."
@@ -206,7 +208,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                "......"
                "......"),
-    GLYPH('8', "......"
+    QUORREL_GLYPH('8', "......"
                "..###."
                ".#...#"
                "..###."
@@ -214,7 +216,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..###."
                "......"
                "......"),
-    GLYPH('9', "......"
+    QUORREL_GLYPH('9', "......"
                "..###."
                ".#...#"
                "..####"
@@ -222,7 +224,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..###."
                "......"
                "......"),
-    GLYPH(':', "......"
+    QUORREL_GLYPH(':', "......"
                "......"
                "......"
                "...#.."
@@ -230,7 +232,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                "......"
                "......"),
-    GLYPH(';', "......"
+    QUORREL_GLYPH(';', "......"
                "......"
                "......"
                "...#.."
@@ -238,7 +240,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                "..#..."
                "......"),
-    GLYPH('<', "......"
+    QUORREL_GLYPH('<', "......"
                "....#."
                "...#.."
                "..#..."
@@ -246,7 +248,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "....#."
                "......"
                "......"),
-    GLYPH('=', "......"
+    QUORREL_GLYPH('=', "......"
                "......"
                "######"
                "......"
@@ -254,7 +256,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('>', "......"
+    QUORREL_GLYPH('>', "......"
                "..#..."
                "...#.."
                "....#."
@@ -262,7 +264,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                "......"
                "......"),
-    GLYPH('?', "......"
+    QUORREL_GLYPH('?', "......"
                "..###."
                ".....#"
                "...##."
@@ -270,7 +272,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                "......"
                "......"),
-    GLYPH('@', "......"
+    QUORREL_GLYPH('@', "......"
                ".####."
                "#....#"
                "#.##.#"
@@ -278,7 +280,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                ".#####"
                "......"),
-    GLYPH('A', "......"
+    QUORREL_GLYPH('A', "......"
                "..##.."
                ".#..#."
                ".####."
@@ -286,7 +288,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....#"
                "......"
                "......"),
-    GLYPH('B', "......"
+    QUORREL_GLYPH('B', "......"
                ".####."
                ".#...#"
                ".####."
@@ -294,7 +296,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".####."
                "......"
                "......"),
-    GLYPH('C', "......"
+    QUORREL_GLYPH('C', "......"
                "..####"
                ".#...."
                ".#...."
@@ -302,7 +304,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..####"
                "......"
                "......"),
-    GLYPH('D', "......"
+    QUORREL_GLYPH('D', "......"
                ".####."
                ".#...#"
                ".#...#"
@@ -310,7 +312,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".####."
                "......"
                "......"),
-    GLYPH('E', "......"
+    QUORREL_GLYPH('E', "......"
                ".#####"
                ".#...."
                ".####."
@@ -318,7 +320,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#####"
                "......"
                "......"),
-    GLYPH('F', "......"
+    QUORREL_GLYPH('F', "......"
                ".#####"
                ".#...."
                ".####."
@@ -326,7 +328,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                "......"
                "......"),
-    GLYPH('G', "......"
+    QUORREL_GLYPH('G', "......"
                "..####"
                ".#...."
                ".#..##"
@@ -334,7 +336,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..####"
                "......"
                "......"),
-    GLYPH('H', "......"
+    QUORREL_GLYPH('H', "......"
                ".#...#"
                ".#...#"
                ".#####"
@@ -342,7 +344,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...#"
                "......"
                "......"),
-    GLYPH('I', "......"
+    QUORREL_GLYPH('I', "......"
                ".###.."
                "..#..."
                "..#..."
@@ -350,7 +352,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".###.."
                "......"
                "......"),
-    GLYPH('J', "......"
+    QUORREL_GLYPH('J', "......"
                ".....#"
                ".....#"
                ".....#"
@@ -358,7 +360,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..###."
                "......"
                "......"),
-    GLYPH('K', "......"
+    QUORREL_GLYPH('K', "......"
                ".#...#"
                ".#..#."
                ".###.."
@@ -366,7 +368,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...#"
                "......"
                "......"),
-    GLYPH('L', "......"
+    QUORREL_GLYPH('L', "......"
                ".#...."
                ".#...."
                ".#...."
@@ -374,7 +376,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#####"
                "......"
                "......"),
-    GLYPH('M', "......"
+    QUORREL_GLYPH('M', "......"
                ".#...#"
                ".##.##"
                ".#.#.#"
@@ -382,7 +384,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...#"
                "......"
                "......"),
-    GLYPH('N', "......"
+    QUORREL_GLYPH('N', "......"
                "#....#"
                "##...#"
                "#.##.#"
@@ -390,7 +392,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....#"
                "......"
                "......"),
-    GLYPH('O', "......"
+    QUORREL_GLYPH('O', "......"
                "..###."
                ".#...#"
                ".#...#"
@@ -398,7 +400,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..###."
                "......"
                "......"),
-    GLYPH('P', "......"
+    QUORREL_GLYPH('P', "......"
                ".####."
                ".#...#"
                ".####."
@@ -406,7 +408,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                "......"
                "......"),
-    GLYPH('Q', "......"
+    QUORREL_GLYPH('Q', "......"
                "..###."
                ".#...#"
                ".#...#"
@@ -414,7 +416,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..##.#"
                "......"
                "......"),
-    GLYPH('R', "......"
+    QUORREL_GLYPH('R', "......"
                ".####."
                ".#...#"
                ".####."
@@ -422,7 +424,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...#"
                "......"
                "......"),
-    GLYPH('S', "......"
+    QUORREL_GLYPH('S', "......"
                "..####"
                ".#...."
                "..###."
@@ -430,7 +432,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".####."
                "......"
                "......"),
-    GLYPH('T', "......"
+    QUORREL_GLYPH('T', "......"
                ".#####"
                "...#.."
                "...#.."
@@ -438,7 +440,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                "......"
                "......"),
-    GLYPH('U', "......"
+    QUORREL_GLYPH('U', "......"
                ".#...#"
                ".#...#"
                ".#...#"
@@ -446,7 +448,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..###."
                "......"
                "......"),
-    GLYPH('V', "......"
+    QUORREL_GLYPH('V', "......"
                ".#..#."
                ".#..#."
                ".#..#."
@@ -454,7 +456,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..##.."
                "......"
                "......"),
-    GLYPH('W', "......"
+    QUORREL_GLYPH('W', "......"
                ".#...#"
                ".#...#"
                ".#.#.#"
@@ -462,7 +464,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...#"
                "......"
                "......"),
-    GLYPH('X', "......"
+    QUORREL_GLYPH('X', "......"
                "#....#"
                ".#..#."
                "..##.."
@@ -470,7 +472,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....#"
                "......"
                "......"),
-    GLYPH('Y', "......"
+    QUORREL_GLYPH('Y', "......"
                ".#...#"
                "..#.#."
                "...#.."
@@ -478,7 +480,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                "......"
                "......"),
-    GLYPH('Z', "......"
+    QUORREL_GLYPH('Z', "......"
                ".#####"
                "....#."
                "...#.."
@@ -486,7 +488,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#####"
                "......"
                "......"),
-    GLYPH('[', "..###."
+    QUORREL_GLYPH('[', "..###."
                "..#..."
                "..#..."
                "..#..."
@@ -494,7 +496,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                "..#..."
                "..###."),
-    GLYPH('\\', "......"
+    QUORREL_GLYPH('\\', "......"
                 ".#...."
                 "..#..."
                 "...#.."
@@ -502,7 +504,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                 ".....#"
                 "......"
                 "......"),
-    GLYPH(']', "..###."
+    QUORREL_GLYPH(']', "..###."
                "....#."
                "....#."
                "....#."
@@ -510,7 +512,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "....#."
                "....#."
                "..###."),
-    GLYPH('^', "......"
+    QUORREL_GLYPH('^', "......"
                "...#.."
                "..#.#."
                ".#...#"
@@ -518,7 +520,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('_', "......"
+    QUORREL_GLYPH('_', "......"
                "......"
                "......"
                "......"
@@ -526,7 +528,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "######"),
-    GLYPH('`', "......"
+    QUORREL_GLYPH('`', "......"
                "...#.."
                "...#.."
                "......"
@@ -534,7 +536,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('a', "......"
+    QUORREL_GLYPH('a', "......"
                "......"
                "......"
                "..###."
@@ -542,7 +544,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..###."
                "......"
                "......"),
-    GLYPH('b', "......"
+    QUORREL_GLYPH('b', "......"
                ".#...."
                ".#...."
                ".###.."
@@ -550,7 +552,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".###.."
                "......"
                "......"),
-    GLYPH('c', "......"
+    QUORREL_GLYPH('c', "......"
                "......"
                "......"
                "..###."
@@ -558,7 +560,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..###."
                "......"
                "......"),
-    GLYPH('d', "......"
+    QUORREL_GLYPH('d', "......"
                "....#."
                "....#."
                "..###."
@@ -566,7 +568,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..###."
                "......"
                "......"),
-    GLYPH('e', "......"
+    QUORREL_GLYPH('e', "......"
                "......"
                "......"
                "..##.."
@@ -574,7 +576,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".####."
                ".#...."
                "..###."),
-    GLYPH('f', "......"
+    QUORREL_GLYPH('f', "......"
                "......"
                "......"
                "...##."
@@ -582,7 +584,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".###.."
                "..#..."
                "..#..."),
-    GLYPH('g', "......"
+    QUORREL_GLYPH('g', "......"
                "......"
                "......"
                "..###."
@@ -590,7 +592,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..###."
                "....#."
                ".###.."),
-    GLYPH('h', "......"
+    QUORREL_GLYPH('h', "......"
                "......"
                ".#...."
                ".###.."
@@ -598,7 +600,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#..#."
                "......"
                "......"),
-    GLYPH('i', "......"
+    QUORREL_GLYPH('i', "......"
                "..#..."
                "......"
                ".##..."
@@ -606,7 +608,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".###.."
                "......"
                "......"),
-    GLYPH('j', "......"
+    QUORREL_GLYPH('j', "......"
                "......"
                "......"
                "...#.."
@@ -614,7 +616,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                "...#.."
                ".##..."),
-    GLYPH('k', "......"
+    QUORREL_GLYPH('k', "......"
                ".#...."
                ".#...."
                ".#..#."
@@ -622,7 +624,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#..#."
                "......"
                "......"),
-    GLYPH('l', "......"
+    QUORREL_GLYPH('l', "......"
                ".##..."
                "..#..."
                "..#..."
@@ -630,7 +632,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..##.."
                "......"
                "......"),
-    GLYPH('m', "......"
+    QUORREL_GLYPH('m', "......"
                "......"
                "......"
                ".####."
@@ -638,7 +640,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#.#.#"
                "......"
                "......"),
-    GLYPH('n', "......"
+    QUORREL_GLYPH('n', "......"
                "......"
                "......"
                ".###.."
@@ -646,7 +648,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#..#."
                "......"
                "......"),
-    GLYPH('o', "......"
+    QUORREL_GLYPH('o', "......"
                "......"
                "......"
                "..##.."
@@ -654,7 +656,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..##.."
                "......"
                "......"),
-    GLYPH('p', "......"
+    QUORREL_GLYPH('p', "......"
                "......"
                "......"
                ".###.."
@@ -662,7 +664,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".###.."
                ".#...."
                ".#...."),
-    GLYPH('q', "......"
+    QUORREL_GLYPH('q', "......"
                "......"
                "......"
                "..###."
@@ -670,7 +672,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..###."
                "....#."
                "....##"),
-    GLYPH('r', "......"
+    QUORREL_GLYPH('r', "......"
                "......"
                "......"
                ".#.##."
@@ -678,7 +680,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                "......"
                "......"),
-    GLYPH('s', "......"
+    QUORREL_GLYPH('s', "......"
                "......"
                "......"
                ".####."
@@ -686,7 +688,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".####."
                "....#."
                ".####."),
-    GLYPH('t', "......"
+    QUORREL_GLYPH('t', "......"
                "..#..."
                "..#..."
                ".####."
@@ -694,7 +696,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...##."
                "......"
                "......"),
-    GLYPH('u', "......"
+    QUORREL_GLYPH('u', "......"
                "......"
                "......"
                ".#..#."
@@ -702,7 +704,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..###."
                "......"
                "......"),
-    GLYPH('v', "......"
+    QUORREL_GLYPH('v', "......"
                "......"
                "......"
                ".#...#"
@@ -710,7 +712,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                "......"
                "......"),
-    GLYPH('w', "......"
+    QUORREL_GLYPH('w', "......"
                "......"
                "......"
                ".#...#"
@@ -718,7 +720,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#.#."
                "......"
                "......"),
-    GLYPH('x', "......"
+    QUORREL_GLYPH('x', "......"
                "......"
                "......"
                "##..##"
@@ -726,7 +728,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "##..##"
                "......"
                "......"),
-    GLYPH('y', "......"
+    QUORREL_GLYPH('y', "......"
                "......"
                "......"
                ".#..#."
@@ -734,7 +736,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..##.."
                "..#..."
                ".#...."),
-    GLYPH('z', "......"
+    QUORREL_GLYPH('z', "......"
                "......"
                "......"
                ".####."
@@ -742,7 +744,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                "..#..."
                ".####."),
-    GLYPH('{', "...##."
+    QUORREL_GLYPH('{', "...##."
                "...#.."
                "...#.."
                "..#..."
@@ -750,7 +752,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                "...#.."
                "...##."),
-    GLYPH('|', "...#.."
+    QUORREL_GLYPH('|', "...#.."
                "...#.."
                "...#.."
                "...#.."
@@ -758,7 +760,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                "...#.."
                "...#.."),
-    GLYPH('}', "..##.."
+    QUORREL_GLYPH('}', "..##.."
                "...#.."
                "...#.."
                "....#."
@@ -766,7 +768,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                "...#.."
                "..##.."),
-    GLYPH('~', "......"
+    QUORREL_GLYPH('~', "......"
                "......"
                "......"
                "......"
@@ -774,7 +776,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH(127, "......"
+    QUORREL_GLYPH(127, "......"
                "......"
                "......"
                "......"
@@ -787,4 +789,6 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
 }  // namespace
 // clang-format on
 
-constinit const uint8_t font_aztech[96][6] = FONT_TABLE(kGlyphs);
+constinit const uint8_t font_aztech[96][6] = QUORREL_FONT_TABLE(kGlyphs);
+
+}  // namespace quorrel

@@ -3,14 +3,16 @@
 // X, 0 and 7 take all six); lower case keeps within rows 2-6, so g, j, p, q
 // and y ride high with short tails. Only "$", "," and ";" reach row 7.
 // Repeated glyph: the grave accent has the straight tick of the apostrophe.
-#include "fonts/fonts.h"
-#include "fonts/glyph_art.h"
+#include <quorrel/fonts/fonts.h>
+#include <quorrel/fonts/glyph_art.h>
+
+namespace quorrel {
 
 // clang-format off
 namespace {
 
 constexpr glyph_art::Table kGlyphs = glyph_art::table({
-    GLYPH(' ', "......"
+    QUORREL_GLYPH(' ', "......"
                "......"
                "......"
                "......"
@@ -18,7 +20,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('!', "......"
+    QUORREL_GLYPH('!', "......"
                "..#..."
                "..#..."
                "..#..."
@@ -26,7 +28,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "..#..."
                "......"),
-    GLYPH('"', "......"
+    QUORREL_GLYPH('"', "......"
                ".#.#.."
                ".#.#.."
                "......"
@@ -34,7 +36,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('#', "......"
+    QUORREL_GLYPH('#', "......"
                "......"
                ".#.#.."
                "#####."
@@ -42,7 +44,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#####."
                ".#.#.."
                "......"),
-    GLYPH('$', "......"
+    QUORREL_GLYPH('$', "......"
                "..#..."
                ".####."
                "#.#..."
@@ -50,7 +52,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#.#."
                "####.."
                "..#..."),
-    GLYPH('%', "......"
+    QUORREL_GLYPH('%', "......"
                "......"
                "##..#."
                "##.#.."
@@ -58,7 +60,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#.##."
                "#..##."
                "......"),
-    GLYPH('&', "......"
+    QUORREL_GLYPH('&', "......"
                ".##..."
                "#..#.."
                ".##..."
@@ -66,7 +68,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                ".##.#."
                "......"),
-    GLYPH('\'', "......"
+    QUORREL_GLYPH('\'', "......"
                 "..#..."
                 "..#..."
                 "......"
@@ -74,7 +76,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                 "......"
                 "......"
                 "......"),
-    GLYPH('(', "......"
+    QUORREL_GLYPH('(', "......"
                "...#.."
                "..#..."
                "..#..."
@@ -82,7 +84,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                "...#.."
                "......"),
-    GLYPH(')', "......"
+    QUORREL_GLYPH(')', "......"
                ".#...."
                "..#..."
                "..#..."
@@ -90,7 +92,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                ".#...."
                "......"),
-    GLYPH('*', "......"
+    QUORREL_GLYPH('*', "......"
                "......"
                "..#..."
                "#.#.#."
@@ -98,7 +100,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.#.#."
                "..#..."
                "......"),
-    GLYPH('+', "......"
+    QUORREL_GLYPH('+', "......"
                "......"
                "..#..."
                "..#..."
@@ -106,7 +108,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                "..#..."
                "......"),
-    GLYPH(',', "......"
+    QUORREL_GLYPH(',', "......"
                "......"
                "......"
                "......"
@@ -114,7 +116,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".##..."
                "..#..."
                ".#...."),
-    GLYPH('-', "......"
+    QUORREL_GLYPH('-', "......"
                "......"
                "......"
                "......"
@@ -122,7 +124,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('.', "......"
+    QUORREL_GLYPH('.', "......"
                "......"
                "......"
                "......"
@@ -130,7 +132,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".##..."
                ".##..."
                "......"),
-    GLYPH('/', "......"
+    QUORREL_GLYPH('/', "......"
                "......"
                "....#."
                "...#.."
@@ -138,7 +140,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                "#....."
                "......"),
-    GLYPH('0', "......"
+    QUORREL_GLYPH('0', "......"
                ".####."
                "#...##"
                "#..#.#"
@@ -146,7 +148,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "##...#"
                ".####."
                "......"),
-    GLYPH('1', "......"
+    QUORREL_GLYPH('1', "......"
                "..#..."
                ".##..."
                "..#..."
@@ -154,7 +156,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                ".###.."
                "......"),
-    GLYPH('2', "......"
+    QUORREL_GLYPH('2', "......"
                ".###.."
                "#...#."
                "....#."
@@ -162,7 +164,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                "#####."
                "......"),
-    GLYPH('3', "......"
+    QUORREL_GLYPH('3', "......"
                "####.."
                "....#."
                ".###.."
@@ -170,7 +172,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "....#."
                "####.."
                "......"),
-    GLYPH('4', "......"
+    QUORREL_GLYPH('4', "......"
                "...#.."
                "..##.."
                ".#.#.."
@@ -178,7 +180,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#####."
                "...#.."
                "......"),
-    GLYPH('5', "......"
+    QUORREL_GLYPH('5', "......"
                "#####."
                "#....."
                "####.."
@@ -186,7 +188,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "....#."
                "####.."
                "......"),
-    GLYPH('6', "......"
+    QUORREL_GLYPH('6', "......"
                ".###.."
                "#....."
                "####.."
@@ -194,7 +196,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                ".###.."
                "......"),
-    GLYPH('7', "......"
+    QUORREL_GLYPH('7', "......"
                "######"
                ".....#"
                "....#."
@@ -202,7 +204,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                "..#..."
                "......"),
-    GLYPH('8', "......"
+    QUORREL_GLYPH('8', "......"
                ".###.."
                "#...#."
                ".###.."
@@ -210,7 +212,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                ".###.."
                "......"),
-    GLYPH('9', "......"
+    QUORREL_GLYPH('9', "......"
                ".###.."
                "#...#."
                "#...#."
@@ -218,7 +220,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "....#."
                ".###.."
                "......"),
-    GLYPH(':', "......"
+    QUORREL_GLYPH(':', "......"
                "......"
                ".##..."
                ".##..."
@@ -226,7 +228,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".##..."
                ".##..."
                "......"),
-    GLYPH(';', "......"
+    QUORREL_GLYPH(';', "......"
                "......"
                ".##..."
                ".##..."
@@ -234,7 +236,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".##..."
                "..#..."
                ".#...."),
-    GLYPH('<', "......"
+    QUORREL_GLYPH('<', "......"
                "......"
                "...#.."
                "..#..."
@@ -242,7 +244,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                "...#.."
                "......"),
-    GLYPH('=', "......"
+    QUORREL_GLYPH('=', "......"
                "......"
                "......"
                "#####."
@@ -250,7 +252,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#####."
                "......"
                "......"),
-    GLYPH('>', "......"
+    QUORREL_GLYPH('>', "......"
                "......"
                ".#...."
                "..#..."
@@ -258,7 +260,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                ".#...."
                "......"),
-    GLYPH('?', "......"
+    QUORREL_GLYPH('?', "......"
                ".###.."
                "#...#."
                "...#.."
@@ -266,7 +268,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "..#..."
                "......"),
-    GLYPH('@', "......"
+    QUORREL_GLYPH('@', "......"
                ".###.."
                "#...#."
                "#.###."
@@ -274,7 +276,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                ".####."
                "......"),
-    GLYPH('A', "......"
+    QUORREL_GLYPH('A', "......"
                ".###.."
                "#...#."
                "#...#."
@@ -282,7 +284,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                "#...#."
                "......"),
-    GLYPH('B', "......"
+    QUORREL_GLYPH('B', "......"
                "####.."
                "#...#."
                "####.."
@@ -290,7 +292,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                "####.."
                "......"),
-    GLYPH('C', "......"
+    QUORREL_GLYPH('C', "......"
                ".####."
                "#....."
                "#....."
@@ -298,7 +300,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                ".####."
                "......"),
-    GLYPH('D', "......"
+    QUORREL_GLYPH('D', "......"
                "####.."
                "#...#."
                "#...#."
@@ -306,7 +308,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                "####.."
                "......"),
-    GLYPH('E', "......"
+    QUORREL_GLYPH('E', "......"
                "#####."
                "#....."
                "####.."
@@ -314,7 +316,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                "#####."
                "......"),
-    GLYPH('F', "......"
+    QUORREL_GLYPH('F', "......"
                "#####."
                "#....."
                "####.."
@@ -322,7 +324,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                "#....."
                "......"),
-    GLYPH('G', "......"
+    QUORREL_GLYPH('G', "......"
                ".####."
                "#....."
                "#....."
@@ -330,7 +332,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                ".####."
                "......"),
-    GLYPH('H', "......"
+    QUORREL_GLYPH('H', "......"
                "#...#."
                "#...#."
                "#####."
@@ -338,7 +340,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                "#...#."
                "......"),
-    GLYPH('I', "......"
+    QUORREL_GLYPH('I', "......"
                ".###.."
                "..#..."
                "..#..."
@@ -346,7 +348,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                ".###.."
                "......"),
-    GLYPH('J', "......"
+    QUORREL_GLYPH('J', "......"
                "..###."
                "...#.."
                "...#.."
@@ -354,7 +356,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                ".##..."
                "......"),
-    GLYPH('K', "......"
+    QUORREL_GLYPH('K', "......"
                "#...#."
                "#..#.."
                "###..."
@@ -362,7 +364,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                "#...#."
                "......"),
-    GLYPH('L', "......"
+    QUORREL_GLYPH('L', "......"
                "#....."
                "#....."
                "#....."
@@ -370,7 +372,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                "#####."
                "......"),
-    GLYPH('M', "......"
+    QUORREL_GLYPH('M', "......"
                "#....#"
                "##..##"
                "#.##.#"
@@ -378,7 +380,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....#"
                "#....#"
                "......"),
-    GLYPH('N', "......"
+    QUORREL_GLYPH('N', "......"
                "#...#."
                "##..#."
                "#.#.#."
@@ -386,7 +388,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..##."
                "#...#."
                "......"),
-    GLYPH('O', "......"
+    QUORREL_GLYPH('O', "......"
                ".####."
                "#....#"
                "#....#"
@@ -394,7 +396,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....#"
                ".####."
                "......"),
-    GLYPH('P', "......"
+    QUORREL_GLYPH('P', "......"
                "####.."
                "#...#."
                "#...#."
@@ -402,7 +404,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                "#....."
                "......"),
-    GLYPH('Q', "......"
+    QUORREL_GLYPH('Q', "......"
                ".####."
                "#....#"
                "#....#"
@@ -410,7 +412,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                ".###.#"
                "......"),
-    GLYPH('R', "......"
+    QUORREL_GLYPH('R', "......"
                "####.."
                "#...#."
                "#...#."
@@ -418,7 +420,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                "#...#."
                "......"),
-    GLYPH('S', "......"
+    QUORREL_GLYPH('S', "......"
                ".####."
                "#....."
                ".###.."
@@ -426,7 +428,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "....#."
                "####.."
                "......"),
-    GLYPH('T', "......"
+    QUORREL_GLYPH('T', "......"
                "#####."
                "..#..."
                "..#..."
@@ -434,7 +436,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                "..#..."
                "......"),
-    GLYPH('U', "......"
+    QUORREL_GLYPH('U', "......"
                "#...#."
                "#...#."
                "#...#."
@@ -442,7 +444,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                ".###.."
                "......"),
-    GLYPH('V', "......"
+    QUORREL_GLYPH('V', "......"
                "#...#."
                "#...#."
                "#...#."
@@ -450,7 +452,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#.#.."
                "..#..."
                "......"),
-    GLYPH('W', "......"
+    QUORREL_GLYPH('W', "......"
                "#....#"
                "#....#"
                "#....#"
@@ -458,7 +460,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "##..##"
                "#....#"
                "......"),
-    GLYPH('X', "......"
+    QUORREL_GLYPH('X', "......"
                "#....#"
                ".#..#."
                "..##.."
@@ -466,7 +468,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#..#."
                "#....#"
                "......"),
-    GLYPH('Y', "......"
+    QUORREL_GLYPH('Y', "......"
                "#...#."
                "#...#."
                ".#.#.."
@@ -474,7 +476,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                "..#..."
                "......"),
-    GLYPH('Z', "......"
+    QUORREL_GLYPH('Z', "......"
                "#####."
                "....#."
                "...#.."
@@ -482,7 +484,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                "#####."
                "......"),
-    GLYPH('[', "......"
+    QUORREL_GLYPH('[', "......"
                ".###.."
                ".#...."
                ".#...."
@@ -490,7 +492,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                ".###.."
                "......"),
-    GLYPH('\\', "......"
+    QUORREL_GLYPH('\\', "......"
                 "......"
                 "#....."
                 ".#...."
@@ -498,7 +500,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                 "...#.."
                 "....#."
                 "......"),
-    GLYPH(']', "......"
+    QUORREL_GLYPH(']', "......"
                ".###.."
                "...#.."
                "...#.."
@@ -506,7 +508,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                ".###.."
                "......"),
-    GLYPH('^', "......"
+    QUORREL_GLYPH('^', "......"
                "..#..."
                ".#.#.."
                "#...#."
@@ -514,7 +516,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('_', "......"
+    QUORREL_GLYPH('_', "......"
                "......"
                "......"
                "......"
@@ -522,7 +524,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "######"
                "......"),
-    GLYPH('`', "......"
+    QUORREL_GLYPH('`', "......"
                "..#..."
                "..#..."
                "......"
@@ -530,7 +532,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('a', "......"
+    QUORREL_GLYPH('a', "......"
                "......"
                "......"
                ".###.."
@@ -538,7 +540,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                ".####."
                "......"),
-    GLYPH('b', "......"
+    QUORREL_GLYPH('b', "......"
                "......"
                "#....."
                "####.."
@@ -546,7 +548,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                "####.."
                "......"),
-    GLYPH('c', "......"
+    QUORREL_GLYPH('c', "......"
                "......"
                "......"
                ".###.."
@@ -554,7 +556,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                ".###.."
                "......"),
-    GLYPH('d', "......"
+    QUORREL_GLYPH('d', "......"
                "......"
                "....#."
                ".####."
@@ -562,7 +564,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                ".####."
                "......"),
-    GLYPH('e', "......"
+    QUORREL_GLYPH('e', "......"
                "......"
                "......"
                ".###.."
@@ -570,7 +572,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                ".####."
                "......"),
-    GLYPH('f', "......"
+    QUORREL_GLYPH('f', "......"
                "......"
                "..##.."
                ".#...."
@@ -578,7 +580,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                ".#...."
                "......"),
-    GLYPH('g', "......"
+    QUORREL_GLYPH('g', "......"
                "......"
                ".####."
                "#...#."
@@ -586,7 +588,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "....#."
                ".###.."
                "......"),
-    GLYPH('h', "......"
+    QUORREL_GLYPH('h', "......"
                "......"
                "#....."
                "####.."
@@ -594,7 +596,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                "#...#."
                "......"),
-    GLYPH('i', "......"
+    QUORREL_GLYPH('i', "......"
                "......"
                "..#..."
                "......"
@@ -602,7 +604,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                ".###.."
                "......"),
-    GLYPH('j', "......"
+    QUORREL_GLYPH('j', "......"
                "......"
                "...#.."
                "......"
@@ -610,7 +612,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                ".##..."
                "......"),
-    GLYPH('k', "......"
+    QUORREL_GLYPH('k', "......"
                "......"
                "#....."
                "#..#.."
@@ -618,7 +620,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#..#.."
                "#...#."
                "......"),
-    GLYPH('l', "......"
+    QUORREL_GLYPH('l', "......"
                "......"
                ".##..."
                "..#..."
@@ -626,7 +628,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                ".###.."
                "......"),
-    GLYPH('m', "......"
+    QUORREL_GLYPH('m', "......"
                "......"
                "......"
                "####.."
@@ -634,7 +636,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.#.#."
                "#.#.#."
                "......"),
-    GLYPH('n', "......"
+    QUORREL_GLYPH('n', "......"
                "......"
                "......"
                "####.."
@@ -642,7 +644,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                "#...#."
                "......"),
-    GLYPH('o', "......"
+    QUORREL_GLYPH('o', "......"
                "......"
                "......"
                ".###.."
@@ -650,7 +652,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                ".###.."
                "......"),
-    GLYPH('p', "......"
+    QUORREL_GLYPH('p', "......"
                "......"
                "####.."
                "#...#."
@@ -658,7 +660,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                "#....."
                "......"),
-    GLYPH('q', "......"
+    QUORREL_GLYPH('q', "......"
                "......"
                ".####."
                "#...#."
@@ -666,7 +668,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "....#."
                "....#."
                "......"),
-    GLYPH('r', "......"
+    QUORREL_GLYPH('r', "......"
                "......"
                "......"
                "#.##.."
@@ -674,7 +676,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#....."
                "#....."
                "......"),
-    GLYPH('s', "......"
+    QUORREL_GLYPH('s', "......"
                "......"
                "......"
                ".####."
@@ -682,7 +684,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...##."
                "####.."
                "......"),
-    GLYPH('t', "......"
+    QUORREL_GLYPH('t', "......"
                "......"
                ".#...."
                "####.."
@@ -690,7 +692,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                "..##.."
                "......"),
-    GLYPH('u', "......"
+    QUORREL_GLYPH('u', "......"
                "......"
                "......"
                "#...#."
@@ -698,7 +700,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#...#."
                ".####."
                "......"),
-    GLYPH('v', "......"
+    QUORREL_GLYPH('v', "......"
                "......"
                "......"
                "#...#."
@@ -706,7 +708,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#.#.."
                "..#..."
                "......"),
-    GLYPH('w', "......"
+    QUORREL_GLYPH('w', "......"
                "......"
                "......"
                "#...#."
@@ -714,7 +716,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "#.#.#."
                ".#.#.."
                "......"),
-    GLYPH('x', "......"
+    QUORREL_GLYPH('x', "......"
                "......"
                "......"
                "#..#.."
@@ -722,7 +724,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".##..."
                "#..#.."
                "......"),
-    GLYPH('y', "......"
+    QUORREL_GLYPH('y', "......"
                "......"
                "#...#."
                "#...#."
@@ -730,7 +732,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "....#."
                ".###.."
                "......"),
-    GLYPH('z', "......"
+    QUORREL_GLYPH('z', "......"
                "......"
                "......"
                "####.."
@@ -738,7 +740,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                "####.."
                "......"),
-    GLYPH('{', "......"
+    QUORREL_GLYPH('{', "......"
                "..##.."
                "..#..."
                ".#...."
@@ -746,7 +748,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                "..##.."
                "......"),
-    GLYPH('|', "......"
+    QUORREL_GLYPH('|', "......"
                "..#..."
                "..#..."
                "..#..."
@@ -754,7 +756,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                "..#..."
                "......"),
-    GLYPH('}', "......"
+    QUORREL_GLYPH('}', "......"
                ".##..."
                "..#..."
                "...#.."
@@ -762,7 +764,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                ".##..."
                "......"),
-    GLYPH('~', "......"
+    QUORREL_GLYPH('~', "......"
                "......"
                "......"
                ".##.#."
@@ -770,7 +772,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH(127, "......"
+    QUORREL_GLYPH(127, "......"
                "......"
                "......"
                "......"
@@ -783,4 +785,6 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
 }  // namespace
 // clang-format on
 
-constinit const uint8_t font_crackers[96][6] = FONT_TABLE(kGlyphs);
+constinit const uint8_t font_crackers[96][6] = QUORREL_FONT_TABLE(kGlyphs);
+
+}  // namespace quorrel

@@ -1,5 +1,7 @@
 // The list of built-in fonts by name.
-#include "fonts/fonts.h"
+#include <quorrel/fonts/fonts.h>
+
+namespace quorrel {
 
 std::span<const NamedFont> builtin_fonts() {
     static const NamedFont fonts[] = {
@@ -13,3 +15,5 @@ std::span<const NamedFont> builtin_fonts() {
     };
     return fonts;
 }
+
+}  // namespace quorrel

@@ -5,14 +5,16 @@
 // The small j keeps its dot inside its three-row body (it may not rise), the
 // l is a plain stroke turning at its foot and the 1 has a long flag, so the
 // three stay apart; the small g closes its tail so it is not the 9.
-#include "fonts/fonts.h"
-#include "fonts/glyph_art.h"
+#include <quorrel/fonts/fonts.h>
+#include <quorrel/fonts/glyph_art.h>
+
+namespace quorrel {
 
 // clang-format off
 namespace {
 
 constexpr glyph_art::Table kGlyphs = glyph_art::table({
-    GLYPH(' ', "......"
+    QUORREL_GLYPH(' ', "......"
                "......"
                "......"
                "......"
@@ -20,7 +22,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('!', "......"
+    QUORREL_GLYPH('!', "......"
                "...#.."
                "...#.."
                "...#.."
@@ -28,7 +30,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "...#.."
                "......"),
-    GLYPH('"', "......"
+    QUORREL_GLYPH('"', "......"
                "..#.#."
                "..#.#."
                "......"
@@ -36,7 +38,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('#', "......"
+    QUORREL_GLYPH('#', "......"
                "..#.#."
                ".#####"
                "..#.#."
@@ -44,7 +46,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#####"
                "..#.#."
                "......"),
-    GLYPH('$', "...#.."
+    QUORREL_GLYPH('$', "...#.."
                "..####"
                ".#.#.."
                "..###."
@@ -52,7 +54,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.#"
                ".####."
                "...#.."),
-    GLYPH('%', "......"
+    QUORREL_GLYPH('%', "......"
                "..#.#."
                ".#####"
                "..#.#."
@@ -60,7 +62,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#####"
                "..#.#."
                "......"),
-    GLYPH('&', "......"
+    QUORREL_GLYPH('&', "......"
                "..##.."
                ".#..#."
                "..##.."
@@ -68,7 +70,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#..#."
                "..##.#"
                "......"),
-    GLYPH('\'', "......"
+    QUORREL_GLYPH('\'', "......"
                 "...#.."
                 "...#.."
                 "......"
@@ -76,7 +78,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                 "......"
                 "......"
                 "......"),
-    GLYPH('(', "....#."
+    QUORREL_GLYPH('(', "....#."
                "...#.."
                "..#..."
                "..#..."
@@ -84,7 +86,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                "...#.."
                "....#."),
-    GLYPH(')', "..#..."
+    QUORREL_GLYPH(')', "..#..."
                "...#.."
                "....#."
                "....#."
@@ -92,7 +94,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "....#."
                "...#.."
                "..#..."),
-    GLYPH('*', "......"
+    QUORREL_GLYPH('*', "......"
                "......"
                "...#.."
                ".#.#.#"
@@ -100,7 +102,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#.#.#"
                "...#.."
                "......"),
-    GLYPH('+', "......"
+    QUORREL_GLYPH('+', "......"
                "......"
                "..#..."
                "..#..."
@@ -108,7 +110,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                "..#..."
                "......"),
-    GLYPH(',', "......"
+    QUORREL_GLYPH(',', "......"
                "......"
                "......"
                "......"
@@ -116,7 +118,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                "...#.."
                "..#..."),
-    GLYPH('-', "......"
+    QUORREL_GLYPH('-', "......"
                "......"
                "......"
                "......"
@@ -124,7 +126,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                "......"),
-    GLYPH('.', "......"
+    QUORREL_GLYPH('.', "......"
                "......"
                "......"
                "......"
@@ -132,7 +134,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "...#.."
                "......"),
-    GLYPH('/', ".....#"
+    QUORREL_GLYPH('/', ".....#"
                "....#."
                "....#."
                "...#.."
@@ -140,7 +142,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                "..#..."
                ".#...."),
-    GLYPH('0', "......"
+    QUORREL_GLYPH('0', "......"
                "..##.."
                ".#..#."
                ".#..#."
@@ -148,7 +150,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#..#."
                "..##.."
                "......"),
-    GLYPH('1', "......"
+    QUORREL_GLYPH('1', "......"
                "...#.."
                "..##.."
                ".#.#.."
@@ -156,7 +158,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                "..###."
                "......"),
-    GLYPH('2', "......"
+    QUORREL_GLYPH('2', "......"
                "..##.."
                ".#..#."
                "....#."
@@ -164,7 +166,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                ".####."
                "......"),
-    GLYPH('3', "......"
+    QUORREL_GLYPH('3', "......"
                ".###.."
                "....#."
                "..##.."
@@ -172,7 +174,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "....#."
                ".###.."
                "......"),
-    GLYPH('4', "......"
+    QUORREL_GLYPH('4', "......"
                "....#."
                "...##."
                "..#.#."
@@ -180,7 +182,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".####."
                "....#."
                "......"),
-    GLYPH('5', "......"
+    QUORREL_GLYPH('5', "......"
                ".####."
                ".#...."
                ".###.."
@@ -188,7 +190,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "....#."
                ".###.."
                "......"),
-    GLYPH('6', "......"
+    QUORREL_GLYPH('6', "......"
                "..##.."
                ".#...."
                ".###.."
@@ -196,7 +198,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#..#."
                "..##.."
                "......"),
-    GLYPH('7', "......"
+    QUORREL_GLYPH('7', "......"
                ".####."
                "....#."
                "...#.."
@@ -204,7 +206,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                "..#..."
                "......"),
-    GLYPH('8', "......"
+    QUORREL_GLYPH('8', "......"
                "..##.."
                ".#..#."
                "..##.."
@@ -212,7 +214,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#..#."
                "..##.."
                "......"),
-    GLYPH('9', "......"
+    QUORREL_GLYPH('9', "......"
                "..##.."
                ".#..#."
                ".#..#."
@@ -220,7 +222,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "....#."
                "..##.."
                "......"),
-    GLYPH(':', "......"
+    QUORREL_GLYPH(':', "......"
                "......"
                "......"
                "...#.."
@@ -228,7 +230,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "...#.."
                "......"),
-    GLYPH(';', "......"
+    QUORREL_GLYPH(';', "......"
                "......"
                "......"
                "...#.."
@@ -236,7 +238,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "...#.."
                "..#..."),
-    GLYPH('<', "......"
+    QUORREL_GLYPH('<', "......"
                "..#.#."
                ".#####"
                "..#.#."
@@ -244,7 +246,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#####"
                "..#.#."
                "......"),
-    GLYPH('=', "......"
+    QUORREL_GLYPH('=', "......"
                "......"
                "......"
                ".####."
@@ -252,7 +254,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".####."
                "......"
                "......"),
-    GLYPH('>', "......"
+    QUORREL_GLYPH('>', "......"
                "..#.#."
                ".#####"
                "..#.#."
@@ -260,7 +262,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#####"
                "..#.#."
                "......"),
-    GLYPH('?', "......"
+    QUORREL_GLYPH('?', "......"
                "..###."
                ".#...#"
                "....#."
@@ -268,7 +270,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "...#.."
                "......"),
-    GLYPH('@', "......"
+    QUORREL_GLYPH('@', "......"
                "..###."
                ".#...#"
                ".#.###"
@@ -276,7 +278,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#..##"
                "..###."
                "......"),
-    GLYPH('A', "......"
+    QUORREL_GLYPH('A', "......"
                "...#.."
                "..#.#."
                "..#.#."
@@ -284,7 +286,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...#"
                ".#...#"
                "......"),
-    GLYPH('B', "......"
+    QUORREL_GLYPH('B', "......"
                ".###.."
                ".#..#."
                ".###.."
@@ -292,7 +294,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...#"
                ".####."
                "......"),
-    GLYPH('C', "......"
+    QUORREL_GLYPH('C', "......"
                "..####"
                ".#...."
                ".#...."
@@ -300,7 +302,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                "..#..."
                "...###"),
-    GLYPH('D', "......"
+    QUORREL_GLYPH('D', "......"
                ".###.."
                ".#..#."
                ".#...#"
@@ -308,7 +310,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#..#."
                ".###.."
                "......"),
-    GLYPH('E', "......"
+    QUORREL_GLYPH('E', "......"
                ".#####"
                ".#...."
                ".####."
@@ -316,7 +318,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                "..#..."
                "...###"),
-    GLYPH('F', "......"
+    QUORREL_GLYPH('F', "......"
                "..####"
                "..#..."
                "..###."
@@ -324,7 +326,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                "#....."
                "......"),
-    GLYPH('G', "......"
+    QUORREL_GLYPH('G', "......"
                "..###."
                ".#...#"
                ".#...."
@@ -332,7 +334,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...#"
                "..###."
                "......"),
-    GLYPH('H', "......"
+    QUORREL_GLYPH('H', "......"
                ".#...#"
                ".#...#"
                ".#####"
@@ -340,7 +342,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...#"
                ".#...#"
                "......"),
-    GLYPH('I', "......"
+    QUORREL_GLYPH('I', "......"
                "..###."
                "...#.."
                "...#.."
@@ -348,7 +350,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                "..###."
                "......"),
-    GLYPH('J', "......"
+    QUORREL_GLYPH('J', "......"
                "..####"
                "....#."
                "....#."
@@ -356,7 +358,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "....#."
                ".#..#."
                "..##.."),
-    GLYPH('K', "......"
+    QUORREL_GLYPH('K', "......"
                ".#...#"
                ".#..#."
                ".#.#.."
@@ -364,7 +366,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#.#.."
                ".#..##"
                "......"),
-    GLYPH('L', "......"
+    QUORREL_GLYPH('L', "......"
                ".#...."
                ".#...."
                ".#...."
@@ -372,7 +374,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                ".#...."
                "..####"),
-    GLYPH('M', "......"
+    QUORREL_GLYPH('M', "......"
                ".#...#"
                ".##.##"
                ".#.#.#"
@@ -380,7 +382,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...#"
                ".#...#"
                "....#."),
-    GLYPH('N', "......"
+    QUORREL_GLYPH('N', "......"
                ".#...#"
                ".##..#"
                ".#.#.#"
@@ -388,7 +390,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#..##"
                "#....#"
                "......"),
-    GLYPH('O', "......"
+    QUORREL_GLYPH('O', "......"
                "..###."
                ".#...#"
                ".#...#"
@@ -396,7 +398,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...#"
                "..###."
                "......"),
-    GLYPH('P', "......"
+    QUORREL_GLYPH('P', "......"
                ".####."
                ".#...#"
                ".#...#"
@@ -404,7 +406,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                ".#...."
                "......"),
-    GLYPH('Q', "......"
+    QUORREL_GLYPH('Q', "......"
                "..###."
                ".#...#"
                ".#...#"
@@ -412,7 +414,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...#"
                "..###."
                "....##"),
-    GLYPH('R', "......"
+    QUORREL_GLYPH('R', "......"
                ".####."
                ".#...#"
                ".#...#"
@@ -420,7 +422,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#..#."
                ".#...#"
                "......"),
-    GLYPH('S', "......"
+    QUORREL_GLYPH('S', "......"
                "..####"
                ".#...."
                ".#...."
@@ -428,7 +430,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".....#"
                ".....#"
                ".####."),
-    GLYPH('T', "......"
+    QUORREL_GLYPH('T', "......"
                ".#####"
                "...#.."
                "...#.."
@@ -436,7 +438,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                "...#.."
                "......"),
-    GLYPH('U', "......"
+    QUORREL_GLYPH('U', "......"
                ".#...#"
                ".#...#"
                ".#...#"
@@ -444,7 +446,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...#"
                "..###."
                "......"),
-    GLYPH('V', "......"
+    QUORREL_GLYPH('V', "......"
                ".#...#"
                ".#...#"
                "..#.#."
@@ -452,7 +454,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                "......"
                "......"),
-    GLYPH('W', "......"
+    QUORREL_GLYPH('W', "......"
                ".#...#"
                ".#...#"
                ".#.#.#"
@@ -460,7 +462,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#.#.#"
                "..#.#."
                "......"),
-    GLYPH('X', "......"
+    QUORREL_GLYPH('X', "......"
                "#....#"
                ".#..#."
                "..##.."
@@ -468,7 +470,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#..#."
                "#....#"
                "......"),
-    GLYPH('Y', "......"
+    QUORREL_GLYPH('Y', "......"
                "#....#"
                ".#..#."
                "..##.."
@@ -476,7 +478,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                "...#.."
                "......"),
-    GLYPH('Z', "......"
+    QUORREL_GLYPH('Z', "......"
                ".#####"
                "....#."
                "...#.."
@@ -484,7 +486,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                "#####."
                ".....#"),
-    GLYPH('[', "..###."
+    QUORREL_GLYPH('[', "..###."
                "..#..."
                "..#..."
                "..#..."
@@ -492,7 +494,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                "..#..."
                "..###."),
-    GLYPH('\\', "......"
+    QUORREL_GLYPH('\\', "......"
                 "..#.#."
                 ".#####"
                 "..#.#."
@@ -500,7 +502,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                 ".#####"
                 "..#.#."
                 "......"),
-    GLYPH(']', ".###.."
+    QUORREL_GLYPH(']', ".###.."
                "...#.."
                "...#.."
                "...#.."
@@ -508,7 +510,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                "...#.."
                ".###.."),
-    GLYPH('^', "......"
+    QUORREL_GLYPH('^', "......"
                "..#.#."
                ".#####"
                "..#.#."
@@ -516,7 +518,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#####"
                "..#.#."
                "......"),
-    GLYPH('_', "......"
+    QUORREL_GLYPH('_', "......"
                "......"
                "......"
                "......"
@@ -524,7 +526,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "......"
                "......"
                ".#####"),
-    GLYPH('`', "......"
+    QUORREL_GLYPH('`', "......"
                "..#.#."
                ".#####"
                "..#.#."
@@ -532,7 +534,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#####"
                "..#.#."
                "......"),
-    GLYPH('a', "......"
+    QUORREL_GLYPH('a', "......"
                "......"
                "......"
                "..###."
@@ -540,7 +542,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#..#."
                "..##.#"
                "......"),
-    GLYPH('b', "......"
+    QUORREL_GLYPH('b', "......"
                ".#...."
                ".#...."
                ".###.."
@@ -548,7 +550,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#..#."
                ".###.."
                "......"),
-    GLYPH('c', "......"
+    QUORREL_GLYPH('c', "......"
                "......"
                "......"
                "..###."
@@ -556,7 +558,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                "..#..."
                "...##."),
-    GLYPH('d', "......"
+    QUORREL_GLYPH('d', "......"
                "....#."
                "....#."
                "..###."
@@ -564,7 +566,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#..#."
                "..##.#"
                "......"),
-    GLYPH('e', "......"
+    QUORREL_GLYPH('e', "......"
                "......"
                "......"
                "..##.."
@@ -572,7 +574,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".###.."
                ".#...."
                "..###."),
-    GLYPH('f', "......"
+    QUORREL_GLYPH('f', "......"
                "...##."
                "..#..."
                ".####."
@@ -580,7 +582,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                ".#...."
                "......"),
-    GLYPH('g', "......"
+    QUORREL_GLYPH('g', "......"
                "......"
                "......"
                "..###."
@@ -588,7 +590,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..###."
                ".#..#."
                "..##.."),
-    GLYPH('h', "......"
+    QUORREL_GLYPH('h', "......"
                ".#...."
                ".#...."
                ".###.."
@@ -596,7 +598,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#..#."
                ".#..#."
                "......"),
-    GLYPH('i', "......"
+    QUORREL_GLYPH('i', "......"
                "..#..."
                "......"
                ".##..."
@@ -604,7 +606,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                "...#.."
                "......"),
-    GLYPH('j', "......"
+    QUORREL_GLYPH('j', "......"
                "......"
                "......"
                "....#."
@@ -612,7 +614,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...##."
                "....#."
                ".###.."),
-    GLYPH('k', "......"
+    QUORREL_GLYPH('k', "......"
                ".#...."
                ".#...."
                ".#..#."
@@ -620,7 +622,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".###.."
                ".#..#."
                "......"),
-    GLYPH('l', "......"
+    QUORREL_GLYPH('l', "......"
                "..#..."
                "..#..."
                "..#..."
@@ -628,7 +630,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                "...#.."
                "......"),
-    GLYPH('m', "......"
+    QUORREL_GLYPH('m', "......"
                "......"
                "......"
                ".##.#."
@@ -636,7 +638,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#.#.#"
                ".#.#.#"
                ".....#"),
-    GLYPH('n', "......"
+    QUORREL_GLYPH('n', "......"
                "......"
                "......"
                "#.##.."
@@ -644,7 +646,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#..#."
                ".#..##"
                "......"),
-    GLYPH('o', "......"
+    QUORREL_GLYPH('o', "......"
                "......"
                "......"
                "..##.."
@@ -652,7 +654,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#..#."
                "..##.."
                "......"),
-    GLYPH('p', "......"
+    QUORREL_GLYPH('p', "......"
                "......"
                "......"
                ".###.."
@@ -660,7 +662,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".###.."
                ".#...."
                ".#...."),
-    GLYPH('q', "......"
+    QUORREL_GLYPH('q', "......"
                "......"
                "......"
                "..###."
@@ -668,7 +670,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..###."
                "....#."
                "....##"),
-    GLYPH('r', "......"
+    QUORREL_GLYPH('r', "......"
                "......"
                "......"
                ".#.##."
@@ -676,7 +678,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#...."
                ".#...."
                "......"),
-    GLYPH('s', "......"
+    QUORREL_GLYPH('s', "......"
                "......"
                "......"
                "..###."
@@ -684,7 +686,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..##.."
                "....#."
                ".###.."),
-    GLYPH('t', "......"
+    QUORREL_GLYPH('t', "......"
                "..#..."
                "..#..."
                ".####."
@@ -692,7 +694,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                "...##."
                "......"),
-    GLYPH('u', "......"
+    QUORREL_GLYPH('u', "......"
                "......"
                "......"
                ".#..#."
@@ -700,7 +702,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#..#."
                "..##.#"
                "......"),
-    GLYPH('v', "......"
+    QUORREL_GLYPH('v', "......"
                "......"
                "......"
                "#...#."
@@ -708,7 +710,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#.#.."
                "..#..."
                "......"),
-    GLYPH('w', "......"
+    QUORREL_GLYPH('w', "......"
                "......"
                "......"
                ".#...#"
@@ -716,7 +718,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#.#.#"
                "..#.#."
                "......"),
-    GLYPH('x', "......"
+    QUORREL_GLYPH('x', "......"
                "......"
                "......"
                "#...#."
@@ -724,7 +726,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#.#.."
                "#...#."
                "......"),
-    GLYPH('y', "......"
+    QUORREL_GLYPH('y', "......"
                "......"
                "......"
                ".#..#."
@@ -732,7 +734,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..###."
                "....#."
                ".###.."),
-    GLYPH('z', "......"
+    QUORREL_GLYPH('z', "......"
                "......"
                "......"
                ".####."
@@ -740,7 +742,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "..#..."
                ".####."
                ".....#"),
-    GLYPH('{', "......"
+    QUORREL_GLYPH('{', "......"
                "..#.#."
                ".#####"
                "..#.#."
@@ -748,7 +750,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#####"
                "..#.#."
                "......"),
-    GLYPH('|', "...#.."
+    QUORREL_GLYPH('|', "...#.."
                "...#.."
                "...#.."
                "...#.."
@@ -756,7 +758,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                "...#.."
                "...#.."
                "...#.."),
-    GLYPH('}', "......"
+    QUORREL_GLYPH('}', "......"
                "..#.#."
                ".#####"
                "..#.#."
@@ -764,7 +766,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#####"
                "..#.#."
                "......"),
-    GLYPH('~', "......"
+    QUORREL_GLYPH('~', "......"
                "..#.#."
                ".#####"
                "..#.#."
@@ -772,7 +774,7 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
                ".#####"
                "..#.#."
                "......"),
-    GLYPH(127, "......"
+    QUORREL_GLYPH(127, "......"
                "......"
                "......"
                "......"
@@ -785,4 +787,6 @@ constexpr glyph_art::Table kGlyphs = glyph_art::table({
 }  // namespace
 // clang-format on
 
-constinit const uint8_t font_haiku[96][6] = FONT_TABLE(kGlyphs);
+constinit const uint8_t font_haiku[96][6] = QUORREL_FONT_TABLE(kGlyphs);
+
+}  // namespace quorrel

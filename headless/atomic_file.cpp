@@ -1,4 +1,4 @@
-#include "headless/atomic_file.h"
+#include <quorrel/headless/atomic_file.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +8,8 @@
 #include <cstring>
 #include <fstream>
 #include <vector>
+
+namespace quorrel {
 
 bool write_file_through(const std::string& path, const std::function<bool(const std::string& temporary)>& write,
                         std::string* why) {
@@ -45,3 +47,5 @@ bool write_file_atomically(const std::string& path, std::string_view bytes, std:
         },
         why);
 }
+
+}  // namespace quorrel

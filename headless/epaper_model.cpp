@@ -1,12 +1,14 @@
 // The e-paper panel model: targets, residues and the flash.
-#include "headless/epaper_model.h"
+#include <quorrel/headless/epaper_model.h>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <stdexcept>
 
-#include "renderer/packed_layout.h"
+#include <quorrel/renderer/packed_layout.h>
+
+namespace quorrel {
 
 const char* refresh_kind_name(RefreshKind kind) { return kind == RefreshKind::full ? "full" : "partial"; }
 
@@ -191,3 +193,5 @@ std::string EpaperPanel::ghost_warning(const std::string& prefix) const {
            " partial refreshes since the last full one (warning after " + std::to_string(params_.warn_after_partials) +
            "); ghosts are building up, do a full refresh";
 }
+
+}  // namespace quorrel

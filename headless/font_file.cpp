@@ -1,11 +1,13 @@
 // Owned bitmap fonts, their rules, and their binary file.
-#include "headless/font_file.h"
+#include <quorrel/headless/font_file.h>
 
 #include <fstream>
 #include <iterator>
 
-#include "headless/atomic_file.h"
-#include "renderer/packed_layout.h"
+#include <quorrel/headless/atomic_file.h>
+#include <quorrel/renderer/packed_layout.h>
+
+namespace quorrel {
 
 BitmapFont OwnedBitmapFont::view() const {
     BitmapFont f;
@@ -233,3 +235,5 @@ bool write_font_file(const std::string& path, const OwnedBitmapFont& font, std::
     return write_file_atomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                                  why);
 }
+
+}  // namespace quorrel

@@ -1,10 +1,12 @@
 // Headless frames: the raster the host would show at a given refresh.
-#include "headless/frames.h"
+#include <quorrel/headless/frames.h>
 
-#include "headless/default_panel.h"
-#include "headless/refresh.h"
-#include "renderer/low_level_renderer.h"
-#include "renderer/packed_layout.h"
+#include <quorrel/headless/default_panel.h>
+#include <quorrel/headless/refresh.h>
+#include <quorrel/renderer/low_level_renderer.h>
+#include <quorrel/renderer/packed_layout.h>
+
+namespace quorrel {
 
 PackedRaster::PackedRaster(int32_t w, int32_t h) : width(w), height(h) {
     bits.assign(static_cast<std::size_t>(packed::byte_count(w, h)), 0);
@@ -32,3 +34,5 @@ PackedRaster render_frame(const FrameFunction& frame, int32_t refresh_number, co
     draw_refresh(renderer, raster.bits.data(), frame, info);
     return raster;
 }
+
+}  // namespace quorrel

@@ -1,6 +1,6 @@
 // GIF files through giflib: a global palette, one image per frame with its
 // delay, written under a temporary name and renamed when complete.
-#include "headless/gif_file.h"
+#include <quorrel/headless/gif_file.h>
 
 #include <gif_lib.h>
 #include <unistd.h>
@@ -11,6 +11,8 @@
 #include <cstring>
 #include <unordered_map>
 #include <unordered_set>
+
+namespace quorrel {
 
 namespace {
 
@@ -229,3 +231,5 @@ std::optional<std::vector<GifFrame>> read_gif_file(const std::string& path) {
     DGifCloseFile(gif, &error);
     return frames;
 }
+
+}  // namespace quorrel

@@ -1,12 +1,14 @@
 // 1-bit golden images: PBM or PNG references of a packed raster, compared
 // pixel by pixel through the shared golden workflow.
-#include "headless/golden.h"
+#include <quorrel/headless/golden.h>
 
 #include <cstring>
 #include <optional>
 
-#include "headless/golden_flow.h"
-#include "headless/headless.h"
+#include <quorrel/headless/golden_flow.h>
+#include <quorrel/headless/headless.h>
+
+namespace quorrel {
 
 namespace {
 
@@ -70,3 +72,5 @@ GoldenResult compare_with_golden(const uint8_t* raster, int32_t width, int32_t h
     BitPicture picture(raster, width, height);
     return run_golden_comparison(picture, reference_path);
 }
+
+}  // namespace quorrel

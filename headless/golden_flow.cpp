@@ -1,6 +1,6 @@
 // The golden workflow: where references live, what the environment asks for,
 // the outcomes, their messages and the difference picture.
-#include "headless/golden_flow.h"
+#include <quorrel/headless/golden_flow.h>
 
 #include <algorithm>
 #include <cctype>
@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "headless/image_files.h"
+#include <quorrel/headless/image_files.h>
+
+namespace quorrel {
 
 namespace {
 
@@ -154,3 +156,5 @@ GoldenResult run_golden_comparison(GoldenPicture& picture, const std::string& re
     }
     return result;
 }
+
+}  // namespace quorrel

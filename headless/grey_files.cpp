@@ -1,12 +1,14 @@
 // PGM and PNG files of grey pictures.
-#include "headless/grey_files.h"
+#include <quorrel/headless/grey_files.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 
-#include "headless/image_files.h"
-#include "headless/netpbm.h"
+#include <quorrel/headless/image_files.h>
+#include "headless/detail/netpbm.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -77,3 +79,5 @@ std::optional<GreyImage> read_grey_file(const std::string& path, ImageReadFailur
         }
     return image;
 }
+
+}  // namespace quorrel

@@ -1,11 +1,13 @@
 // Grey golden images: PGM or PNG references of grey levels, compared level by
 // level through the shared golden workflow.
-#include "headless/grey_golden.h"
+#include <quorrel/headless/grey_golden.h>
 
 #include <optional>
 
-#include "headless/golden_flow.h"
-#include "headless/grey_files.h"
+#include <quorrel/headless/golden_flow.h>
+#include <quorrel/headless/grey_files.h>
+
+namespace quorrel {
 
 namespace {
 
@@ -43,3 +45,5 @@ GoldenResult compare_with_grey_golden(const GreyImage& actual, const std::string
     GreyPicture picture(actual);
     return run_golden_comparison(picture, reference_path);
 }
+
+}  // namespace quorrel

@@ -1,10 +1,12 @@
 // Grey levels to RGBA through a table of the 256 blended colours.
-#include "headless/grey_image.h"
+#include <quorrel/headless/grey_image.h>
 
 #include <array>
 #include <cstring>
 
-#include "renderer/packed_layout.h"
+#include <quorrel/renderer/packed_layout.h>
+
+namespace quorrel {
 
 GreyImage::GreyImage(int32_t w, int32_t h, uint8_t fill)
     : width(w),
@@ -85,3 +87,5 @@ PanelImage grey_to_rgba(const GreyImage& image, const PanelLook& look) {
     grey_to_rgba_into(image.levels.data(), image.width, image.height, look, out.rgba.data());
     return out;
 }
+
+}  // namespace quorrel

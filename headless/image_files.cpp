@@ -1,5 +1,5 @@
 // PNG and PBM files of frames and pictures.
-#include "headless/image_files.h"
+#include <quorrel/headless/image_files.h>
 
 #include <png.h>
 
@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "headless/netpbm.h"
-#include "renderer/packed_layout.h"
+#include "headless/detail/netpbm.h"
+#include <quorrel/renderer/packed_layout.h>
+
+namespace quorrel {
 
 bool write_png_file(const std::string& path, const PanelImage& image) {
     if (image.width <= 0 || image.height <= 0) return false;
@@ -168,3 +170,5 @@ bool write_frame_file(const std::string& path, const PackedRaster& raster, const
     if (path.size() >= 4 && path.compare(path.size() - 4, 4, ".pbm") == 0) return write_pbm_file(path, raster);
     return write_png_file(path, to_rgba(raster.bits.data(), raster.width, raster.height, look));
 }
+
+}  // namespace quorrel

@@ -1,7 +1,9 @@
 // The picture size limit and the reasons readers give.
-#include "headless/image_limits.h"
+#include <quorrel/headless/image_limits.h>
 
 #include <utility>
+
+namespace quorrel {
 
 const char* image_read_error_name(ImageReadError error) {
     switch (error) {
@@ -37,3 +39,5 @@ std::nullopt_t refuse(ImageReadFailure* out, ImageReadError error, std::string m
     if (out) *out = ImageReadFailure{error, std::move(message)};
     return std::nullopt;
 }
+
+}  // namespace quorrel

@@ -1,8 +1,10 @@
 // Binary Netpbm headers: P4 and P5.
-#include "headless/netpbm.h"
+#include "headless/detail/netpbm.h"
 
 #include <cctype>
 #include <string>
+
+namespace quorrel {
 
 namespace {
 
@@ -61,3 +63,5 @@ std::optional<NetpbmHeader> read_netpbm_header(std::string_view s, ImageReadFail
                           std::to_string(present));
     return h;
 }
+
+}  // namespace quorrel

@@ -1,9 +1,11 @@
 // Raster to RGBA with enlargement and grid.
-#include "headless/panel_look.h"
-#include "renderer/packed_layout.h"
+#include <quorrel/headless/panel_look.h>
+#include <quorrel/renderer/packed_layout.h>
 
 #include <array>
 #include <cstring>
+
+namespace quorrel {
 
 namespace {
 
@@ -107,3 +109,5 @@ PanelImage to_rgba(const uint8_t* raster, int32_t width, int32_t height, const P
     to_rgba_into(raster, width, height, look, image.rgba.data());
     return image;
 }
+
+}  // namespace quorrel

@@ -1,10 +1,12 @@
 // The refresh cycle and the steps of one refresh.
-#include "headless/refresh.h"
+#include <quorrel/headless/refresh.h>
 
 #include <cstring>
 
-#include "headless/default_panel.h"
-#include "renderer/low_level_renderer.h"
+#include <quorrel/headless/default_panel.h>
+#include <quorrel/renderer/low_level_renderer.h>
+
+namespace quorrel {
 
 void InversionSchedule::count_refresh() {
     ++cycle_count;
@@ -27,3 +29,5 @@ void compose_refresh(LowLevelRenderer& renderer, uint8_t* raster, const FrameFun
     draw_refresh(renderer, raster, frame, info);
     to_rgba_into(raster, kPanelWidth, kPanelHeight, look, rgba);
 }
+
+}  // namespace quorrel

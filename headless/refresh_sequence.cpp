@@ -1,9 +1,11 @@
 // Running refresh steps through the panel model.
-#include "headless/refresh_sequence.h"
+#include <quorrel/headless/refresh_sequence.h>
 
 #include <algorithm>
 
-#include "renderer/packed_layout.h"
+#include <quorrel/renderer/packed_layout.h>
+
+namespace quorrel {
 
 std::optional<RefreshSequenceRun> run_refresh_sequence(int32_t width, int32_t height,
                                                        const EpaperParameters& parameters,
@@ -54,3 +56,5 @@ bool write_sequence_gif(const std::string& path, const RefreshSequenceRun& run, 
     for (const TimedGreyFrame& f : run.frames) frames.push_back(GifFrame{grey_to_rgba(f.image, look), f.duration_ms});
     return write_gif_file(path, frames, why);
 }
+
+}  // namespace quorrel

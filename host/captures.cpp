@@ -1,11 +1,13 @@
 // Capture names and recordings.
-#include "host/captures.h"
+#include "host/detail/captures.h"
 
 #include <cctype>
 #include <cstdio>
 
-#include "headless/gif_file.h"
-#include "host/window_picture.h"
+#include <quorrel/headless/gif_file.h>
+#include "host/detail/window_picture.h"
+
+namespace quorrel {
 
 std::string capture_path(const std::string& folder, const std::string& title, const std::tm& t, int32_t milliseconds,
                          const char* extension) {
@@ -42,3 +44,5 @@ bool Recording::write(const std::string& path, const PanelGeometry& geometry, in
     }
     return writer.finish(why);
 }
+
+}  // namespace quorrel

@@ -1,5 +1,7 @@
 // The command line editor.
-#include "host/command_line.h"
+#include <quorrel/host/command_line.h>
+
+namespace quorrel {
 
 void edit_command_line(CommandLineBuffer& buffer, int32_t& index, int byte, std::FILE* out) {
     if (byte == 10 || byte == 13) {
@@ -21,3 +23,5 @@ void edit_command_line(CommandLineBuffer& buffer, int32_t& index, int byte, std:
         }
     }
 }
+
+}  // namespace quorrel

@@ -1,7 +1,7 @@
 // The emulator's window: both ways of driving it share one core that turns
 // window and terminal input into events, shows what the panel model gives,
 // and presents only when the picture changed or the window asks for it.
-#include "host/emulator.h"
+#include <quorrel/host/emulator.h>
 
 #include <SFML/Graphics.hpp>
 
@@ -13,16 +13,18 @@
 #include <ctime>
 #include <optional>
 
-#include "headless/image_files.h"
-#include "host/captures.h"
-#include "host/display_check.h"
-#include "host/keyboard.h"
-#include "host/refresh_cycle.h"
-#include "host/status_overlay.h"
-#include "host/terminal.h"
-#include "host/window_picture.h"
-#include "host/x_display.h"
-#include "renderer/low_level_renderer.h"
+#include <quorrel/headless/image_files.h>
+#include "host/detail/captures.h"
+#include "host/detail/display_check.h"
+#include "host/detail/keyboard.h"
+#include "host/detail/refresh_cycle.h"
+#include "host/detail/status_overlay.h"
+#include "host/detail/terminal.h"
+#include "host/detail/window_picture.h"
+#include "host/detail/x_display.h"
+#include <quorrel/renderer/low_level_renderer.h>
+
+namespace quorrel {
 
 namespace {
 
@@ -491,3 +493,5 @@ int run_emulator(const EmulatorOptions& options, const FrameFunction& frame, con
     }
     return 0;
 }
+
+}  // namespace quorrel

@@ -1,10 +1,12 @@
 // The e-paper panel model behind the host's PanelModel interface.
-#include "host/epaper_panel_model.h"
+#include <quorrel/host/epaper_panel_model.h>
 
 #include <algorithm>
 #include <cstdint>
 
-#include "headless/grey_image.h"
+#include <quorrel/headless/grey_image.h>
+
+namespace quorrel {
 
 void EpaperPanelModel::next_refresh(RefreshKind kind, std::optional<RefreshRegion> region) {
     next_kind_ = kind;
@@ -70,3 +72,5 @@ std::string EpaperPanelModel::status_line() const {
 std::string EpaperPanelModel::warning(const std::string& prefix) const {
     return panel_ && panel_->warning_due() ? panel_->ghost_warning(prefix) : std::string{};
 }
+
+}  // namespace quorrel

@@ -1,7 +1,9 @@
 // Naming and building input events.
-#include "host/input_event.h"
+#include <quorrel/host/input_event.h>
 
 #include <iterator>
+
+namespace quorrel {
 
 namespace {
 
@@ -136,3 +138,5 @@ std::size_t take_due_events(const std::vector<TimedEvent>& script, std::size_t n
     while (next < script.size() && script[next].at_ms <= now_ms) out.push_back(script[next++].event);
     return next;
 }
+
+}  // namespace quorrel

@@ -1,11 +1,13 @@
 // Waiting for and reading single bytes of standard input.
-#include "host/keyboard.h"
+#include "host/detail/keyboard.h"
 
 #include <sys/select.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <ctime>
+
+namespace quorrel {
 
 namespace {
 
@@ -48,3 +50,5 @@ int KeyboardInput::wait_for_byte(long timeout_us) {
     }
     return -1;
 }
+
+}  // namespace quorrel

@@ -1,9 +1,11 @@
 // Validating a panel description, and the arithmetic of how it is shown.
-#include "host/panel_description.h"
+#include <quorrel/host/panel_description.h>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+
+namespace quorrel {
 
 namespace {
 
@@ -95,3 +97,5 @@ ZoomChoice choose_zoom(int32_t requested, int32_t shown_width, int32_t shown_hei
                      std::to_string(screen_width) + " x " + std::to_string(screen_height) + " screen: using zoom " +
                      std::to_string(fit)};
 }
+
+}  // namespace quorrel

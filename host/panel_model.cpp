@@ -1,9 +1,11 @@
 // The plain panel: the picture is the raster in the look, at once.
-#include "host/panel_model.h"
+#include <quorrel/host/panel_model.h>
 
 #include <vector>
 
-#include "renderer/packed_layout.h"
+#include <quorrel/renderer/packed_layout.h>
+
+namespace quorrel {
 
 void PanelModel::start_blank(int32_t width, int32_t height, const PanelLook& look) {
     const std::vector<uint8_t> paper(static_cast<std::size_t>(packed::byte_count(width, height)), 0);
@@ -26,3 +28,5 @@ bool InstantPanel::picture_at(int64_t, PanelImage& picture) {
     fresh_ = false;
     return changed;
 }
+
+}  // namespace quorrel

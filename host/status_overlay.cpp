@@ -1,13 +1,15 @@
 // The overlay strip: the text drawn by the renderer into a 1-bit strip, then
 // laid over the picture.
-#include "host/status_overlay.h"
+#include "host/detail/status_overlay.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "fonts/fonts.h"
-#include "renderer/low_level_renderer.h"
-#include "renderer/packed_layout.h"
+#include <quorrel/fonts/fonts.h>
+#include <quorrel/renderer/low_level_renderer.h>
+#include <quorrel/renderer/packed_layout.h>
+
+namespace quorrel {
 
 int32_t overlay_rows(int32_t zoom) { return zoom >= 3 ? 20 : 10; }
 
@@ -34,3 +36,5 @@ void draw_status_overlay(PanelImage& picture, const std::string& text, int32_t z
             p[3] = 0xFF;
         }
 }
+
+}  // namespace quorrel

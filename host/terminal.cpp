@@ -1,10 +1,12 @@
 // Terminal mode and the handlers that put it back.
-#include "host/terminal.h"
+#include "host/detail/terminal.h"
 
 #include <csignal>
 #include <cstddef>
 #include <cstdlib>
 #include <mutex>
+
+namespace quorrel {
 
 namespace {
 
@@ -113,3 +115,5 @@ void TerminalMode::restore() {
 }
 
 void restore_terminal_now() { put_back_settings(); }
+
+}  // namespace quorrel

@@ -1,9 +1,11 @@
 // Turning and enlarging a panel picture.
-#include "host/window_picture.h"
+#include "host/detail/window_picture.h"
 
 #include <cstring>
 
-#include "renderer/packed_layout.h"
+#include <quorrel/renderer/packed_layout.h>
+
+namespace quorrel {
 
 void compose_window_picture(const PanelImage& panel, const PanelGeometry& geometry, int32_t zoom, const PanelLook& look,
                             PanelImage& out) {
@@ -53,3 +55,5 @@ void draw_shown_into_raster(const PackedRaster& shown, const PanelGeometry& geom
             packed::set_bit(raster, packed::bit_index(x, y, geometry.width), shown.get(s.x, s.y));
         }
 }
+
+}  // namespace quorrel

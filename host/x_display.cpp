@@ -1,6 +1,6 @@
 // Xlib's fatal error handler and an exposure watch, kept apart so that
 // Xlib's macros stay in this file.
-#include "host/x_display.h"
+#include "host/detail/x_display.h"
 
 #include <X11/Xlib.h>
 #include <unistd.h>
@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "host/terminal.h"
+#include "host/detail/terminal.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -77,3 +79,5 @@ bool ExposureWatch::size(int& width, int& height) {
     height = height_;
     return true;
 }
+
+}  // namespace quorrel

@@ -1,5 +1,5 @@
 // Gamma, contrast and brightness.
-#include "images/adjust.h"
+#include <quorrel/images/adjust.h>
 
 #include <algorithm>
 #include <cmath>

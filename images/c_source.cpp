@@ -1,5 +1,5 @@
 // Writing a raster as C++ source.
-#include "images/c_source.h"
+#include <quorrel/images/c_source.h>
 
 #include <cctype>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // The conversion's steps in order.
-#include "images/convert.h"
+#include <quorrel/images/convert.h>
 
-#include "renderer/packed_layout.h"
+#include <quorrel/renderer/packed_layout.h>
 
 namespace quorrel::images {
 

@@ -1,12 +1,12 @@
 // The dithering methods: threshold, error diffusion (one routine, two
 // kernels) and ordered Bayer.
-#include "images/dither.h"
+#include <quorrel/images/dither.h>
 
 #include <array>
 #include <span>
 #include <vector>
 
-#include "renderer/packed_layout.h"
+#include <quorrel/renderer/packed_layout.h>
 
 namespace quorrel::images {
 namespace {

@@ -1,5 +1,5 @@
 // JPEG decoding through libjpeg, errors caught with setjmp as it asks.
-#include "images/jpeg_reader.h"
+#include <quorrel/images/jpeg_reader.h>
 
 #include <csetjmp>
 #include <cstdio>

@@ -1,11 +1,11 @@
 // Telling the kind of a picture from its first bytes, and its greys.
-#include "images/picture_reader.h"
+#include <quorrel/images/picture_reader.h>
 
 #include <algorithm>
 
-#include "headless/image_files.h"
-#include "headless/netpbm.h"
-#include "images/jpeg_reader.h"
+#include <quorrel/headless/image_files.h>
+#include "headless/detail/netpbm.h"
+#include <quorrel/images/jpeg_reader.h>
 
 namespace quorrel::images {
 namespace {

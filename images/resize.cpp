@@ -1,5 +1,5 @@
 // Area-averaging resize, one axis at a time.
-#include "images/resize.h"
+#include <quorrel/images/resize.h>
 
 #include <algorithm>
 #include <cmath>

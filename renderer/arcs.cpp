@@ -1,9 +1,11 @@
 // Angular arcs: the circle walk filtered by each point's direction.
 #include <cmath>
 
-#include "renderer/low_level_renderer.h"
-#include "renderer/midpoint_walk.h"
-#include "renderer/spans.h"
+#include <quorrel/renderer/low_level_renderer.h>
+#include "renderer/detail/midpoint_walk.h"
+#include "renderer/detail/spans.h"
+
+namespace quorrel {
 
 namespace {
 constexpr double kPi = 3.141592653589793;
@@ -47,7 +49,7 @@ void LowLevelRenderer::arc_piece(int32_t cx, int32_t cy, int32_t r, int32_t a, i
     const bool visible = r >= 0 && box_visible(int64_t{cx} - r, int64_t{cy} - r, int64_t{cx} + r, int64_t{cy} + r);
     const Window v = window();
     if (v.x0 >= v.x1 || v.y0 >= v.y1) return;
-    const quorrel_detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
+    const detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
     auto write = [&](int64_t dx, int64_t dy) {
         if (visible)
             area.bit((cy + dy) * area.width + cx + dx, color);
@@ -59,7 +61,7 @@ void LowLevelRenderer::arc_piece(int32_t cx, int32_t cy, int32_t r, int32_t a, i
         if (theta < 0) theta += kTwoPi;
         if (lo <= theta && theta <= hi) write(dx, dy);
     };
-    quorrel_detail::midpoint_walk(
+    detail::midpoint_walk(
         r, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
             const int64_t pts[8][2] = {{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}};
             const bool interior = y != 0 && x != y;
@@ -84,3 +86,5 @@ void LowLevelRenderer::draw_arc(int32_t cx, int32_t cy, int32_t r, int32_t start
         arc_piece(cx, cy, r, 0, e, color);
     }
 }
+
+}  // namespace quorrel

@@ -1,8 +1,10 @@
 // Transparent blitting of packed 1-bit bitmaps.
 #include <algorithm>
 
-#include "renderer/low_level_renderer.h"
-#include "renderer/spans.h"
+#include <quorrel/renderer/low_level_renderer.h>
+#include "renderer/detail/spans.h"
+
+namespace quorrel {
 
 // Row by row, left to right: bit n = i * w + j of the packed bitmap (MSB
 // first, rows unaligned) is lit when it differs from `invert`; lit pixels are
@@ -23,10 +25,11 @@ void LowLevelRenderer::draw_bitmap(const uint8_t* bitmap, int32_t x, int32_t y, 
     // Whole bitmap rows as wide as the raster's rows follow one another on
     // both sides, so all the rows are a single run.
     if (j0 == 0 && j1 == int64_t{w} - 1 && w == width && x == 0) {
-        quorrel_detail::blit_bits(buffer, (y + i0) * width, bitmap, i0 * w, (i1 - i0 + 1) * w, invert, text_color);
+        detail::blit_bits(buffer, (y + i0) * width, bitmap, i0 * w, (i1 - i0 + 1) * w, invert, text_color);
         return;
     }
     for (int64_t i = i0; i <= i1; ++i)
-        quorrel_detail::blit_bits(buffer, (y + i) * width + x + j0, bitmap, i * w + j0, j1 - j0 + 1, invert,
-                                  text_color);
+        detail::blit_bits(buffer, (y + i) * width + x + j0, bitmap, i * w + j0, j1 - j0 + 1, invert, text_color);
 }
+
+}  // namespace quorrel

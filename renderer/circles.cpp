@@ -2,11 +2,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "renderer/low_level_renderer.h"
-#include "renderer/midpoint_walk.h"
-#include "renderer/spans.h"
+#include <quorrel/renderer/low_level_renderer.h>
+#include "renderer/detail/midpoint_walk.h"
+#include "renderer/detail/spans.h"
 
-using quorrel_detail::midpoint_walk;
+namespace quorrel {
+
+using detail::midpoint_walk;
 
 // Eight mirrored points per step; axis and diagonal points are written twice.
 namespace {
@@ -19,7 +21,7 @@ namespace {
 // tested against the writable area, once, as two unsigned range checks:
 // exactly the points plot() accepts.
 template <bool Color>
-void circle_points(const quorrel_detail::Area& area, int64_t cx, int64_t cy, int32_t r, unsigned whole) {
+void circle_points(const detail::Area& area, int64_t cx, int64_t cy, int32_t r, unsigned whole) {
     const int64_t w = area.width;
     const int64_t c = cy * w + cx;
     if (whole == 0xF) {
@@ -61,8 +63,8 @@ void circle_points(const quorrel_detail::Area& area, int64_t cx, int64_t cy, int
 // the four corner arcs share one walk, each quarter about its own centre,
 // so together they are corner_arc() for quadrants 2, 1, 3 and 0.
 template <bool Color>
-void rounded_outline(const quorrel_detail::Area& area, int64_t left, int64_t top, int64_t right, int64_t bottom,
-                     int64_t r, bool across, bool down) {
+void rounded_outline(const detail::Area& area, int64_t left, int64_t top, int64_t right, int64_t bottom, int64_t r,
+                     bool across, bool down) {
     const int64_t w = area.width;
     if (across) {
         area.run(top * w + left + r, top * w + right - r, Color);
@@ -96,7 +98,7 @@ void LowLevelRenderer::draw_circle(int32_t cx, int32_t cy, int32_t r, bool color
     if (r < 0) return;
     const Window v = window();
     if (v.x0 >= v.x1 || v.y0 >= v.y1) return;
-    const quorrel_detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
+    const detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
     const int64_t x0 = cx, y0 = cy, rr = r;
     const unsigned whole =
         (box_visible(x0, y0, x0 + rr, y0 + rr) ? 1u : 0u) | (box_visible(x0, y0 - rr, x0 + rr, y0) ? 2u : 0u) |
@@ -166,7 +168,7 @@ void LowLevelRenderer::disc_rows(int64_t cx, int64_t cy, int64_t from, int64_t t
             h = (h + 2) * (h + 2) <= rest ? isqrt(rest) : h + 1;
         else if (h * h > rest)
             h = h > 0 && (h - 1) * (h - 1) > rest ? isqrt(rest) : h - 1;
-        quorrel_detail::fill_row(bits, bytes, (cy + dy) * w, v.x0, v.x1, cx - h, cx + h, color);
+        detail::fill_row(bits, bytes, (cy + dy) * w, v.x0, v.x1, cx - h, cx + h, color);
     }
 }
 
@@ -178,7 +180,7 @@ void LowLevelRenderer::corner_arc(int64_t cx, int64_t cy, int32_t r, int32_t qua
     // when it is writable they are bit offsets from the centre's index.
     if (r >= 0 && quadrant >= 0 && quadrant <= 3 && box_visible(cx - r, cy - r, cx + r, cy + r)) {
         const Window v = window();
-        const quorrel_detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
+        const detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
         const int64_t c = cy * width + cx;
         const int64_t w = width;
         const int64_t sx = quadrant == 0 || quadrant == 1 ? 1 : -1;
@@ -233,7 +235,7 @@ void LowLevelRenderer::draw_rounded_rectangle(int32_t x, int32_t y, int32_t w, i
     const int64_t bottom = int64_t{y} + h - 1;
     if (w >= 1 && h >= 1 && box_visible(left, top, right, bottom)) {
         const Window v = window();
-        const quorrel_detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
+        const detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
         const bool across = 2 * int64_t{r} < w, down = 2 * int64_t{r} < h;
         if (color)
             rounded_outline<true>(area, left, top, right, bottom, r, across, down);
@@ -256,3 +258,5 @@ void LowLevelRenderer::draw_rounded_rectangle(int32_t x, int32_t y, int32_t w, i
         corner_arc(right - r, bottom - r, r, 0, color);
     }
 }
+
+}  // namespace quorrel

@@ -1,6 +1,8 @@
 // Ellipse outlines (two-region midpoint walk) and filled ellipses.
-#include "renderer/low_level_renderer.h"
-#include "renderer/spans.h"
+#include <quorrel/renderer/low_level_renderer.h>
+#include "renderer/detail/spans.h"
+
+namespace quorrel {
 
 namespace {
 // Products of squares of 32-bit radii reach 2^125; 128-bit keeps every radius
@@ -74,7 +76,7 @@ template <typename T, typename Four>
 // writable area as two unsigned range checks: exactly the points plot()
 // accepts. (Testing quarters of the box apart costs more than it saves.)
 template <bool Color, typename T>
-void ellipse_points(const quorrel_detail::Area& area, int64_t cx, int64_t cy, int64_t rx, int64_t ry, bool whole) {
+void ellipse_points(const detail::Area& area, int64_t cx, int64_t cy, int64_t rx, int64_t ry, bool whole) {
     if (whole) {
         const int64_t w = area.width;
         ellipse_walk<T>(
@@ -108,7 +110,7 @@ void LowLevelRenderer::draw_ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t 
     }
     const Window v = window();
     if (v.x0 >= v.x1 || v.y0 >= v.y1) return;
-    const quorrel_detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
+    const detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
     const int64_t ax = rx < 0 ? -int64_t{rx} : rx, ay = ry < 0 ? -int64_t{ry} : ry;
     const bool whole = box_visible(cx - ax, cy - ay, cx + ax, cy + ay);
     if (ax <= kNarrowRadius && ay <= kNarrowRadius) {
@@ -152,8 +154,10 @@ void LowLevelRenderer::draw_filled_ellipse(int32_t cx, int32_t cy, int32_t rx, i
         dx = x0 - x1;
         x0 = x1;
         if (cy - y >= v.y0 && cy - y < v.y1)
-            quorrel_detail::fill_row(bits, bytes, (cy - y) * w, v.x0, v.x1, cx - x0, cx + x0, color);
+            detail::fill_row(bits, bytes, (cy - y) * w, v.x0, v.x1, cx - x0, cx + x0, color);
         if (cy + y >= v.y0 && cy + y < v.y1)
-            quorrel_detail::fill_row(bits, bytes, (cy + y) * w, v.x0, v.x1, cx - x0, cx + x0, color);
+            detail::fill_row(bits, bytes, (cy + y) * w, v.x0, v.x1, cx - x0, cx + x0, color);
     }
 }
+
+}  // namespace quorrel

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <utility>
 
-#include "renderer/low_level_renderer.h"
-#include "renderer/spans.h"
+#include <quorrel/renderer/low_level_renderer.h>
+#include "renderer/detail/spans.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -36,7 +38,7 @@ int64_t to_column(float cursor) {
 // writer. Bits outside the run are written back unchanged.
 template <bool Color>
 inline void roomy_row(uint8_t* bits, int64_t row, int64_t x0, int64_t x1, int64_t xa, int64_t xb) {
-    using namespace quorrel_detail;
+    using namespace detail;
     const int64_t lo = std::max(xa, x0);
     const int64_t hi = std::min(xb, x1 - 1);
     if (lo > hi) return;
@@ -75,7 +77,7 @@ void cursor_rows(uint8_t* bits, int64_t bytes, int64_t w, int64_t x0, int64_t x1
         if constexpr (Roomy)
             roomy_row<Color>(bits, row, x0, x1, ca, cb);
         else
-            quorrel_detail::fill_row(bits, bytes, row, x0, x1, ca, cb, Color);
+            detail::fill_row(bits, bytes, row, x0, x1, ca, cb, Color);
         a += step_a;
         b += step_b;
     }
@@ -230,3 +232,5 @@ void LowLevelRenderer::draw_filled_polygon(VertexList points, bool color) {
         draw_filled_triangle(p0.first, p0.second, a.first, a.second, b.first, b.second, color);
     }
 }
+
+}  // namespace quorrel

@@ -1,7 +1,9 @@
 // Finding a bitmap font's glyph for a code point.
 #include <algorithm>
 
-#include "fonts/bitmap_font.h"
+#include <quorrel/fonts/bitmap_font.h>
+
+namespace quorrel {
 
 const BitmapGlyph* find_glyph(const BitmapFont& font, char32_t code_point) {
     if (font.glyphs == nullptr) return nullptr;
@@ -21,3 +23,5 @@ bool glyph_bitmap_in_bounds(const BitmapFont& font, const BitmapGlyph& g) {
     return font.bitmaps != nullptr && g.bitmap_offset <= font.bitmap_bytes &&
            glyph_bitmap_bytes(g) <= font.bitmap_bytes - g.bitmap_offset;
 }
+
+}  // namespace quorrel

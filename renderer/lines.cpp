@@ -1,8 +1,10 @@
 // Lines, rectangle outlines and fills, triangle and polygon outlines.
 #include <algorithm>
 
-#include "renderer/low_level_renderer.h"
-#include "renderer/spans.h"
+#include <quorrel/renderer/low_level_renderer.h>
+#include "renderer/detail/spans.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -40,7 +42,7 @@ struct Divider {
 // largest j with 2 j M < (2 m + 1) L, i.e. floor(((2 m + 1) L - 1) / (2 M));
 // the last row ends at j = L.
 template <bool Right, bool Color>
-void runs_along_x(const quorrel_detail::Area& area, int64_t x0, int64_t y0, int64_t len, int64_t minor, int64_t step) {
+void runs_along_x(const detail::Area& area, int64_t x0, int64_t y0, int64_t len, int64_t minor, int64_t step) {
     const Divider by(2 * minor);
     uint8_t* const bits = area.buffer;
     const int64_t bytes = area.bytes;
@@ -50,7 +52,7 @@ void runs_along_x(const quorrel_detail::Area& area, int64_t x0, int64_t y0, int6
     auto run = [&](int64_t a, int64_t b) __attribute__((always_inline)) {
         const int64_t first = Right ? row + a : row - b, last = Right ? row + b : row - a;
         QUORREL_ASSERT(area.holds(first) && area.holds(last) && first / area.width == last / area.width);
-        quorrel_detail::short_run<Color>(bits, bytes, first, last);
+        detail::short_run<Color>(bits, bytes, first, last);
     };
     for (int64_t m = 0; m < minor; ++m, row += step, n += 2 * len) {
         const int64_t e = by(n);
@@ -61,7 +63,7 @@ void runs_along_x(const quorrel_detail::Area& area, int64_t x0, int64_t y0, int6
 }
 
 template <bool Right>
-void runs_along_x(const quorrel_detail::Area& area, int64_t x0, int64_t y0, int64_t len, int64_t minor, int64_t step,
+void runs_along_x(const detail::Area& area, int64_t x0, int64_t y0, int64_t len, int64_t minor, int64_t step,
                   bool color) {
     if (color)
         runs_along_x<Right, true>(area, x0, y0, len, minor, step);
@@ -71,8 +73,7 @@ void runs_along_x(const quorrel_detail::Area& area, int64_t x0, int64_t y0, int6
 
 // |dy| > |dx| > 0: one point per row.
 template <bool Right, bool Color>
-void points_along_y(const quorrel_detail::Area& area, int64_t x0, int64_t y0, int64_t len, int64_t minor,
-                    int64_t step) {
+void points_along_y(const detail::Area& area, int64_t x0, int64_t y0, int64_t len, int64_t minor, int64_t step) {
     const Divider by(2 * len);
     int64_t row = y0 * area.width + x0;
     int64_t n = len;
@@ -89,7 +90,7 @@ void points_along_y(const quorrel_detail::Area& area, int64_t x0, int64_t y0, in
     if (j == len) point(row, n);
 }
 
-void points_along_y(const quorrel_detail::Area& area, int64_t x0, int64_t y0, int64_t len, int64_t minor, int64_t step,
+void points_along_y(const detail::Area& area, int64_t x0, int64_t y0, int64_t len, int64_t minor, int64_t step,
                     bool right, bool color) {
     if (right)
         color ? points_along_y<true, true>(area, x0, y0, len, minor, step)
@@ -114,7 +115,7 @@ void LowLevelRenderer::line(int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool
     }
     const Window v = window();
     if (v.x0 >= v.x1 || v.y0 >= v.y1) return;
-    const quorrel_detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
+    const detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
     if (x0 == x1) {
         if (x0 < v.x0 || x0 >= v.x1) return;
         const int64_t ya = std::max(std::min(y0, y1), v.y0);
@@ -198,3 +199,5 @@ void LowLevelRenderer::draw_polygon(VertexList points, bool color) {
         line(a.first, a.second, b.first, b.second, color);
     }
 }
+
+}  // namespace quorrel

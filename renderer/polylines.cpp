@@ -1,5 +1,7 @@
 // Open polylines: the lines between consecutive vertices.
-#include "renderer/low_level_renderer.h"
+#include <quorrel/renderer/low_level_renderer.h>
+
+namespace quorrel {
 
 // Each inner vertex ends one line and starts the next; it is written twice,
 // which a union does not show.
@@ -7,3 +9,5 @@ void LowLevelRenderer::draw_polyline(VertexList points, bool color) {
     for (std::size_t i = 1; i < points.size(); ++i)
         line(points[i - 1].first, points[i - 1].second, points[i].first, points[i].second, color);
 }
+
+}  // namespace quorrel

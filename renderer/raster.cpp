@@ -1,13 +1,15 @@
 // Construction, clip state, whole-raster operations and the one pixel writer.
-#include "renderer/low_level_renderer.h"
+#include <quorrel/renderer/low_level_renderer.h>
 
 #include <algorithm>
 #include <cstring>
 #include <utility>
 
-#include "fonts/fonts.h"
-#include "renderer/packed_layout.h"
-#include "renderer/spans.h"
+#include <quorrel/fonts/fonts.h>
+#include <quorrel/renderer/packed_layout.h>
+#include "renderer/detail/spans.h"
+
+namespace quorrel {
 
 LowLevelRenderer::LowLevelRenderer(uint8_t* buffer_, int32_t width_, int32_t height_)
     : buffer(buffer_),
@@ -101,8 +103,10 @@ void LowLevelRenderer::fill_box(int64_t xa, int64_t ya, int64_t xb, int64_t yb, 
     yb = std::min(yb, v.y1 - 1);
     if (xa > xb || ya > yb) return;
     if (xa == 0 && xb == int64_t{width} - 1) {
-        quorrel_detail::fill_bits(buffer, ya * width, yb * width + xb, color);
+        detail::fill_bits(buffer, ya * width, yb * width + xb, color);
         return;
     }
-    for (int64_t y = ya; y <= yb; ++y) quorrel_detail::fill_bits(buffer, y * width + xa, y * width + xb, color);
+    for (int64_t y = ya; y <= yb; ++y) detail::fill_bits(buffer, y * width + xa, y * width + xb, color);
 }
+
+}  // namespace quorrel

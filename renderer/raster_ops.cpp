@@ -2,13 +2,15 @@
 // scrolling a rectangle of this one.
 #include <algorithm>
 
-#include "renderer/bit_copy.h"
-#include "renderer/low_level_renderer.h"
-#include "renderer/row_targets.h"
+#include "renderer/detail/bit_copy.h"
+#include <quorrel/renderer/low_level_renderer.h>
+#include "renderer/detail/row_targets.h"
+
+namespace quorrel {
 
 namespace {
 
-using quorrel_detail::BitCopy;
+using detail::BitCopy;
 
 // Moves n bits from bit s to bit d of one block, the runs possibly
 // overlapping: through a small buffer, a chunk at a time, starting from the
@@ -20,8 +22,8 @@ void move_bits(uint8_t* block, int64_t d, int64_t s, int64_t n) {
     for (int64_t done = 0; done < n;) {
         const int64_t k = std::min(kChunk, n - done);
         const int64_t o = backward ? n - done - k : done;
-        quorrel_detail::copy_bits(chunk, 0, block, s + o, k, BitCopy::opaque);
-        quorrel_detail::copy_bits(block, d + o, chunk, 0, k, BitCopy::opaque);
+        detail::copy_bits(chunk, 0, block, s + o, k, BitCopy::opaque);
+        detail::copy_bits(block, d + o, chunk, 0, k, BitCopy::opaque);
         done += k;
     }
 }
@@ -45,11 +47,11 @@ void LowLevelRenderer::copy_from(const uint8_t* source, int32_t source_width, in
     const int64_t sw = source_width, n = i1 - i0 + 1;
     // Whole rows of equal width on both sides follow one another: one run.
     if (n == width && n == sw && x + i0 == 0 && sx + i0 == 0) {
-        quorrel_detail::copy_bits(buffer, (y + j0) * width, source, (sy + j0) * sw, (j1 - j0 + 1) * n, how);
+        detail::copy_bits(buffer, (y + j0) * width, source, (sy + j0) * sw, (j1 - j0 + 1) * n, how);
         return;
     }
     for (int64_t j = j0; j <= j1; ++j)
-        quorrel_detail::copy_bits(buffer, (y + j) * width + x + i0, source, (sy + j) * sw + sx + i0, n, how);
+        detail::copy_bits(buffer, (y + j) * width + x + i0, source, (sy + j) * sw + sx + i0, n, how);
 }
 
 // Rows are taken in the order that reads every source row before it is
@@ -75,3 +77,5 @@ void LowLevelRenderer::scroll_rect(int32_t x, int32_t y, int32_t w, int32_t h, i
         if (dx < 0) target(row, xb + dx + 1, xb);
     }
 }
+
+}  // namespace quorrel

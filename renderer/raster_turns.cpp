@@ -9,9 +9,11 @@
 #include <emmintrin.h>
 #endif
 
-#include "renderer/bit_copy.h"
-#include "renderer/low_level_renderer.h"
-#include "renderer/packed_layout.h"
+#include "renderer/detail/bit_copy.h"
+#include <quorrel/renderer/low_level_renderer.h>
+#include <quorrel/renderer/packed_layout.h>
+
+namespace quorrel {
 
 namespace {
 
@@ -70,9 +72,9 @@ struct Transposer {
                 uint64_t{p[4 * q]} << 24 | uint64_t{p[5 * q]} << 16 | uint64_t{p[6 * q]} << 8 | uint64_t{p[7 * q]};
         } else {
             for (int i = 0; i < 8; ++i)
-                b = (b << 8) | (i < kr ? (kc == 8 ? get8(src, first + i * step)
-                                                  : quorrel_detail::read_bits(src, first + i * step, kc))
-                                       : 0u);
+                b = (b << 8) |
+                    (i < kr ? (kc == 8 ? get8(src, first + i * step) : detail::read_bits(src, first + i * step, kc))
+                            : 0u);
         }
         b = transpose8x8(b);
         for (int j = 0; j < 8; ++j) rows[first_row + j][at] = static_cast<uint8_t>(b >> (56 - 8 * j));
@@ -133,7 +135,7 @@ struct Transposer {
                               (x0 - xs) >> 3);
                 for (int64_t j = 0; j < cols; ++j) {
                     const int64_t yt = col_back ? w - 1 - (c0 + j) : c0 + j;
-                    quorrel_detail::copy_bits(dst, yt * h + xs, rows[j], 0, xe - xs, quorrel_detail::BitCopy::opaque);
+                    detail::copy_bits(dst, yt * h + xs, rows[j], 0, xe - xs, detail::BitCopy::opaque);
                 }
             }
             c0 += cols;
@@ -155,9 +157,9 @@ uint64_t reverse64(uint64_t v) {
 // its source bits copied in on a byte boundary, reversed 64 bits at a time
 // into the second, and copied out from the bit where they start.
 void row_turn(const uint8_t* src, uint8_t* dst, int64_t w, int64_t h, bool rows_back, bool mirror) {
-    using quorrel_detail::BitCopy;
+    using detail::BitCopy;
     if (!rows_back && !mirror) {
-        quorrel_detail::copy_bits(dst, 0, src, 0, w * h, BitCopy::opaque);
+        detail::copy_bits(dst, 0, src, 0, w * h, BitCopy::opaque);
         return;
     }
     constexpr int64_t kChunk = 4096;  // bits
@@ -165,7 +167,7 @@ void row_turn(const uint8_t* src, uint8_t* dst, int64_t w, int64_t h, bool rows_
     for (int64_t yt = 0; yt < h; ++yt) {
         const int64_t ys = rows_back ? h - 1 - yt : yt;
         if (!mirror) {
-            quorrel_detail::copy_bits(dst, yt * w, src, ys * w, w, BitCopy::opaque);
+            detail::copy_bits(dst, yt * w, src, ys * w, w, BitCopy::opaque);
             continue;
         }
         for (int64_t xt = 0; xt < w; xt += kChunk) {
@@ -174,10 +176,10 @@ void row_turn(const uint8_t* src, uint8_t* dst, int64_t w, int64_t h, bool rows_
             const int64_t n = std::min(kChunk, w - xt);
             const int64_t words = (n + 63) / 64, pad = words * 64 - n;
             std::memset(in, 0, static_cast<std::size_t>(words * 8));
-            quorrel_detail::copy_bits(in, pad, src, ys * w + w - xt - n, n, BitCopy::opaque);
+            detail::copy_bits(in, pad, src, ys * w + w - xt - n, n, BitCopy::opaque);
             for (int64_t i = 0; i < words; ++i)
-                quorrel_detail::store_word(out + 8 * i, reverse64(quorrel_detail::load_word(in + 8 * (words - 1 - i))));
-            quorrel_detail::copy_bits(dst, yt * w + xt, out, 0, n, BitCopy::opaque);
+                detail::store_word(out + 8 * i, reverse64(detail::load_word(in + 8 * (words - 1 - i))));
+            detail::copy_bits(dst, yt * w + xt, out, 0, n, BitCopy::opaque);
         }
     }
 }
@@ -216,3 +218,5 @@ void turn_raster(const uint8_t* source, int32_t width, int32_t height, uint8_t* 
             break;
     }
 }
+
+}  // namespace quorrel

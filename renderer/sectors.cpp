@@ -2,28 +2,30 @@
 // cut by draw_arc's directions when they are sectors.
 #include <algorithm>
 
-#include "renderer/low_level_renderer.h"
-#include "renderer/round_geometry.h"
+#include <quorrel/renderer/low_level_renderer.h>
+#include "renderer/detail/round_geometry.h"
+
+namespace quorrel {
 
 namespace {
 
-using quorrel_detail::Bounds;
+using detail::Bounds;
 
-using quorrel_detail::Band;
+using detail::Band;
 
 // The ring r_inner - 1/2 <= rho < r_outer + 1/2, radii in either order; the
 // half-pixel bounds never fall on a pixel centre.
 Band ring_band(int32_t r_inner, int32_t r_outer) {
     const int64_t a = std::min(r_inner, r_outer), b = std::max(r_inner, r_outer);
-    return quorrel_detail::half_open_band(2 * a - 1, 2 * b + 1);
+    return detail::half_open_band(2 * a - 1, 2 * b + 1);
 }
 // The pie's disc rho < r + 1/2 (nothing for r < 0).
-Band pie_band(int32_t r) { return quorrel_detail::half_open_band(-1, 2 * int64_t{r} + 1); }
+Band pie_band(int32_t r) { return detail::half_open_band(-1, 2 * int64_t{r} + 1); }
 
 template <class Target>
 void sector(int32_t cx, int32_t cy, Band band, int32_t start, int32_t end, const Bounds& b, Target target) {
-    quorrel_detail::SectorFilter<Target> filter{cx, cy, quorrel_detail::angle_range(start, end), target};
-    quorrel_detail::band_rows(cx, cy, band.outer, band.inner, b, filter);
+    detail::SectorFilter<Target> filter{cx, cy, detail::angle_range(start, end), target};
+    detail::band_rows(cx, cy, band.outer, band.inner, b, filter);
 }
 
 }  // namespace
@@ -40,12 +42,12 @@ void LowLevelRenderer::draw_filled_arc(int32_t cx, int32_t cy, int32_t r, int32_
 
 void LowLevelRenderer::draw_filled_ring(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, bool color) {
     const Band band = ring_band(r_inner, r_outer);
-    quorrel_detail::solid_band_rows(cx, cy, band.outer, band.inner, solid_rows(color));
+    detail::solid_band_rows(cx, cy, band.outer, band.inner, solid_rows(color));
 }
 
 void LowLevelRenderer::draw_filled_ring(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, const Shade& shade) {
     const Band band = ring_band(r_inner, r_outer);
-    quorrel_detail::band_rows(cx, cy, band.outer, band.inner, bounds(), shade_rows(shade));
+    detail::band_rows(cx, cy, band.outer, band.inner, bounds(), shade_rows(shade));
 }
 
 void LowLevelRenderer::draw_ring(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, bool color) {
@@ -62,3 +64,5 @@ void LowLevelRenderer::draw_ring_segment(int32_t cx, int32_t cy, int32_t r_inner
                                          int32_t end_angle, const Shade& shade) {
     sector(cx, cy, ring_band(r_inner, r_outer), start_angle, end_angle, bounds(), shade_rows(shade));
 }
+
+}  // namespace quorrel

@@ -3,8 +3,10 @@
 // give the same rows.
 #include <algorithm>
 
-#include "renderer/low_level_renderer.h"
-#include "renderer/round_geometry.h"
+#include <quorrel/renderer/low_level_renderer.h>
+#include "renderer/detail/round_geometry.h"
+
+namespace quorrel {
 
 // Rows y .. y + h - 1 of columns x .. x + w - 1 (either order), as the solid
 // call: h <= 0 draws nothing.
@@ -19,7 +21,7 @@ void LowLevelRenderer::draw_filled_rectangle(int32_t x, int32_t y, int32_t w, in
 
 // dx^2 + dy^2 <= r^2 is the band 4 rho^2 <= 4 r^2 with no hole.
 void LowLevelRenderer::draw_filled_circle(int32_t cx, int32_t cy, int32_t r, const Shade& shade) {
-    if (r >= 0) quorrel_detail::band_rows(cx, cy, 4 * quorrel_detail::i128{r} * r, 0, bounds(), shade_rows(shade));
+    if (r >= 0) detail::band_rows(cx, cy, 4 * detail::i128{r} * r, 0, bounds(), shade_rows(shade));
 }
 
 // Row y's half-width is the largest x with x^2 ry^2 + y^2 rx^2 <= rx^2 ry^2,
@@ -32,5 +34,7 @@ void LowLevelRenderer::draw_filled_ellipse(int32_t cx, int32_t cy, int32_t rx, i
         if (cy >= b.y0 && cy < b.y1) target(cy, cx - a, cx + a);
         return;
     }
-    quorrel_detail::ellipse_rows(cx, cy, a, ry, 0, 0, 1, false, b, target);
+    detail::ellipse_rows(cx, cy, a, ry, 0, 0, 1, false, b, target);
 }
+
+}  // namespace quorrel

@@ -4,8 +4,10 @@
 #include <cstring>
 #include <type_traits>
 
-#include "renderer/low_level_renderer.h"
-#include "renderer/spans.h"
+#include <quorrel/renderer/low_level_renderer.h>
+#include "renderer/detail/spans.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -45,7 +47,7 @@ inline uint64_t glyph_columns(const uint8_t* glyph) {
 // (with nothing set or cleared) as long as it lies in the block, which saves
 // a branch per row.
 template <bool Color>
-void natural_cell(const quorrel_detail::Area& area, const uint8_t* glyph, int64_t first) {
+void natural_cell(const detail::Area& area, const uint8_t* glyph, int64_t first) {
     // Copied out of the area: the byte stores below could otherwise alias it.
     uint8_t* const bits = area.buffer;
     const int64_t w = area.width;
@@ -82,7 +84,7 @@ void LowLevelRenderer::char_at(int64_t x, int64_t y, char c, int32_t scale) {
     const int64_t bottom = y + 8 * int64_t{scale} - 1;
     if (right < v.x0 || x >= v.x1 || bottom < v.y0 || y >= v.y1) return;
     if (scale == 1 && x >= v.x0 && right < v.x1 && y >= v.y0 && bottom < v.y1) {
-        const quorrel_detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
+        const detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
         if (text_color)
             natural_cell<true>(area, glyph, y * width + x);
         else
@@ -126,7 +128,7 @@ void LowLevelRenderer::draw_string(int32_t x, int32_t y, std::string_view text, 
         }
         return;
     }
-    const quorrel_detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
+    const detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
     const int64_t row = int64_t{y} * width;
     auto cells = [&](auto color) __attribute__((always_inline)) {
         for (std::size_t k = 0; k < text.size(); ++k) {
@@ -155,3 +157,5 @@ void LowLevelRenderer::draw_string_scaled(int32_t x, int32_t y, const char* text
         char_at(pen, y, text[k], glyph_scale);
     }
 }
+
+}  // namespace quorrel

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "renderer/low_level_renderer.h"
-#include "renderer/utf8.h"
+#include <quorrel/renderer/low_level_renderer.h>
+#include <quorrel/renderer/utf8.h>
+
+namespace quorrel {
 
 namespace {
 
@@ -131,3 +133,5 @@ int32_t LowLevelRenderer::draw_text_in_box(int32_t x, int32_t y, int32_t w, int3
     if (valign == TextVAlign::bottom) top = int64_t{y} + h - line;
     return saturate(text_at(aligned_pen(at, l, TextAlign::left), top + face.ascent, utf8, face));
 }
+
+}  // namespace quorrel

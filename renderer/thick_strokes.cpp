@@ -2,18 +2,20 @@
 // of any width, each the pixel set of its rule in the header, row by row.
 #include <algorithm>
 
-#include "renderer/low_level_renderer.h"
-#include "renderer/round_geometry.h"
-#include "renderer/stroke_geometry.h"
+#include <quorrel/renderer/low_level_renderer.h>
+#include "renderer/detail/round_geometry.h"
+#include "renderer/detail/stroke_geometry.h"
+
+namespace quorrel {
 
 namespace {
 
-using quorrel_detail::Range;
+using detail::Range;
 
 // Hands over a run only when it is not empty: the targets read a reversed
 // run as its mirror, which a difference of two runs must never produce.
 template <class Target>
-void run_if(Target& target, int64_t y, quorrel_detail::i128 a, quorrel_detail::i128 b) {
+void run_if(Target& target, int64_t y, detail::i128 a, detail::i128 b) {
     if (a <= b) target(y, static_cast<int64_t>(a), static_cast<int64_t>(b));
 }
 
@@ -21,19 +23,18 @@ void run_if(Target& target, int64_t y, quorrel_detail::i128 a, quorrel_detail::i
 
 void LowLevelRenderer::draw_thick_line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t stroke_width,
                                        StrokeCap cap, bool color) {
-    quorrel_detail::thick_line_rows(x0, y0, x1, y1, stroke_width, cap != StrokeCap::square, bounds(),
-                                    solid_rows(color));
+    detail::thick_line_rows(x0, y0, x1, y1, stroke_width, cap != StrokeCap::square, bounds(), solid_rows(color));
 }
 
 void LowLevelRenderer::draw_thick_polyline(VertexList points, int32_t stroke_width, bool color) {
     const auto b = bounds();
     const auto target = solid_rows(color);
     if (points.size() == 1)
-        quorrel_detail::thick_line_rows(points[0].first, points[0].second, points[0].first, points[0].second,
-                                        stroke_width, true, b, target);
+        detail::thick_line_rows(points[0].first, points[0].second, points[0].first, points[0].second, stroke_width,
+                                true, b, target);
     for (std::size_t i = 1; i < points.size(); ++i)
-        quorrel_detail::thick_line_rows(points[i - 1].first, points[i - 1].second, points[i].first, points[i].second,
-                                        stroke_width, true, b, target);
+        detail::thick_line_rows(points[i - 1].first, points[i - 1].second, points[i].first, points[i].second,
+                                stroke_width, true, b, target);
 }
 
 // Bands of `width` rows at the top and bottom, columns of `width` at the
@@ -67,9 +68,9 @@ void LowLevelRenderer::draw_thick_rounded_rectangle(int32_t x, int32_t y, int32_
     const bool hollow = iw > 0 && ih > 0;
     const int64_t ri = hollow ? std::clamp<int64_t>(ro - t, 0, std::min(iw, ih) / 2) : 0;
     for (int64_t row = std::max(top, b.y0), last = std::min(bottom, b.y1 - 1); row <= last; ++row) {
-        const Range o = quorrel_detail::rounded_box_row(left, top, right, bottom, ro, row);
+        const Range o = detail::rounded_box_row(left, top, right, bottom, ro, row);
         const Range i =
-            hollow ? quorrel_detail::rounded_box_row(left + t, top + t, right - t, bottom - t, ri, row) : Range{1, 0};
+            hollow ? detail::rounded_box_row(left + t, top + t, right - t, bottom - t, ri, row) : Range{1, 0};
         if (i.empty()) {
             run_if(target, row, o.lo, o.hi);
         } else {
@@ -81,8 +82,8 @@ void LowLevelRenderer::draw_thick_rounded_rectangle(int32_t x, int32_t y, int32_
 
 void LowLevelRenderer::draw_thick_circle(int32_t cx, int32_t cy, int32_t r, int32_t stroke_width, bool color) {
     if (r < 0 || stroke_width <= 0) return;
-    const auto band = quorrel_detail::half_open_band(2 * int64_t{r} - stroke_width, 2 * int64_t{r} + stroke_width);
-    quorrel_detail::solid_band_rows(cx, cy, band.outer, band.inner, solid_rows(color));
+    const auto band = detail::half_open_band(2 * int64_t{r} - stroke_width, 2 * int64_t{r} + stroke_width);
+    detail::solid_band_rows(cx, cy, band.outer, band.inner, solid_rows(color));
 }
 
 void LowLevelRenderer::draw_thick_ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, int32_t stroke_width,
@@ -91,16 +92,16 @@ void LowLevelRenderer::draw_thick_ellipse(int32_t cx, int32_t cy, int32_t rx, in
     constexpr int64_t kLimit = int64_t{1} << 29;
     const int64_t a = std::min<int64_t>(rx, kLimit), b = std::min<int64_t>(ry, kLimit);
     const int64_t t = std::min<int64_t>(stroke_width, kLimit);
-    quorrel_detail::ellipse_rows(cx, cy, 2 * a + t, 2 * b + t, 2 * a - t, 2 * b - t, 2, true, bounds(),
-                                 solid_rows(color));
+    detail::ellipse_rows(cx, cy, 2 * a + t, 2 * b + t, 2 * a - t, 2 * b - t, 2, true, bounds(), solid_rows(color));
 }
 
 void LowLevelRenderer::draw_thick_arc(int32_t cx, int32_t cy, int32_t r, int32_t start_angle, int32_t end_angle,
                                       int32_t stroke_width, bool color) {
     if (r < 0 || stroke_width <= 0) return;
     auto target = solid_rows(color);
-    quorrel_detail::SectorFilter<decltype(target)> filter{cx, cy, quorrel_detail::angle_range(start_angle, end_angle),
-                                                          target};
-    const auto band = quorrel_detail::half_open_band(2 * int64_t{r} - stroke_width, 2 * int64_t{r} + stroke_width);
-    quorrel_detail::band_rows(cx, cy, band.outer, band.inner, bounds(), filter);
+    detail::SectorFilter<decltype(target)> filter{cx, cy, detail::angle_range(start_angle, end_angle), target};
+    const auto band = detail::half_open_band(2 * int64_t{r} - stroke_width, 2 * int64_t{r} + stroke_width);
+    detail::band_rows(cx, cy, band.outer, band.inner, bounds(), filter);
 }
+
+}  // namespace quorrel

@@ -2,7 +2,9 @@
 // fixes the length and the allowed range of the second byte (which is what
 // rules out overlong forms, surrogates and code points above U+10FFFF); every
 // later byte is 80..BF.
-#include "renderer/utf8.h"
+#include <quorrel/renderer/utf8.h>
+
+namespace quorrel {
 
 namespace utf8 {
 
@@ -51,3 +53,5 @@ Step decode(std::string_view text, std::size_t at) {
 }
 
 }  // namespace utf8
+
+}  // namespace quorrel

@@ -10,6 +10,9 @@ packages=(
     libfreetype-dev fonts-dejavu-core xfonts-terminus xfonts-base
     xvfb xauth
     clang libclang-rt-14-dev clang-format
+    ccache
+    gcc-arm-none-eabi libnewlib-arm-none-eabi libstdc++-arm-none-eabi-newlib
+    g++-arm-linux-gnueabihf qemu-user qemu-system-arm
 )
 
 missing=()

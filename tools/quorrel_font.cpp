@@ -11,12 +11,14 @@
 #include <string>
 #include <string_view>
 
-#include "fontconv/char_set.h"
-#include "fontconv/font_source.h"
-#include "fontconv/freetype_font.h"
-#include "headless/atomic_file.h"
-#include "headless/font_file.h"
-#include "support/cli/arguments.h"
+#include "fonts/convert/char_set.h"
+#include "fonts/convert/font_source.h"
+#include "fonts/convert/freetype_font.h"
+#include <quorrel/headless/atomic_file.h>
+#include <quorrel/headless/font_file.h>
+#include "tools/cli/arguments.h"
+
+using namespace quorrel;
 
 namespace {
 
@@ -42,10 +44,21 @@ std::string default_name(const std::string& path, int32_t size) {
     return name + "_" + std::to_string(size);
 }
 
+// "a" or "a::b::c": what a namespace definition may name.
+bool is_namespace_name(const std::string& s) {
+    size_t start = 0;
+    for (;;) {
+        const size_t end = s.find("::", start);
+        if (!is_identifier(s.substr(start, end == std::string::npos ? std::string::npos : end - start))) return false;
+        if (end == std::string::npos) return true;
+        start = end + 2;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string font_path, output, chars, text, name, format = "bitmap";
+    std::string font_path, output, chars, text, name, name_space, format = "bitmap";
     int32_t size = 0;
     cli::Arguments args("quorrel_font",
                         "Converts a TTF, OTF, BDF or PCF font at one pixel size, in monochrome, into a Quorrel\n"
@@ -61,6 +74,7 @@ int main(int argc, char** argv) {
               "ranges A-B, joined by commas (default: default; only --text's when that is given)");
     args.text("--text", "TEXT", text, "also every character of this UTF-8 text: --text '0123456789:.-°'");
     args.text("--name", "NAME", name, "C++ name of the font (default: font_<file name>_<size>)");
+    args.text("--namespace", "NS", name_space, "C++ namespace to declare the font in (default: none)");
     args.choice("--format", format, {"bitmap", "column"},
                 "bitmap: any size; column: 6 x 8 as the built-in fonts, codes 33..126");
     if (const auto status = args.parse(argc, argv)) {
@@ -79,6 +93,9 @@ int main(int argc, char** argv) {
         extra = *set;
     }
     if (!name.empty() && !is_identifier(name)) return args.refuse("--name: \"" + name + "\" is not a C++ identifier");
+    if (!name_space.empty() && !is_namespace_name(name_space))
+        return args.refuse("--namespace: \"" + name_space +
+                           "\" is not a C++ namespace name (identifiers joined by ::)");
     const bool column = format == "column";
     const bool binary = ends_with(output, ".qfont");
     if (column && binary) return args.refuse("--format column: column fonts are written as C++ source only");
@@ -100,11 +117,11 @@ int main(int argc, char** argv) {
     if (column) {
         const auto table = to_column_font(*font, &why);
         if (!table) return args.fail(font_path + ": " + why);
-        ok = write_file_atomically(output, column_font_source(*table, name, origin), &why);
+        ok = write_file_atomically(output, column_font_source(*table, name, origin, name_space), &why);
     } else if (binary) {
         ok = write_font_file(output, *font, &why);
     } else {
-        ok = write_file_atomically(output, bitmap_font_source(*font, name, origin), &why);
+        ok = write_file_atomically(output, bitmap_font_source(*font, name, origin, name_space), &why);
     }
     if (!ok) return args.fail(why);
     std::printf("quorrel_font: wrote %s: %s %s, %zu glyphs", output.c_str(), column ? "column font" : "bitmap font",

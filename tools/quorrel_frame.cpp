@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "app/demo_frame.h"
-#include "headless/headless.h"
-#include "headless/panel_look.h"
-#include "support/cli/arguments.h"
+#include <quorrel/headless/headless.h>
+#include <quorrel/headless/panel_look.h>
+#include "tools/cli/arguments.h"
+
+using namespace quorrel;
 
 int main(int argc, char** argv) {
     int32_t refresh = 1;

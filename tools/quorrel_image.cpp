@@ -19,10 +19,12 @@
 #include <string_view>
 #include <vector>
 
-#include "headless/atomic_file.h"
-#include "headless/headless.h"
-#include "images/images.h"
-#include "support/cli/arguments.h"
+#include <quorrel/headless/atomic_file.h>
+#include <quorrel/headless/headless.h>
+#include <quorrel/images/images.h>
+#include "tools/cli/arguments.h"
+
+using namespace quorrel;
 
 namespace {
 

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "app/demo_frame.h"
-#include "assets/girl_at_desk.h"
-#include "fonts/fonts.h"
+#include <quorrel/assets/girl_at_desk.h>
+#include <quorrel/fonts/fonts.h>
 #include "tests/support/raster_art.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -121,3 +123,5 @@ TEST(DemoFrame, IsThePictureUnitedWithTheText) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

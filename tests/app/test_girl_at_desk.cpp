@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "assets/girl_at_desk.h"
-#include "renderer/packed_layout.h"
+#include <quorrel/assets/girl_at_desk.h>
+#include <quorrel/renderer/packed_layout.h>
+
+namespace quorrel {
 
 namespace {
 
@@ -71,3 +73,5 @@ TEST(GirlAtDesk, ExactlyTheCharactersOnSolidInkAreHidden) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

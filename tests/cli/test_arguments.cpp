@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "support/cli/arguments.h"
+#include "tools/cli/arguments.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -333,3 +335,5 @@ TEST(Failures, RefuseShowsTheUsageAndFailDoesNot) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "fonts/fonts.h"
-#include "renderer/low_level_renderer.h"
-#include "support/reference/reference_renderer.h"
+#include <quorrel/fonts/fonts.h>
+#include <quorrel/renderer/low_level_renderer.h>
+#include "tests/support/reference/reference_renderer.h"
 #include "tests/support/raster_art.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -322,3 +324,5 @@ TEST(FastMatchesDefinition, HugeShapes) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "renderer/low_level_renderer.h"
-#include "support/reference/reference_renderer.h"
+#include <quorrel/renderer/low_level_renderer.h>
+#include "tests/support/reference/reference_renderer.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -189,3 +191,5 @@ TEST(NewCallsMatchReference, Turns) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

@@ -3,8 +3,10 @@
 
 #include <stdlib.h>
 
-#include "host/window_picture.h"
+#include "host/detail/window_picture.h"
 #include "tests/e2e/device_frame.h"
+
+using namespace quorrel;
 
 namespace fs = std::filesystem;
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "headless/panel_look.h"
-#include "host/panel_description.h"
+#include <quorrel/headless/panel_look.h>
+#include <quorrel/host/panel_description.h>
 #include "tests/e2e/program_fixture.h"
 
 namespace e2e {
@@ -30,7 +30,8 @@ protected:
 };
 
 // The device frame as the window shows it for this panel, zoom and look.
-std::vector<uint8_t> expected_device_window(const PanelGeometry& geometry, int32_t zoom, const PanelLook& look);
+std::vector<uint8_t> expected_device_window(const quorrel::PanelGeometry& geometry, int32_t zoom,
+                                            const quorrel::PanelLook& look);
 
 // The line of `text` that contains `marker`, without its end; empty if none.
 std::string line_with(const std::string& text, const std::string& marker);

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "renderer/low_level_renderer.h"
+#include <quorrel/renderer/low_level_renderer.h>
 
 namespace e2e {
 
-inline void draw_device_frame(LowLevelRenderer& r, int32_t width, int32_t height) {
+inline void draw_device_frame(quorrel::LowLevelRenderer& r, int32_t width, int32_t height) {
     r.draw_rectangle(0, 0, width, height, true);
     r.draw_filled_rectangle(0, 0, 8, 4, true);
     r.draw_line(10, 10, width / 2, height - 10, true);
@@ -18,7 +18,7 @@ inline void draw_device_frame(LowLevelRenderer& r, int32_t width, int32_t height
 
 inline std::vector<uint8_t> device_raster(int32_t width, int32_t height) {
     std::vector<uint8_t> bits((static_cast<std::size_t>(width) * static_cast<std::size_t>(height) + 7) / 8, 0);
-    LowLevelRenderer r(bits.data(), width, height);
+    quorrel::LowLevelRenderer r(bits.data(), width, height);
     draw_device_frame(r, width, height);
     return bits;
 }

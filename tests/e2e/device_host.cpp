@@ -14,8 +14,10 @@
 #include <cstring>
 #include <string>
 
-#include "host/emulator.h"
+#include <quorrel/host/emulator.h>
 #include "tests/e2e/device_frame.h"
+
+using namespace quorrel;
 
 int main(int argc, char** argv) {
     PanelDescription panel;

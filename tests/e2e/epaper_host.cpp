@@ -10,9 +10,11 @@
 #include <cstring>
 #include <string>
 
-#include "host/emulator.h"
-#include "host/epaper_panel_model.h"
-#include "renderer/low_level_renderer.h"
+#include <quorrel/host/emulator.h>
+#include <quorrel/host/epaper_panel_model.h>
+#include <quorrel/renderer/low_level_renderer.h>
+
+using namespace quorrel;
 
 namespace {
 

@@ -1,7 +1,9 @@
 // A host with every option away from its default, for the end-to-end tests:
 // zoom 2 with a grid, amber on dark brown, and "Hi" typed by script.
 #include "app/demo_frame.h"
-#include "host/emulator.h"
+#include <quorrel/host/emulator.h>
+
+using namespace quorrel;
 
 int main() {
     EmulatorOptions options;

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "app/demo_frame.h"
-#include "renderer/low_level_renderer.h"
-#include "renderer/packed_layout.h"
+#include <quorrel/renderer/low_level_renderer.h>
+#include <quorrel/renderer/packed_layout.h>
+
+using namespace quorrel;
 
 namespace e2e {
 

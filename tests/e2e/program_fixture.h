@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "support/xsession/running_program.h"
-#include "support/xsession/virtual_display.h"
-#include "support/xsession/window_probe.h"
+#include "tests/support/xsession/running_program.h"
+#include "tests/support/xsession/virtual_display.h"
+#include "tests/support/xsession/window_probe.h"
 
 namespace e2e {
 

@@ -6,10 +6,12 @@
 #include <fstream>
 #include <thread>
 
-#include "headless/gif_file.h"
-#include "headless/image_files.h"
+#include <quorrel/headless/gif_file.h>
+#include <quorrel/headless/image_files.h>
 #include "tests/e2e/device_fixture.h"
 #include "tests/e2e/x_input.h"
+
+using namespace quorrel;
 
 namespace e2e {
 namespace {

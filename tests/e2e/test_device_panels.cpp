@@ -5,6 +5,8 @@
 #include "tests/e2e/device_fixture.h"
 #include "tests/e2e/x_input.h"
 
+using namespace quorrel;
+
 namespace e2e {
 namespace {
 

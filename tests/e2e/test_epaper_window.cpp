@@ -8,10 +8,12 @@
 #include <thread>
 #include <vector>
 
-#include "headless/frames.h"
-#include "headless/grey_image.h"
-#include "host/status_overlay.h"
+#include <quorrel/headless/frames.h>
+#include <quorrel/headless/grey_image.h>
+#include "host/detail/status_overlay.h"
 #include "tests/e2e/program_fixture.h"
+
+using namespace quorrel;
 
 namespace e2e {
 namespace {

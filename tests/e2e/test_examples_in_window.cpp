@@ -1,9 +1,11 @@
 // The device examples driven in a real window as their users would: each
 // opens on its documented screenshot, moves away on input, and comes back
 // to it when the input is undone.
-#include "headless/image_files.h"
+#include <quorrel/headless/image_files.h>
 #include "tests/e2e/device_fixture.h"
 #include "tests/e2e/x_input.h"
+
+using namespace quorrel;
 
 #if defined(QUORREL_MENU_PATH) && defined(QUORREL_BADGE_PATH) && defined(QUORREL_PORTRAIT_PATH)
 namespace e2e {

@@ -4,6 +4,8 @@
 
 #include "tests/e2e/device_fixture.h"
 
+using namespace quorrel;
+
 namespace e2e {
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "support/xsession/virtual_display.h"
+#include "tests/support/xsession/virtual_display.h"
 
 namespace e2e {
 

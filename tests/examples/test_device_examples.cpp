@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <string>
 
-#include "headless/headless.h"
+#include <quorrel/headless/headless.h>
+
+namespace quorrel {
 
 namespace {
 
@@ -62,3 +64,5 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(DeviceExampleTest);
 #endif
 
 }  // namespace
+
+}  // namespace quorrel

@@ -10,8 +10,10 @@
 #include <iterator>
 #include <string>
 
-#include "headless/gif_file.h"
-#include "headless/image_files.h"
+#include <quorrel/headless/gif_file.h>
+#include <quorrel/headless/image_files.h>
+
+namespace quorrel {
 
 namespace {
 
@@ -92,3 +94,5 @@ TEST_F(EpaperClock, RefusesBadOptionsWithItsUsageAndWritesNothing) {
 #endif
 
 }  // namespace
+
+}  // namespace quorrel

@@ -4,9 +4,11 @@
 
 #include <string>
 
-#include "headless/headless.h"
+#include <quorrel/headless/headless.h>
 #include "tests/support/program_run.h"
 #include "tests/support/scratch_dir.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -49,3 +51,5 @@ INSTANTIATE_TEST_SUITE_P(Docs, Examples, ::testing::ValuesIn(kExamples),
                          });
 
 }  // namespace
+
+}  // namespace quorrel

@@ -2,7 +2,9 @@
 // merging, and the reasons for refusing.
 #include <gtest/gtest.h>
 
-#include "fontconv/char_set.h"
+#include "fonts/convert/char_set.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -52,3 +54,5 @@ TEST(CharSet, OfText) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

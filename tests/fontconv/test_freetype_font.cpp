@@ -9,9 +9,11 @@
 #include <fstream>
 #include <string>
 
-#include "fontconv/freetype_font.h"
-#include "renderer/packed_layout.h"
+#include "fonts/convert/freetype_font.h"
+#include <quorrel/renderer/packed_layout.h>
 #include "tests/support/scratch_dir.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -203,3 +205,5 @@ TEST(FreeTypeFont, RefusesWhatItCannotConvert) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

@@ -5,8 +5,10 @@
 #include <cctype>
 #include <set>
 
-#include "fonts/fonts.h"
+#include <quorrel/fonts/fonts.h>
 #include "tests/support/font_facts.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -20,3 +22,5 @@ TEST(Font5x5, RowsZeroOneAndSevenAreInkedOnlyByNinePunctuationGlyphs) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

@@ -6,8 +6,10 @@
 #include <set>
 #include <string_view>
 
-#include "fonts/fonts.h"
+#include <quorrel/fonts/fonts.h>
 #include "tests/support/font_facts.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -61,3 +63,5 @@ TEST(SevenLineDigital, AllButElevenGlyphsAreMadeOfWholeBars) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

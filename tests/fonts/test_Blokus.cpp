@@ -3,8 +3,10 @@
 // widths of its capitals.
 #include <gtest/gtest.h>
 
-#include "fonts/fonts.h"
+#include <quorrel/fonts/fonts.h>
 #include "tests/support/font_facts.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -20,3 +22,5 @@ TEST(Blokus, CapitalsAreThreeToSixColumnsWide) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

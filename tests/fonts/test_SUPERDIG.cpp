@@ -6,9 +6,11 @@
 #include <cctype>
 #include <set>
 
-#include "fonts/fonts.h"
+#include <quorrel/fonts/fonts.h>
 #include "tests/support/font_facts.h"
 #include "tests/support/raster_art.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -44,3 +46,5 @@ TEST(Superdig, ZeroDrawnAtTheOriginSetsNineteenPixelsThreeInColumnFive) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

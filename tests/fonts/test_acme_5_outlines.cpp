@@ -6,9 +6,11 @@
 #include <cctype>
 #include <set>
 
-#include "fonts/fonts.h"
+#include <quorrel/fonts/fonts.h>
 #include "tests/support/font_facts.h"
 #include "tests/support/raster_art.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -16,7 +18,7 @@ const FontTable& kFont = font_acme_5_outlines;
 
 std::string shown(int code) { return describe_glyph(kFont, code); }
 
-bool inks(int code, int col, int row) { return ::inks(glyph_of(kFont, code), col, row); }
+bool inks(int code, int col, int row) { return ::quorrel::inks(glyph_of(kFont, code), col, row); }
 
 TEST(AcmeOutlines, ColumnFiveIsInkedByFourteenGlyphsAmongThemMNW) {
     const std::set<int> codes = codes_inking_column(kFont, 5);
@@ -80,3 +82,5 @@ TEST(AcmeOutlines, CapitalADrawnAtTheOriginSetsItsTwentyThreePixels) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

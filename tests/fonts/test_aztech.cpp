@@ -4,8 +4,10 @@
 
 #include <set>
 
-#include "fonts/fonts.h"
+#include <quorrel/fonts/fonts.h>
 #include "tests/support/font_facts.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -18,3 +20,5 @@ TEST(Aztech, ColumnZeroIsInkedByTwelveGlyphsAmongThemANXAndOne) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

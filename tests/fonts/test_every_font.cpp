@@ -16,9 +16,11 @@
 #include <utility>
 #include <vector>
 
-#include "fonts/fonts.h"
+#include <quorrel/fonts/fonts.h>
 #include "tests/support/font_facts.h"
 #include "tests/support/raster_art.h"
+
+namespace quorrel {
 
 // Failure messages name the font rather than dump its bytes.
 void PrintTo(const NamedFont& font, std::ostream* out) { *out << font.name; }
@@ -364,3 +366,5 @@ INSTANTIATE_TEST_SUITE_P(BuiltinFonts, FontFactsTest,
                          [](const ::testing::TestParamInfo<NamedFont>& font) { return std::string(font.param.name); });
 
 }  // namespace
+
+}  // namespace quorrel

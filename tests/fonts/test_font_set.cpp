@@ -5,7 +5,9 @@
 #include <array>
 #include <cstring>
 
-#include "fonts/fonts.h"
+#include <quorrel/fonts/fonts.h>
+
+namespace quorrel {
 
 namespace {
 
@@ -34,3 +36,5 @@ TEST(FontSet, SampleGlyphsAreExact) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

@@ -5,7 +5,9 @@
 
 #include <array>
 
-#include "fonts/glyph_art.h"
+#include <quorrel/fonts/glyph_art.h>
+
+namespace quorrel {
 
 namespace {
 
@@ -18,7 +20,7 @@ constexpr std::array<Glyph, 96> in_order() {
 }
 
 // clang-format off
-constexpr Glyph kCorner = GLYPH('A', "#....#"
+constexpr Glyph kCorner = QUORREL_GLYPH('A', "#....#"
                                      "......"
                                      "......"
                                      "......"
@@ -54,3 +56,5 @@ TEST(GlyphArt, CodesOutOfOrderMissingOrExtraAreRejected) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

@@ -2,8 +2,10 @@
 // test_every_font.cpp; here the narrow figures.
 #include <gtest/gtest.h>
 
-#include "fonts/fonts.h"
+#include <quorrel/fonts/fonts.h>
 #include "tests/support/font_facts.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -19,3 +21,5 @@ TEST(Haiku, DigitsLieMostlyWithinColumnsOneToFour) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

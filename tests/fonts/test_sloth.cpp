@@ -4,8 +4,10 @@
 
 #include <cstdint>
 
-#include "fonts/fonts.h"
+#include <quorrel/fonts/fonts.h>
 #include "tests/support/font_facts.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -32,3 +34,5 @@ TEST(Sloth, CapitalBodiesLieOnRowsTwoToFour) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

@@ -15,8 +15,10 @@
 #include <string>
 
 #include "app/program_state.h"
-#include "host/command_line.h"
+#include <quorrel/host/command_line.h>
 #include "tests/fuzz/guarded_block.h"
+
+using namespace quorrel;
 
 namespace {
 

@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "headless/font_file.h"
-#include "renderer/low_level_renderer.h"
-#include "renderer/utf8.h"
+#include <quorrel/headless/font_file.h>
+#include <quorrel/renderer/low_level_renderer.h>
+#include <quorrel/renderer/utf8.h>
 #include "tests/fuzz/guarded_block.h"
+
+using namespace quorrel;
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace quorrel {
+
 class FuzzInput {
 public:
     FuzzInput(const uint8_t* data, std::size_t size) : data(data), size(size) {}
@@ -94,3 +96,5 @@ private:
     std::size_t size;
     std::size_t pos = 0;
 };
+
+}  // namespace quorrel

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace quorrel {
+
 class GuardedBlock {
 public:
     // 32 bytes keep the usable bytes 16-byte aligned, as new[] gives them.
@@ -53,3 +55,5 @@ private:
     std::size_t n;
     std::unique_ptr<uint8_t[]> storage;
 };
+
+}  // namespace quorrel

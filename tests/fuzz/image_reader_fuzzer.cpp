@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "headless/image_files.h"
-#include "images/picture_reader.h"
-#include "renderer/packed_layout.h"
+#include <quorrel/headless/image_files.h>
+#include <quorrel/images/picture_reader.h>
+#include <quorrel/renderer/packed_layout.h>
+
+using namespace quorrel;
 
 namespace {
 

@@ -55,7 +55,9 @@
 #include <algorithm>
 #include <new>
 
-#include "fonts/fonts.h"
+#include <quorrel/fonts/fonts.h>
+
+namespace quorrel {
 
 namespace {
 
@@ -559,3 +561,5 @@ void describe(const Call& c, std::FILE* out) {
     }
     std::fprintf(out, ")\n");
 }
+
+}  // namespace quorrel

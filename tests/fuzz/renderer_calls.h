@@ -9,9 +9,11 @@
 #include <span>
 #include <string_view>
 
-#include "renderer/low_level_renderer.h"
+#include <quorrel/renderer/low_level_renderer.h>
 #include "tests/fuzz/fuzz_input.h"
 #include "tests/fuzz/guarded_block.h"
+
+namespace quorrel {
 
 enum class Op : uint8_t {
     set_font,
@@ -258,3 +260,5 @@ bool apply(Renderer& r, const Call& c) {
     }
     return false;
 }
+
+}  // namespace quorrel

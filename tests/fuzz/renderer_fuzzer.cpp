@@ -18,13 +18,15 @@
 #include <cstring>
 #include <vector>
 
-#include "fonts/fonts.h"
-#include "renderer/low_level_renderer.h"
+#include <quorrel/fonts/fonts.h>
+#include <quorrel/renderer/low_level_renderer.h>
 #include "tests/fuzz/fuzz_input.h"
 #include "tests/fuzz/guarded_block.h"
 #include "tests/fuzz/renderer_calls.h"
-#include "support/reference/reference_renderer.h"
-#include "renderer/packed_layout.h"
+#include "tests/support/reference/reference_renderer.h"
+#include <quorrel/renderer/packed_layout.h>
+
+using namespace quorrel;
 
 namespace {
 

@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "renderer/low_level_renderer.h"
-#include "renderer/utf8.h"
+#include <quorrel/renderer/low_level_renderer.h>
+#include <quorrel/renderer/utf8.h>
 #include "tests/fuzz/fuzz_input.h"
 #include "tests/fuzz/guarded_block.h"
+
+using namespace quorrel;
 
 namespace {
 

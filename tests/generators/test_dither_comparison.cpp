@@ -6,8 +6,10 @@
 #include <string>
 
 #ifdef QUORREL_HAVE_DITHER_SCENE
-#include "docs/generators/dither_scene.h"
-#include "headless/image_files.h"
+#include "scripts/generators/dither_scene.h"
+#include <quorrel/headless/image_files.h>
+
+namespace quorrel {
 
 namespace {
 
@@ -32,3 +34,5 @@ TEST(DitherComparison, TheSceneUsesTheWholeGreyRange) {
 
 }  // namespace
 #endif
+
+}  // namespace quorrel

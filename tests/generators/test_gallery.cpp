@@ -5,9 +5,11 @@
 #include <set>
 #include <string>
 
-#include "headless/headless.h"
-#include "headless/panel_look.h"
-#include "docs/generators/gallery_cases.h"
+#include <quorrel/headless/headless.h>
+#include <quorrel/headless/panel_look.h>
+#include "scripts/generators/gallery_cases.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -27,3 +29,5 @@ TEST(Gallery, CommittedPicturesMatchTheCases) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "assets/girl_at_desk.h"
-#include "renderer/low_level_renderer.h"
-#include "docs/generators/girl_at_desk/girl_at_desk_drawing.h"
+#include <quorrel/assets/girl_at_desk.h>
+#include <quorrel/renderer/low_level_renderer.h>
+#include "scripts/generators/girl_at_desk/girl_at_desk_drawing.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -23,3 +25,5 @@ TEST(GirlAtDeskTable, EqualsTheComplementOfTheDrawing) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

@@ -8,8 +8,10 @@
 #include <string>
 
 #include "app/demo_frame.h"
-#include "headless/headless.h"
-#include "headless/panel_look.h"
+#include <quorrel/headless/headless.h>
+#include <quorrel/headless/panel_look.h>
+
+namespace quorrel {
 
 namespace {
 
@@ -45,3 +47,5 @@ INSTANTIATE_TEST_SUITE_P(Readme, Screenshots,
                          });
 
 }  // namespace
+
+}  // namespace quorrel

@@ -4,10 +4,12 @@
 
 #include <string>
 
-#include "headless/headless.h"
+#include <quorrel/headless/headless.h>
 
 #ifdef QUORREL_HAVE_TEXTFONTS
-#include "docs/generators/text_pictures.h"
+#include "scripts/generators/text_pictures.h"
+
+namespace quorrel {
 #endif
 
 namespace {
@@ -29,3 +31,5 @@ TEST(TextPictures, NotBuilt) { GTEST_SKIP() << "the text fonts are not part of t
 #endif
 
 }  // namespace
+
+}  // namespace quorrel

@@ -8,9 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "headless/epaper_model.h"
-#include "headless/frames.h"
-#include "headless/grey_image.h"
+#include <quorrel/headless/epaper_model.h>
+#include <quorrel/headless/frames.h>
+#include <quorrel/headless/grey_image.h>
+
+namespace quorrel {
 
 namespace {
 
@@ -250,3 +252,5 @@ TEST(EpaperPanel, RefusesAPanelWithoutPixels) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

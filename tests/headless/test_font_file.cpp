@@ -6,9 +6,11 @@
 #include <functional>
 #include <iterator>
 
-#include "headless/font_file.h"
+#include <quorrel/headless/font_file.h>
 #include "tests/support/art_font.h"
 #include "tests/support/scratch_dir.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -118,3 +120,5 @@ TEST(FontFile, WritingRefusesAnInvalidFontAndLeavesNothing) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "headless/gif_file.h"
-#include "headless/panel_look.h"
-#include "renderer/packed_layout.h"
+#include <quorrel/headless/gif_file.h>
+#include <quorrel/headless/panel_look.h>
+#include <quorrel/renderer/packed_layout.h>
+
+namespace quorrel {
 
 namespace fs = std::filesystem;
 
@@ -150,3 +152,5 @@ TEST(GifFile, MissingOrMalformedFilesReadAsNothing) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

@@ -10,11 +10,13 @@
 #include <optional>
 #include <string>
 
-#include "headless/golden.h"
-#include "headless/headless.h"
-#include "headless/panel_look.h"
+#include <quorrel/headless/golden.h>
+#include <quorrel/headless/headless.h>
+#include <quorrel/headless/panel_look.h>
 #include "tests/headless/test_golden_assertion.h"
 #include "tests/support/scratch_dir.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -242,3 +244,5 @@ TEST_F(Golden, AdapterReportsTheMessage) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

@@ -12,7 +12,9 @@
 #include <cstdint>
 #include <string>
 
-#include "headless/golden.h"
+#include <quorrel/headless/golden.h>
+
+namespace quorrel {
 
 inline ::testing::AssertionResult matches_golden(const uint8_t* raster, int32_t width, int32_t height,
                                                  const std::string& reference_path) {
@@ -20,3 +22,5 @@ inline ::testing::AssertionResult matches_golden(const uint8_t* raster, int32_t 
     if (r.status == GoldenStatus::written) ::testing::Test::RecordProperty("golden_written", r.reference_path);
     return r.passed() ? ::testing::AssertionSuccess() << r.message : ::testing::AssertionFailure() << r.message;
 }
+
+}  // namespace quorrel

@@ -11,9 +11,11 @@
 #include <optional>
 #include <string>
 
-#include "headless/grey_files.h"
-#include "headless/grey_golden.h"
-#include "headless/image_files.h"
+#include <quorrel/headless/grey_files.h>
+#include <quorrel/headless/grey_golden.h>
+#include <quorrel/headless/image_files.h>
+
+namespace quorrel {
 
 namespace {
 
@@ -283,3 +285,5 @@ TEST(GreyPicture, BlendsLevelsBetweenPaperAndInk) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

@@ -8,10 +8,12 @@
 #include <string>
 
 #include "app/demo_frame.h"
-#include "headless/headless.h"
-#include "headless/panel_look.h"
-#include "renderer/low_level_renderer.h"
+#include <quorrel/headless/headless.h>
+#include <quorrel/headless/panel_look.h>
+#include <quorrel/renderer/low_level_renderer.h>
 #include "tests/support/scratch_dir.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -199,3 +201,5 @@ TEST(HeadlessFrame, FrameFunctionIsToldTheRefreshAndDrawsOnAZeroedRaster) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "headless/headless.h"
-#include "headless/image_limits.h"
+#include <quorrel/headless/headless.h>
+#include <quorrel/headless/image_limits.h>
 #include "tests/support/bounded_child.h"
 #include "tests/support/png_chunks.h"
 #include "tests/support/scratch_dir.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -187,3 +189,5 @@ TEST(ImageLimits, GoldenComparisonShowsWhyTheReferenceWasRefused) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

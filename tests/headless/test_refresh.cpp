@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "headless/default_panel.h"
-#include "headless/refresh.h"
-#include "renderer/low_level_renderer.h"
+#include <quorrel/headless/default_panel.h>
+#include <quorrel/headless/refresh.h>
+#include <quorrel/renderer/low_level_renderer.h>
+
+namespace quorrel {
 
 namespace {
 
@@ -115,3 +117,5 @@ TEST(ComposeRefresh, InvertedPeriodComplementsTheDrawnFrame) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

@@ -6,9 +6,11 @@
 #include <random>
 #include <vector>
 
-#include "headless/default_panel.h"
-#include "headless/panel_look.h"
-#include "renderer/packed_layout.h"
+#include <quorrel/headless/default_panel.h>
+#include <quorrel/headless/panel_look.h>
+#include <quorrel/renderer/packed_layout.h>
+
+namespace quorrel {
 
 namespace {
 
@@ -164,3 +166,5 @@ TEST(PanelLookOnScreen, MatchesThePixelByPixelDefinition) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

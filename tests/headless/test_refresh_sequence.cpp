@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "fonts/fonts.h"
-#include "headless/gif_file.h"
-#include "headless/grey_files.h"
-#include "headless/grey_golden.h"
-#include "headless/refresh_sequence.h"
-#include "renderer/low_level_renderer.h"
+#include <quorrel/fonts/fonts.h>
+#include <quorrel/headless/gif_file.h>
+#include <quorrel/headless/grey_files.h>
+#include <quorrel/headless/grey_golden.h>
+#include <quorrel/headless/refresh_sequence.h>
+#include <quorrel/renderer/low_level_renderer.h>
+
+namespace quorrel {
 
 namespace {
 
@@ -171,3 +173,5 @@ TEST_F(RefreshSequence, RefusesARasterOfAnotherSizeAndWritesNoGifWhereItCannot) 
 }
 
 }  // namespace
+
+}  // namespace quorrel

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "host/command_line.h"
+#include <quorrel/host/command_line.h>
+
+namespace quorrel {
 
 namespace {
 
@@ -150,3 +152,5 @@ TEST(CommandLine, ReferenceEditsTheLineItNames) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

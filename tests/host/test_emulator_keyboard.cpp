@@ -5,7 +5,9 @@
 
 #include <chrono>
 
-#include "host/keyboard.h"
+#include "host/detail/keyboard.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -76,3 +78,5 @@ TEST(KeyboardInput, AfterInputEndsEveryCallStillWaits) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

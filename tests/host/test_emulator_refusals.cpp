@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "host/emulator.h"
+#include <quorrel/host/emulator.h>
+
+namespace quorrel {
 
 namespace {
 
@@ -71,3 +73,5 @@ TEST(EmulatorRefusals, TheFrameFunctionHostReturnsOneForARefusedPanel) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

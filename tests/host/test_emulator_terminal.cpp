@@ -14,7 +14,9 @@
 #include <tuple>
 #include <vector>
 
-#include "host/terminal.h"
+#include "host/detail/terminal.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -225,3 +227,5 @@ INSTANTIATE_TEST_SUITE_P(Roads, TerminalExitRoad,
                          });
 
 }  // namespace
+
+}  // namespace quorrel

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "headless/frames.h"
-#include "headless/grey_image.h"
-#include "host/epaper_panel_model.h"
-#include "host/status_overlay.h"
+#include <quorrel/headless/frames.h>
+#include <quorrel/headless/grey_image.h>
+#include <quorrel/host/epaper_panel_model.h>
+#include "host/detail/status_overlay.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -126,3 +128,5 @@ TEST(StatusOverlay, DarkensTheBottomStripAndWritesTheLineInAmber) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "headless/frames.h"
-#include "headless/panel_look.h"
-#include "host/panel_description.h"
-#include "host/window_picture.h"
+#include <quorrel/headless/frames.h>
+#include <quorrel/headless/panel_look.h>
+#include <quorrel/host/panel_description.h>
+#include "host/detail/window_picture.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -286,3 +288,5 @@ TEST(WindowPicture, APictureDrawnAsSeenIsShownUpright) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

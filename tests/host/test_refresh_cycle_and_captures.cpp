@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <string>
 
-#include "headless/gif_file.h"
-#include "host/captures.h"
-#include "host/input_event.h"
-#include "host/panel_model.h"
-#include "host/refresh_cycle.h"
+#include <quorrel/headless/gif_file.h>
+#include "host/detail/captures.h"
+#include <quorrel/host/input_event.h>
+#include <quorrel/host/panel_model.h>
+#include "host/detail/refresh_cycle.h"
+
+namespace quorrel {
 
 namespace fs = std::filesystem;
 
@@ -168,3 +170,5 @@ TEST(InstantPanel, ReportsAChangeOnlyWhenThePictureChanged) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

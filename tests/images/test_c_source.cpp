@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "images/c_source.h"
+#include <quorrel/images/c_source.h>
+
+namespace quorrel {
 
 namespace {
 
@@ -57,3 +59,5 @@ TEST(CSource, IdentifiersAreCheckedAndMadeFromFileNames) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

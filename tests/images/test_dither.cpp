@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "images/dither.h"
-#include "renderer/low_level_renderer.h"
-#include "renderer/packed_layout.h"
+#include <quorrel/images/dither.h>
+#include <quorrel/renderer/low_level_renderer.h>
+#include <quorrel/renderer/packed_layout.h>
 #include "tests/support/raster_art.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -170,3 +172,5 @@ INSTANTIATE_TEST_SUITE_P(Dither, EveryMethod,
                          });
 
 }  // namespace
+
+}  // namespace quorrel

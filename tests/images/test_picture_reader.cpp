@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "headless/image_files.h"
-#include "images/convert.h"
-#include "images/picture_reader.h"
+#include <quorrel/headless/image_files.h>
+#include <quorrel/images/convert.h>
+#include <quorrel/images/picture_reader.h>
 #include "tests/support/bounded_child.h"
 #include "tests/support/jpeg_files.h"
 #include "tests/support/png_chunks.h"
 #include "tests/support/scratch_dir.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -185,3 +187,5 @@ TEST(ConvertPicture, ReadsResizesDithersAndInvertsAFile) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

@@ -3,8 +3,10 @@
 
 #include <vector>
 
-#include "images/adjust.h"
-#include "images/resize.h"
+#include <quorrel/images/adjust.h>
+#include <quorrel/images/resize.h>
+
+namespace quorrel {
 
 namespace {
 
@@ -98,3 +100,5 @@ TEST(Adjust, EachStepOnKnownGreys) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

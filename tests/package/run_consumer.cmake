@@ -27,7 +27,8 @@ if(HOW STREQUAL "pkg-config")
     endif()
     separate_arguments(flags UNIX_COMMAND "${flags}")
     string(TOUPPER ${USE} use_upper)
-    run(c++ -std=c++20 -DCONSUMER_USES_${USE} ${QUORREL_SOURCE}/tests/package/consumer/main.cpp ${flags}
+    run(c++ -std=c++20 -DCONSUMER_USES_${USE} ${QUORREL_SOURCE}/tests/package/consumer/main.cpp
+        ${QUORREL_SOURCE}/tests/package/consumer/plain_names.cpp ${flags}
         -o ${work}/consumer)
 else()
     run(${CMAKE_COMMAND} -S ${QUORREL_SOURCE}/tests/package/consumer -B ${work}/build

@@ -10,9 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "renderer/low_level_renderer.h"
+#include <quorrel/renderer/low_level_renderer.h>
 #include "tests/support/raster_art.h"
 #include "tests/support/shape_properties.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -229,3 +231,5 @@ TEST(Bitmap, KeepsTheShapeProperties) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

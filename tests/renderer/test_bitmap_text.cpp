@@ -6,10 +6,12 @@
 #include <random>
 #include <string>
 
-#include "renderer/utf8.h"
+#include <quorrel/renderer/utf8.h>
 #include "tests/support/art_font.h"
 #include "tests/support/raster_art.h"
 #include "tests/support/shape_properties.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -233,3 +235,5 @@ TEST(BitmapText, InBoxPlacesInkAndLineBox) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "renderer/low_level_renderer.h"
+#include <quorrel/renderer/low_level_renderer.h>
 #include "tests/renderer/test_round_support.h"
 #include "tests/support/raster_art.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -319,3 +321,5 @@ TEST(RoundedRectangle, OddSquareWithHalfRadiusIsTheCircle) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

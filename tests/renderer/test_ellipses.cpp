@@ -6,9 +6,11 @@
 #include <random>
 #include <vector>
 
-#include "renderer/low_level_renderer.h"
+#include <quorrel/renderer/low_level_renderer.h>
 #include "tests/renderer/test_round_support.h"
 #include "tests/support/raster_art.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -204,3 +206,5 @@ TEST(FilledEllipse, EqualsTheInclusiveInequality) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

@@ -11,10 +11,12 @@
 #include <string_view>
 #include <vector>
 
-#include "renderer/low_level_renderer.h"
+#include <quorrel/renderer/low_level_renderer.h>
 #include "tests/renderer/test_straight_support.h"
 #include "tests/support/raster_art.h"
 #include "tests/support/shape_properties.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -247,3 +249,5 @@ TEST(FilledProperties, RowsAreUnbrokenSpansFromTopToBottom) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

@@ -8,8 +8,10 @@
 #include <functional>
 #include <string>
 
-#include "renderer/low_level_renderer.h"
+#include <quorrel/renderer/low_level_renderer.h>
 #include "tests/renderer/test_round_support.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -118,3 +120,5 @@ TEST(NewCallExtremes, TurnsStayInTheirBlock) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

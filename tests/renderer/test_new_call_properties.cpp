@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "renderer/low_level_renderer.h"
+#include <quorrel/renderer/low_level_renderer.h>
 #include "tests/support/raster_art.h"
 #include "tests/support/shape_properties.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -365,3 +367,5 @@ TEST(RasterScrolls, ThereAndBackRestoresTheRegionThatStayed) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

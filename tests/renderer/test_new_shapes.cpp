@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "renderer/low_level_renderer.h"
+#include <quorrel/renderer/low_level_renderer.h>
 #include "tests/renderer/test_round_support.h"
 #include "tests/support/raster_art.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -178,3 +180,5 @@ INSTANTIATE_TEST_SUITE_P(Calls, NewShapeFixtures, ::testing::ValuesIn(kFixtures)
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
+
+}  // namespace quorrel

@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 
-#include "renderer/packed_layout.h"
+#include <quorrel/renderer/packed_layout.h>
+
+namespace quorrel {
 
 TEST(PackedLayout, FirstPixelOfAByteIsItsMostSignificantBitAndRowsAreNotPadded) {
     // 5 x 3: row 1 starts at bit 5 of the first byte, row 2 in the second byte.
@@ -31,3 +33,5 @@ TEST(PackedLayout, ByteCountAndReadsOutsideTheRaster) {
     for (const auto& [x, y] : {std::pair{-1, 0}, {0, -1}, {8, 0}, {0, 1}})
         EXPECT_FALSE(packed::get_pixel(&all, 8, 1, x, y));
 }
+
+}  // namespace quorrel

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "fonts/fonts.h"
-#include "renderer/low_level_renderer.h"
+#include <quorrel/fonts/fonts.h>
+#include <quorrel/renderer/low_level_renderer.h>
 #include "tests/support/raster_art.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -188,3 +190,5 @@ TEST(GetPixel, ReadsTheBitIgnoringTheClipAndIsFalseOffRaster) {
     LowLevelRenderer empty(nullptr, -3, -4);
     EXPECT_FALSE(empty.get_pixel(0, 0));
 }
+
+}  // namespace quorrel

@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "renderer/low_level_renderer.h"
+#include <quorrel/renderer/low_level_renderer.h>
 #include "tests/renderer/test_round_support.h"
 #include "tests/support/raster_art.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -178,3 +180,5 @@ TEST(RoundExtremes, FarReachingFillsAreExact) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "renderer/low_level_renderer.h"
+#include <quorrel/renderer/low_level_renderer.h>
 #include "tests/renderer/test_round_support.h"
 #include "tests/support/raster_art.h"
 #include "tests/support/shape_properties.h"
-#include "renderer/packed_layout.h"
+#include <quorrel/renderer/packed_layout.h>
+
+namespace quorrel {
 
 namespace {
 
@@ -245,3 +247,5 @@ TEST(RoundShapesAtTheEdges, EqualTheWindowAndStayInTheBlock) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

@@ -11,9 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "renderer/low_level_renderer.h"
+#include <quorrel/renderer/low_level_renderer.h>
 #include "tests/support/raster_art.h"
-#include "renderer/packed_layout.h"
+#include <quorrel/renderer/packed_layout.h>
+
+namespace quorrel {
 
 using Art = std::vector<std::string_view>;
 using Offsets = std::set<Pixel>;
@@ -93,3 +95,5 @@ struct FencedRaster {
     LowLevelRenderer r;
     uint8_t spare;
 };
+
+}  // namespace quorrel

@@ -11,8 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "renderer/low_level_renderer.h"
+#include <quorrel/renderer/low_level_renderer.h>
 #include "tests/renderer/test_straight_support.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -143,3 +145,5 @@ TEST(StraightExtremes, FlatFillsWithBrokenExpectations) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

@@ -13,9 +13,11 @@
 #include <string_view>
 #include <vector>
 
-#include "renderer/low_level_renderer.h"
+#include <quorrel/renderer/low_level_renderer.h>
 #include "tests/support/raster_art.h"
-#include "renderer/packed_layout.h"
+#include <quorrel/renderer/packed_layout.h>
+
+namespace quorrel {
 
 namespace straight {
 
@@ -105,3 +107,5 @@ struct GuardedRaster {
 };
 
 }  // namespace straight
+
+}  // namespace quorrel

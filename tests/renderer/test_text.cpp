@@ -6,8 +6,10 @@
 #include <random>
 #include <string>
 
-#include "fonts/fonts.h"
+#include <quorrel/fonts/fonts.h>
 #include "tests/support/raster_art.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -248,3 +250,5 @@ TEST(Text, CharactersAtTheEdgeOfTheCoordinateRangeDrawNothing) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "renderer/utf8.h"
+#include <quorrel/renderer/utf8.h>
+
+namespace quorrel {
 
 namespace {
 
@@ -109,3 +111,5 @@ TEST(Utf8, EveryScalarValueRoundTripsAndEveryCutIsOneReplacement) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

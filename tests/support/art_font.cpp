@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "renderer/low_level_renderer.h"
-#include "renderer/packed_layout.h"
-#include "renderer/utf8.h"
+#include <quorrel/renderer/low_level_renderer.h>
+#include <quorrel/renderer/packed_layout.h>
+#include <quorrel/renderer/utf8.h>
+
+namespace quorrel {
 
 ArtFont::ArtFont(int16_t line_height, int16_t ascent, int16_t descent, const std::vector<ArtGlyph>& glyphs,
                  const ArtGlyph& replacement) {
@@ -109,3 +111,5 @@ const ArtFont& overhang_font() {
     }
     return ::testing::AssertionSuccess();
 }
+
+}  // namespace quorrel

@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "fonts/bitmap_font.h"
+#include <quorrel/fonts/bitmap_font.h>
+
+namespace quorrel {
 
 // One glyph as rows of '#' and '.'; (x_offset, y_offset) is where the rows'
 // top-left lands relative to the pen on the baseline. Blank margins are
@@ -48,3 +50,5 @@ const ArtFont& overhang_font();
 // Draws `utf8` at a pen far from the raster's edges and checks that the
 // bounding box of the ink, and the returned pen, equal measure_text.
 ::testing::AssertionResult MeasureMatchesDrawing(const BitmapFont& font, std::string_view utf8);
+
+}  // namespace quorrel

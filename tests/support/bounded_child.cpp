@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace quorrel {
+
 namespace {
 
 // The process's present address space, from /proc/self/statm (in pages).
@@ -57,3 +59,5 @@ bool address_space_limits_work() {
     return true;
 #endif
 }
+
+}  // namespace quorrel

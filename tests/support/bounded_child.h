@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace quorrel {
+
 // The child's exit status from `body`; 120 when it ran out of memory
 // (std::bad_alloc), 128 + the signal when it was killed.
 int run_in_bounded_child(const std::function<int()>& body, int64_t headroom_bytes);
@@ -14,3 +16,5 @@ constexpr int kChildOutOfMemory = 120;
 // False under AddressSanitizer, whose shadow memory needs an unlimited
 // address space.
 bool address_space_limits_work();
+
+}  // namespace quorrel

@@ -7,6 +7,8 @@
 #include <map>
 #include <sstream>
 
+namespace quorrel {
+
 std::set<int> codes_of(std::string_view chars) { return {chars.begin(), chars.end()}; }
 
 Glyph glyph_of(const FontTable& font, int code) {
@@ -115,3 +117,5 @@ std::string describe_glyph(const FontTable& font, int code) {
     }
     return ::testing::AssertionSuccess();
 }
+
+}  // namespace quorrel

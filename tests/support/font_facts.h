@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace quorrel {
+
 using FontTable = uint8_t[96][6];
 using Glyph = std::array<uint8_t, 6>;
 
@@ -51,3 +53,5 @@ std::string describe_glyph(const FontTable& font, int code);
 // Draws every code 32..127 through the renderer: the codes in `blanks` must
 // change no pixel and every other code must draw something.
 ::testing::AssertionResult DrawsExactlyTheNonBlankCodes(const FontTable& font, const std::set<int>& blanks);
+
+}  // namespace quorrel

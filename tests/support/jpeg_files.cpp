@@ -8,6 +8,8 @@
 
 #include <jpeglib.h>
 
+namespace quorrel {
+
 namespace {
 
 // `components` samples a pixel in `space`, from pixel(x, y, out).
@@ -72,3 +74,5 @@ std::string jpeg_claiming(std::string jpeg, uint16_t width, uint16_t height) {
     }
     return jpeg;
 }
+
+}  // namespace quorrel

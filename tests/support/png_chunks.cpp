@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace quorrel {
+
 namespace {
 
 uint32_t crc32(const std::string& bytes) {
@@ -72,3 +74,5 @@ std::string unfiltered_rows(const std::string& pixels, std::size_t row_bytes) {
     for (std::size_t at = 0; at < pixels.size(); at += row_bytes) out += '\0' + pixels.substr(at, row_bytes);
     return out;
 }
+
+}  // namespace quorrel

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace quorrel {
+
 // One chunk: length, type, data and its CRC (spoiled when `bad_crc`).
 std::string png_chunk(const std::string& type, const std::string& data, bool bad_crc = false);
 // The 13 bytes of an IHDR: size, bit depth, colour type, no interlace.
@@ -23,3 +25,5 @@ std::string unfiltered_rows(const std::string& pixels, std::size_t row_bytes);
 std::string huge_claim_png();
 // The PBM header claiming 65536 x 65536 pixels, and one byte of data.
 std::string huge_claim_pbm();
+
+}  // namespace quorrel

@@ -9,6 +9,8 @@
 
 #include "tests/support/scratch_dir.h"
 
+namespace quorrel {
+
 namespace {
 
 std::string contents(const std::string& path) {
@@ -48,3 +50,5 @@ ProgramRun run_program(const std::string& program, const std::vector<std::string
     run.err = contents(err_path);
     return run;
 }
+
+}  // namespace quorrel

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace quorrel {
+
 struct ProgramRun {
     int status = -1;  // the exit status, or 128 + the signal that ended it
     std::string out;  // standard output
@@ -14,3 +16,5 @@ struct ProgramRun {
 
 ProgramRun run_program(const std::string& program, const std::vector<std::string>& args,
                        const std::filesystem::path& working_dir);
+
+}  // namespace quorrel

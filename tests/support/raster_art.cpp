@@ -1,8 +1,10 @@
 #include "tests/support/raster_art.h"
-#include "renderer/packed_layout.h"
+#include <quorrel/renderer/packed_layout.h>
 
 #include <algorithm>
 #include <sstream>
+
+namespace quorrel {
 
 TestRaster::TestRaster(int32_t w, int32_t h, uint8_t fill)
     : width(w),
@@ -103,3 +105,5 @@ std::string side_by_side(const std::string& expected, const std::string& actual)
                     return result << "first difference at (" << x << ", " << y << ")";
     return result;
 }
+
+}  // namespace quorrel

@@ -13,7 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "renderer/low_level_renderer.h"
+#include <quorrel/renderer/low_level_renderer.h>
+
+namespace quorrel {
 
 using Pixel = std::pair<int32_t, int32_t>;
 
@@ -49,3 +51,5 @@ struct TestRaster {
 
 // Side-by-side text of two equally sized arts (rows separated by '\n').
 std::string side_by_side(const std::string& expected, const std::string& actual);
+
+}  // namespace quorrel

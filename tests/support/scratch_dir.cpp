@@ -8,6 +8,8 @@
 #include <iterator>
 #include <vector>
 
+namespace quorrel {
+
 ScratchDir::ScratchDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "quorrel_test_XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
@@ -43,3 +45,5 @@ std::string file_contents(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+}  // namespace quorrel

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+namespace quorrel {
+
 class ScratchDir {
 public:
     ScratchDir();  // a failure to make it fails the test
@@ -26,3 +28,5 @@ private:
 
 // A file's bytes ("" when it cannot be read).
 std::string file_contents(const std::string& path);
+
+}  // namespace quorrel

@@ -2,6 +2,8 @@
 
 #include "tests/support/raster_art.h"
 
+namespace quorrel {
+
 ::testing::AssertionResult ClipEqualsMask(int32_t w, int32_t h, ClipRect clip, const Shape& shape) {
     TestRaster clipped(w, h);
     clipped.r.set_clip_rect(clip.x, clip.y, clip.w, clip.h);
@@ -41,3 +43,5 @@
     off.r.invert_buffer();
     return RastersEqual(on, off);
 }
+
+}  // namespace quorrel

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "renderer/low_level_renderer.h"
+#include <quorrel/renderer/low_level_renderer.h>
+
+namespace quorrel {
 
 using Shape = std::function<void(LowLevelRenderer& r, int32_t dx, int32_t dy, bool color)>;
 
@@ -25,3 +27,5 @@ using Shape = std::function<void(LowLevelRenderer& r, int32_t dx, int32_t dy, bo
 // Colour false on an all-ones raster clears exactly the pixels that colour
 // true sets on an all-zeros one.
 ::testing::AssertionResult ColorFalseIsComplement(int32_t w, int32_t h, const Shape& shape);
+
+}  // namespace quorrel

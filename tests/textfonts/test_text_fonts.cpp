@@ -9,12 +9,14 @@
 #include <vector>
 #include <string>
 
-#include "fontconv/freetype_font.h"
-#include "headless/font_file.h"
-#include "renderer/low_level_renderer.h"
-#include "renderer/packed_layout.h"
+#include "fonts/convert/freetype_font.h"
+#include <quorrel/headless/font_file.h>
+#include <quorrel/renderer/low_level_renderer.h>
+#include <quorrel/renderer/packed_layout.h>
 #include "tests/support/art_font.h"
-#include "textfonts/textfonts.h"
+#include <quorrel/textfonts/textfonts.h>
+
+namespace quorrel {
 
 namespace {
 
@@ -162,3 +164,5 @@ TEST(ColumnSource, CompilesToTheConvertersTable) {
 
 }  // namespace
 #endif
+
+}  // namespace quorrel

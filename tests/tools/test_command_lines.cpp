@@ -11,6 +11,8 @@
 #include "tests/support/program_run.h"
 #include "tests/support/scratch_dir.h"
 
+namespace quorrel {
+
 namespace {
 
 struct Program {
@@ -210,3 +212,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Case>& p) { return std::string(p.param.label); });
 
 }  // namespace
+
+}  // namespace quorrel

@@ -9,9 +9,11 @@
 #include <string>
 #include <sys/wait.h>
 
-#include "fontconv/freetype_font.h"
-#include "headless/font_file.h"
+#include "fonts/convert/freetype_font.h"
+#include <quorrel/headless/font_file.h>
 #include "tests/support/scratch_dir.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -60,7 +62,15 @@ TEST(FontTool, WritesSourceAndColumnFonts) {
     ASSERT_EQ(run(dir, quoted(QUORREL_DEJAVU_SANS) + " --size=12 --output=" + quoted(dir.file("f.cpp"))).status, 0);
     std::ifstream in(dir.file("f.cpp"));
     const std::string src(std::istreambuf_iterator<char>(in), {});
-    EXPECT_NE(src.find("const BitmapFont font_dejavusans_12 = {"), std::string::npos);
+    EXPECT_NE(src.find("const quorrel::BitmapFont font_dejavusans_12 = {"), std::string::npos);
+    EXPECT_EQ(src.find("namespace"), std::string::npos) << "no namespace unless asked for";
+    ASSERT_EQ(run(dir, quoted(QUORREL_DEJAVU_SANS) +
+                           " --size=12 --namespace=panel::fonts --output=" + quoted(dir.file("n.cpp")))
+                  .status,
+              0);
+    std::ifstream nin(dir.file("n.cpp"));
+    const std::string named(std::istreambuf_iterator<char>(nin), {});
+    EXPECT_NE(named.find("namespace panel::fonts {"), std::string::npos);
     const ToolRun col = run(dir, quoted(QUORREL_FIXED_5X8) + " --size 8 --format column --name font_mine -o " +
                                      quoted(dir.file("mine.cpp")));
     ASSERT_EQ(col.status, 0) << col.err;
@@ -173,3 +183,5 @@ TEST(FontTool, NotBuilt) { GTEST_SKIP() << "quorrel_font or its fonts are not pa
 #endif
 
 }  // namespace
+
+}  // namespace quorrel

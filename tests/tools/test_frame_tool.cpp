@@ -6,9 +6,11 @@
 #include <string>
 
 #include "app/demo_frame.h"
-#include "headless/headless.h"
+#include <quorrel/headless/headless.h>
 #include "tests/support/program_run.h"
 #include "tests/support/scratch_dir.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -40,3 +42,5 @@ TEST(FrameTool, PngTakesZoomAndLook) {
 }
 
 }  // namespace
+
+}  // namespace quorrel

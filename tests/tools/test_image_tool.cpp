@@ -10,11 +10,13 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
-#include "headless/headless.h"
-#include "images/images.h"
+#include <quorrel/headless/headless.h>
+#include <quorrel/images/images.h>
 #include "tests/support/jpeg_files.h"
 #include "tests/support/png_chunks.h"
 #include "tests/support/scratch_dir.h"
+
+namespace quorrel {
 
 namespace {
 
@@ -223,3 +225,5 @@ TEST(ImageTool, NotBuilt) { GTEST_SKIP() << "quorrel_image is not part of this b
 #endif
 
 }  // namespace
+
+}  // namespace quorrel

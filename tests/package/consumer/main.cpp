@@ -2,49 +2,55 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "fonts/fonts.h"
-#include "renderer/low_level_renderer.h"
+#include <quorrel/fonts/fonts.h>
+#include <quorrel/renderer/low_level_renderer.h>
 #if defined(CONSUMER_USES_headless) || defined(CONSUMER_USES_images) || defined(CONSUMER_USES_host)
-#include "headless/headless.h"
+#include <quorrel/headless/headless.h>
 #endif
 #ifdef CONSUMER_USES_images
-#include "images/images.h"
+#include <quorrel/images/images.h>
 #endif
 #ifdef CONSUMER_USES_host
-#include "host/emulator.h"
+#include <quorrel/host/emulator.h>
 #endif
 #ifdef CONSUMER_USES_textfonts
-#include "textfonts/textfonts.h"
+#include <quorrel/textfonts/textfonts.h>
 #endif
 
+// Code written before the namespace, through the plain-name headers.
+int draw_with_plain_names();
+
 int main(int argc, char**) {
+    if (draw_with_plain_names() != 0) return std::puts("plain names drew wrong"), 1;
     uint8_t raster[(40 * 10 + 7) / 8] = {};
-    LowLevelRenderer r(raster, 40, 10);
+    quorrel::LowLevelRenderer r(raster, 40, 10);
     r.draw_line(0, 3, 39, 3, true);
-    r.set_font(font_SUPERDIG);
+    r.set_font(quorrel::font_SUPERDIG);
     r.draw_string(0, 0, "ok", 1);
     if (!r.get_pixel(17, 3)) return std::puts("pixel (17, 3) is not lit"), 1;
 #if defined(CONSUMER_USES_headless) || defined(CONSUMER_USES_images) || defined(CONSUMER_USES_host)
-    const PackedRaster frame =
-        render_frame([](LowLevelRenderer& lr, const FrameInfo&) { lr.draw_line(0, 0, 9, 9, true); }, 8);
+    const quorrel::PackedRaster frame = quorrel::render_frame(
+        [](quorrel::LowLevelRenderer& lr, const quorrel::FrameInfo&) { lr.draw_line(0, 0, 9, 9, true); }, 8);
     if (frame.get(5, 5) || !frame.get(6, 5)) return std::puts("headless frame not inverted"), 1;
 #endif
 #ifdef CONSUMER_HAS_GOLDEN_HELPER
     // quorrel_golden_tests(consumer): the base is this project's source folder.
-    if (golden_base() != QUORREL_GOLDEN_BASE) return std::puts("the golden base was not set"), 1;
+    if (quorrel::golden_base() != QUORREL_GOLDEN_BASE) return std::puts("the golden base was not set"), 1;
 #endif
 #ifdef CONSUMER_USES_images
     // A 2 x 1 PGM, black and white, to a raster: only the white pixel is lit.
-    ImageReadFailure why;
+    quorrel::ImageReadFailure why;
     const auto picture = quorrel::images::read_picture_bytes(std::string_view("P5 2 1 255\n\x00\xFF", 13), {}, &why);
     if (!picture) return std::puts(why.message.c_str()), 1;
-    const PackedRaster bits = quorrel::images::dither(*picture, quorrel::images::DitherMethod::floyd_steinberg);
+    const quorrel::PackedRaster bits =
+        quorrel::images::dither(*picture, quorrel::images::DitherMethod::floyd_steinberg);
     if (bits.get(0, 0) || !bits.get(1, 0)) return std::puts("picture not converted"), 1;
 #endif
 #ifdef CONSUMER_USES_host
     // Linked, not run: the window needs a display.
     if (argc > 1)
-        return run_emulator({}, [](LowLevelRenderer& lr, const FrameInfo&) { lr.draw_line(0, 0, 9, 9, true); });
+        return quorrel::run_emulator(
+            {}, [](quorrel::LowLevelRenderer& lr, const quorrel::FrameInfo&) { lr.draw_line(0, 0, 9, 9, true); });
 #endif
     (void)argc;
     std::puts("consumer ok");

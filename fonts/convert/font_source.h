@@ -1,0 +1,26 @@
+// Fonts written as C++ source, to be compiled into a program.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "fonts/convert/freetype_font.h"
+#include <quorrel/headless/font_file.h>
+
+namespace quorrel {
+
+// Whether `name` can be a C++ identifier (letters, digits, '_', not first a digit).
+bool is_identifier(std::string_view name);
+
+// `extern const quorrel::BitmapFont <name>;` and its definition, with its tables in
+// `<name>_bitmaps` and `<name>_glyphs`; `origin` goes into the heading comment.
+// With a namespace, all of it is declared inside that namespace.
+std::string bitmap_font_source(const OwnedBitmapFont& font, std::string_view name, std::string_view origin,
+                               std::string_view name_space = {});
+// `extern const uint8_t <name>[96][6];` and its table in the built-in fonts'
+// format, each glyph's bytes under a comment naming its code; in `name_space`
+// when one is given.
+std::string column_font_source(const ColumnFontTable& font, std::string_view name, std::string_view origin,
+                               std::string_view name_space = {});
+
+}  // namespace quorrel

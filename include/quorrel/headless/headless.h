@@ -1,0 +1,12 @@
+// Everything the headless library offers, in one include: frames without a
+// window, the looks they are shown in, their files (PNG, PBM, GIF) and golden images.
+#pragma once
+
+#include <quorrel/headless/frames.h>
+#include <quorrel/headless/gif_file.h>
+#include <quorrel/headless/golden.h>
+#include <quorrel/headless/image_files.h>
+#include <quorrel/headless/image_limits.h>
+#include <quorrel/headless/panel_look.h>
+
+namespace quorrel {}  // namespace quorrel

@@ -1,0 +1,90 @@
+// The panel being emulated: its size, how it is mounted, its pace, the
+// window's title and the look. The defaults are the quorrel program's panel.
+// Window-free: validated, mapped and paced here, connected to a window in
+// emulator.cpp.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <quorrel/headless/default_panel.h>
+#include <quorrel/headless/panel_look.h>
+#include <quorrel/host/panel_model.h>
+
+namespace quorrel {
+
+inline constexpr int32_t kMaxPanelSide = 4096;
+inline constexpr int32_t kMaxZoom = 8;                   // as PanelLook::effective_zoom
+inline constexpr int32_t kMaxRefreshPeriodMs = 3600000;  // an hour
+
+struct PanelDescription {
+    int32_t width = kPanelWidth;    // raster pixels, 1 to 4096
+    int32_t height = kPanelHeight;  // raster pixels, 1 to 4096
+    // Degrees the panel is turned clockwise where it is mounted: 0, 90, 180
+    // or 270. The window shows the raster turned so; pointer positions come
+    // back in raster coordinates.
+    int32_t rotation = 0;
+    int32_t refresh_period_ms = 500;  // 0: a refresh as soon as a frame is pushed
+    int32_t invert_every = 8;         // the display flips at every multiple of it; 0: never
+    std::string title = "Quorrel";    // the window's title and the start of the host's error lines
+    PanelLook look;                   // look.zoom 0: the largest whole zoom that fits the screen
+    // How the raster becomes the picture over time; null: at once, as a
+    // plain panel (see host/panel_model.h).
+    std::shared_ptr<PanelModel> model;
+};
+
+// Empty when the description can be shown, else one line naming the field
+// and its value, e.g. "width 0 is outside 1 to 4096".
+std::string panel_problem(const PanelDescription& panel);
+
+// Takes the colours of the named look ("plain", "epaper", "oled": ink,
+// paper and grid colour) and keeps the zoom and whether the grid is drawn.
+// False, changing nothing, for an unknown name.
+bool choose_look(PanelDescription& panel, std::string_view name);
+
+// What the host's error lines start with (before ": "): the title, except
+// that the default title keeps the program's own lower-case name.
+std::string error_prefix(const PanelDescription& panel);
+
+// Whether refresh `refresh_number` (1 = first) is shown inverted when the
+// display flips every `invert_every` refreshes: with 8, refreshes 8-15,
+// 24-31, ... are inverted. Never with 0, nor before the first refresh.
+bool inverted_refresh(int32_t refresh_number, int32_t invert_every);
+
+struct PanelPoint {
+    int32_t x = 0;
+    int32_t y = 0;
+    bool operator==(const PanelPoint&) const = default;
+};
+
+// The raster as it is mounted: which shown pixel is which raster pixel.
+struct PanelGeometry {
+    int32_t width = kPanelWidth;  // of the raster
+    int32_t height = kPanelHeight;
+    int32_t rotation = 0;
+
+    static PanelGeometry of(const PanelDescription& panel) { return {panel.width, panel.height, panel.rotation}; }
+    int32_t shown_width() const { return rotation == 90 || rotation == 270 ? height : width; }
+    int32_t shown_height() const { return rotation == 90 || rotation == 270 ? width : height; }
+    PanelPoint to_shown(PanelPoint raster) const;
+    PanelPoint to_raster(PanelPoint shown) const;
+    // A position in the window's picture (zoom picture pixels per shown
+    // pixel) as the raster pixel under it; outside the picture, the nearest
+    // edge pixel, so a drag that leaves the window ends on the edge.
+    PanelPoint raster_under(double picture_x, double picture_y, int32_t zoom) const;
+};
+
+struct ZoomChoice {
+    int32_t zoom = 1;
+    std::string note;  // why a requested zoom was not used; empty when it was
+};
+
+// The zoom of a shown_width x shown_height picture on a screen_width x
+// screen_height screen: `requested` when it fits, else (or for 0) the
+// largest whole zoom up to kMaxZoom that fits, at least 1.
+ZoomChoice choose_zoom(int32_t requested, int32_t shown_width, int32_t shown_height, int32_t screen_width,
+                       int32_t screen_height);
+
+}  // namespace quorrel

@@ -1,0 +1,41 @@
+// Pen helpers for drawing line art with LowLevelRenderer: smooth paths,
+// filled outlines and thick strokes, all ending in the renderer's own calls.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include <quorrel/renderer/low_level_renderer.h>
+
+namespace quorrel {
+
+struct Point {
+    double x;
+    double y;
+};
+using Path = std::vector<Point>;
+
+// Appends b to a, for outlines built from several curves.
+Path operator+(Path a, const Path& b);
+
+// A Catmull-Rom curve through every control point, sampled densely enough
+// that neighbouring samples are at most about a pixel apart.
+Path smooth(std::initializer_list<Point> controls, bool closed);
+
+// Every pixel whose centre lies inside the closed outline (even-odd rule),
+// drawn as one horizontal line per row, so concave outlines fill correctly.
+void fill(LowLevelRenderer& r, const Path& outline, bool color);
+
+// The path drawn `width` pixels wide: one line per offset of a small disc,
+// each joining the same pair of samples.
+void stroke(LowLevelRenderer& r, const Path& path, int32_t width, bool color, bool closed = false);
+
+// The outline of an ellipse, sampled about a pixel apart. Filled, it is
+// rounder at its extremes than a disc made of whole-pixel radii.
+Path ellipse(double cx, double cy, double rx, double ry);
+
+// An elliptic ring `thickness` pixels wide whose inside is set to `inside`.
+void ring(LowLevelRenderer& r, double cx, double cy, double rx, double ry, double thickness, bool color, bool inside);
+
+}  // namespace quorrel
