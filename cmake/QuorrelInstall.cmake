@@ -1,5 +1,6 @@
-# `cmake --install` puts the libraries, their public headers (include/quorrel/,
-# and the two headers that give the drawing interface's names unqualified), the user tools, a
+# `cmake --install` puts the libraries, their public headers (each library's
+# include/ folder: quorrel/..., and the two headers that give the drawing
+# interface's names unqualified), the user tools, a
 # package config for find_package(quorrel COMPONENTS ...) and a pkg-config
 # file for each library into the prefix. Only the top-level project installs:
 # as a subdirectory of another project the targets are used in place.
@@ -14,7 +15,7 @@ include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 set(quorrel_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/quorrel)
 
-# install_component(NAME TARGETS... HEADERS dir files...)
+# quorrel_install_component(NAME TARGETS targets... HEADER_DIRS include-folders...)
 function(quorrel_install_component name)
     cmake_parse_arguments(arg "" "" "TARGETS;HEADER_DIRS" ${ARGN})
     install(TARGETS ${arg_TARGETS} EXPORT quorrel_${name}
@@ -23,28 +24,28 @@ function(quorrel_install_component name)
         INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
     install(EXPORT quorrel_${name} NAMESPACE quorrel:: FILE quorrel_${name}.cmake DESTINATION ${quorrel_cmake_dir})
     foreach(dir ${arg_HEADER_DIRS})
-        install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/${dir}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${dir}
+        install(DIRECTORY ${PROJECT_SOURCE_DIR}/${dir}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
             FILES_MATCHING PATTERN "*.h")
     endforeach()
 endfunction()
 
 set(QUORREL_INSTALLED_COMPONENTS renderer)
-quorrel_install_component(renderer TARGETS quorrel_renderer HEADER_DIRS quorrel/renderer quorrel/fonts renderer fonts)
+quorrel_install_component(renderer TARGETS quorrel_renderer HEADER_DIRS renderer/include fonts/include)
 if(TARGET quorrel_headless)
     list(APPEND QUORREL_INSTALLED_COMPONENTS headless)
-    quorrel_install_component(headless TARGETS quorrel_headless HEADER_DIRS quorrel/headless)
+    quorrel_install_component(headless TARGETS quorrel_headless HEADER_DIRS headless/include)
 endif()
 if(TARGET quorrel_images)
     list(APPEND QUORREL_INSTALLED_COMPONENTS images)
-    quorrel_install_component(images TARGETS quorrel_images HEADER_DIRS quorrel/images)
+    quorrel_install_component(images TARGETS quorrel_images HEADER_DIRS images/include)
 endif()
 if(TARGET quorrel_host)
     list(APPEND QUORREL_INSTALLED_COMPONENTS host)
-    quorrel_install_component(host TARGETS quorrel_host HEADER_DIRS quorrel/host)
+    quorrel_install_component(host TARGETS quorrel_host HEADER_DIRS host/include)
 endif()
 if(TARGET quorrel_textfonts)
     list(APPEND QUORREL_INSTALLED_COMPONENTS textfonts)
-    quorrel_install_component(textfonts TARGETS quorrel_textfonts HEADER_DIRS quorrel/textfonts)
+    quorrel_install_component(textfonts TARGETS quorrel_textfonts HEADER_DIRS fonts/text/include)
 endif()
 if(QUORREL_BUILD_TOOLS AND QUORREL_USER_TOOLS)
     install(TARGETS ${QUORREL_USER_TOOLS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -60,16 +60,16 @@ elseif(QUORREL_HOST AND NOT QUORREL_HOST STREQUAL "AUTO")
 endif()
 message(STATUS "quorrel: renderer ON, headless ${QUORREL_HAVE_HEADLESS}, images ${QUORREL_HAVE_IMAGES}, host ${QUORREL_HAVE_HOST}")
 
-# A consumer sees the public headers only: include/ (<quorrel/renderer/...>),
-# in the build tree, as a subdirectory and installed alike. A library's own
-# sources also reach the internal headers beside them (renderer/detail/...)
-# from the project root, which is never on a consumer's path.
+# A consumer sees the public headers only: each library's include/ folder
+# (<quorrel/renderer/...>), in the build tree, as a subdirectory and installed
+# alike. A library's own sources also reach the internal headers beside them
+# (renderer/detail/...) from the project root, which is never on a consumer's path.
 function(quorrel_library target alias)
     add_library(${target} STATIC ${ARGN})
     add_library(quorrel::${alias} ALIAS ${target})
     set_target_properties(${target} PROPERTIES EXPORT_NAME ${alias})
     target_include_directories(${target}
-        PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include> $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
+        PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include> $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
         PRIVATE ${PROJECT_SOURCE_DIR})
     target_compile_features(${target} PUBLIC cxx_std_20)
     quorrel_set_warnings(${target})
