@@ -31,6 +31,8 @@ endfunction()
 
 set(QUORREL_INSTALLED_COMPONENTS renderer)
 quorrel_install_component(renderer TARGETS quorrel_renderer HEADER_DIRS renderer/include fonts/include)
+list(APPEND QUORREL_INSTALLED_COMPONENTS display)
+quorrel_install_component(display TARGETS quorrel_display HEADER_DIRS display/include)
 if(TARGET quorrel_headless)
     list(APPEND QUORREL_INSTALLED_COMPONENTS headless)
     quorrel_install_component(headless TARGETS quorrel_headless HEADER_DIRS headless/include)
@@ -59,9 +61,10 @@ install(FILES ${PROJECT_BINARY_DIR}/quorrelConfig.cmake ${PROJECT_BINARY_DIR}/qu
     ${CMAKE_CURRENT_LIST_DIR}/QuorrelGolden.cmake
     DESTINATION ${quorrel_cmake_dir})
 
-# pkg-config: quorrel-renderer, quorrel-headless, quorrel-images, quorrel-host,
+# pkg-config: quorrel-renderer, quorrel-display, quorrel-headless, quorrel-images, quorrel-host,
 # quorrel-textfonts. Static libraries, so each lists what it links in Requires.
 set(QUORREL_PC_REQUIRES_renderer "")
+set(QUORREL_PC_REQUIRES_display "quorrel-renderer")
 set(QUORREL_PC_REQUIRES_headless "quorrel-renderer libpng libgif")
 set(QUORREL_PC_REQUIRES_images "quorrel-headless libjpeg")
 set(QUORREL_PC_REQUIRES_host "quorrel-headless sfml-graphics sfml-window sfml-system x11")

@@ -16,6 +16,11 @@
 #ifdef CONSUMER_USES_textfonts
 #include <quorrel/textfonts/textfonts.h>
 #endif
+#ifdef CONSUMER_USES_display
+#include <quorrel/display/frame.h>
+#include <quorrel/display/recording_transport.h>
+#include <quorrel/display/ssd0303.h>
+#endif
 
 // Code written before the namespace, through the plain-name headers.
 int draw_with_plain_names();
@@ -45,6 +50,17 @@ int main(int argc, char**) {
     const quorrel::PackedRaster bits =
         quorrel::images::dither(*picture, quorrel::images::DitherMethod::floyd_steinberg);
     if (bits.get(0, 0) || !bits.get(1, 0)) return std::puts("picture not converted"), 1;
+#endif
+#ifdef CONSUMER_USES_display
+    // One pixel through a driver: the first data byte is column 0 of page 0.
+    static quorrel::display::FrameBuffers<96, 16> buffers;
+    quorrel::display::Frame panel_frame(buffers);
+    static quorrel::display::RecordingTransport<256, 1024> wire;
+    quorrel::display::Ssd0303 oled(wire);
+    panel_frame.renderer().set_pixel(0, 0, true);
+    panel_frame.flush(oled);
+    if (wire.size() < 4 || wire[3].call != quorrel::display::Call::data || wire.bytes()[wire[3].offset] != 0x01)
+        return std::puts("display flush sent the wrong bytes"), 1;
 #endif
 #ifdef CONSUMER_USES_host
     // Linked, not run: the window needs a display.
