@@ -20,11 +20,16 @@ TEST(Ssd0323, InitSendsTheCommandTableInOrder) {
     Ssd0323 oled(*wire);
     oled.init();
     const std::vector<Step> expected = {
-        test::pulse_reset(), cmd({0xAE}), cmd({0x15, 0x00, 0x3F}), cmd({0x75, 0x00, 0x3F}), cmd({0x81, 0x50}), cmd({0x85}),
-        cmd({0xA0, 0x52}), cmd({0xA1, 0x00}), cmd({0xA2, 0x40}), cmd({0xA4}), cmd({0xA8, 0x3F}),
-        cmd({0xB1, 0x22}), cmd({0xB2, 0x46}), cmd({0xB3, 0x41}), cmd({0xBF, 0x0D}), cmd({0xBE, 0x02}),
-        cmd({0xBC, 0x10}), cmd({0xB8, 0x01, 0x11, 0x22, 0x32, 0x43, 0x54, 0x65, 0x76}), cmd({0xAD, 0x03}),
-        cmd({0xAF}),
+        test::pulse_reset(),     cmd({0xAE}),
+        cmd({0x15, 0x00, 0x3F}), cmd({0x75, 0x00, 0x3F}),
+        cmd({0x81, 0x50}),       cmd({0x85}),
+        cmd({0xA0, 0x52}),       cmd({0xA1, 0x00}),
+        cmd({0xA2, 0x40}),       cmd({0xA4}),
+        cmd({0xA8, 0x3F}),       cmd({0xB1, 0x22}),
+        cmd({0xB2, 0x46}),       cmd({0xB3, 0x41}),
+        cmd({0xBF, 0x0D}),       cmd({0xBE, 0x02}),
+        cmd({0xBC, 0x10}),       cmd({0xB8, 0x01, 0x11, 0x22, 0x32, 0x43, 0x54, 0x65, 0x76}),
+        cmd({0xAD, 0x03}),       cmd({0xAF}),
     };
     EXPECT_EQ(test::steps_of(*wire), expected);
     // Horizontal increment: the emulated controller honours bit 2 of the remap.
@@ -34,8 +39,8 @@ TEST(Ssd0323, InitSendsTheCommandTableInOrder) {
 TEST(Ssd0323, WholeFrameIsOneWindowOfNibbleRows) {
     FrameBuffers<128, 64> buffers;
     Frame frame(buffers);
-    frame.renderer().set_pixel(0, 0, true);    // high nibble of the first byte
-    frame.renderer().set_pixel(127, 63, true); // low nibble of the last
+    frame.renderer().set_pixel(0, 0, true);     // high nibble of the first byte
+    frame.renderer().set_pixel(127, 63, true);  // low nibble of the last
     auto wire = test::make_wire();
     Ssd0323 oled(*wire);
     EXPECT_EQ(frame.flush(oled), (Region{0, 0, 128, 64}));
@@ -81,9 +86,10 @@ TEST(Ssd0303, InitSendsOneCommandPerCall) {
     Ssd0303 oled(*wire);
     oled.init();
     const std::vector<Step> expected = {
-        test::pulse_reset(), cmd({0xAE}), cmd({0xAD, 0x8B}), cmd({0xA8, 0x0F}), cmd({0xD3, 0x00}), cmd({0x40}),
-        cmd({0xA1}), cmd({0xC8}), cmd({0x81, 0x80}), cmd({0xD5, 0x50}), cmd({0xD8, 0x00}),
-        cmd({0xD9, 0x22}), cmd({0xDA, 0x12}), cmd({0xDB, 0x0F}), cmd({0xA4}), cmd({0xA6}), cmd({0xAF}),
+        test::pulse_reset(), cmd({0xAE}),       cmd({0xAD, 0x8B}), cmd({0xA8, 0x0F}), cmd({0xD3, 0x00}),
+        cmd({0x40}),         cmd({0xA1}),       cmd({0xC8}),       cmd({0x81, 0x80}), cmd({0xD5, 0x50}),
+        cmd({0xD8, 0x00}),   cmd({0xD9, 0x22}), cmd({0xDA, 0x12}), cmd({0xDB, 0x0F}), cmd({0xA4}),
+        cmd({0xA6}),         cmd({0xAF}),
     };
     EXPECT_EQ(test::steps_of(*wire), expected);
 }
@@ -91,8 +97,8 @@ TEST(Ssd0303, InitSendsOneCommandPerCall) {
 TEST(Ssd0303, WholeFrameAddressesEachPageAtColumn36) {
     FrameBuffers<96, 16> buffers;
     Frame frame(buffers);
-    frame.renderer().set_pixel(0, 0, true);   // page 0, column 36, bit 0
-    frame.renderer().set_pixel(95, 15, true); // page 1, column 131, bit 7
+    frame.renderer().set_pixel(0, 0, true);    // page 0, column 36, bit 0
+    frame.renderer().set_pixel(95, 15, true);  // page 1, column 131, bit 7
     auto wire = test::make_wire();
     Ssd0303 oled(*wire);
     frame.flush(oled);

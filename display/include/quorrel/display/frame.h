@@ -54,7 +54,10 @@ public:
     // `raster` and `shadow` (or nullptr) hold (width * height + 7) / 8 bytes
     // each and outlive the frame; the raster's contents are kept.
     Frame(uint8_t* raster, uint8_t* shadow, Size logical, Mounting mounting)
-        : raster_(raster), shadow_(shadow), logical_(logical), mounting_(mounting),
+        : raster_(raster),
+          shadow_(shadow),
+          logical_(logical),
+          mounting_(mounting),
           renderer_(raster, logical.width, logical.height) {}
     template <int32_t W, int32_t H>
     explicit Frame(FrameBuffers<W, H>& buffers, Mounting mounting = Mounting::none)
@@ -112,7 +115,9 @@ private:
         return native_region;
     }
 
-    std::size_t byte_count() const { return static_cast<std::size_t>(packed::byte_count(logical_.width, logical_.height)); }
+    std::size_t byte_count() const {
+        return static_cast<std::size_t>(packed::byte_count(logical_.width, logical_.height));
+    }
 
     Region changed_since_shadow() const {
         const int64_t pixels = int64_t{logical_.width} * logical_.height;

@@ -70,7 +70,6 @@ constexpr uint8_t reversed_bits(uint8_t b) {
     return static_cast<uint8_t>((b & 0xAA) >> 1 | (b & 0x55) << 1);
 }
 
-
 // ---- Sending a region unit by unit ---------------------------------------
 // Each helper converts one unit at a time into a stack buffer and hands it
 // to the transport, so no frame-sized copy is ever made.

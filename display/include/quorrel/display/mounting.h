@@ -41,14 +41,22 @@ struct Point {
 constexpr Point to_native(Point p, Size logical, Mounting m) {
     const int32_t w = logical.width, h = logical.height;
     switch (m) {
-        case Mounting::rotate_90: return {h - 1 - p.y, p.x};
-        case Mounting::rotate_180: return {w - 1 - p.x, h - 1 - p.y};
-        case Mounting::rotate_270: return {p.y, w - 1 - p.x};
-        case Mounting::mirror_x: return {w - 1 - p.x, p.y};
-        case Mounting::mirror_y: return {p.x, h - 1 - p.y};
-        case Mounting::transpose: return {p.y, p.x};
-        case Mounting::anti_transpose: return {h - 1 - p.y, w - 1 - p.x};
-        default: return p;
+        case Mounting::rotate_90:
+            return {h - 1 - p.y, p.x};
+        case Mounting::rotate_180:
+            return {w - 1 - p.x, h - 1 - p.y};
+        case Mounting::rotate_270:
+            return {p.y, w - 1 - p.x};
+        case Mounting::mirror_x:
+            return {w - 1 - p.x, p.y};
+        case Mounting::mirror_y:
+            return {p.x, h - 1 - p.y};
+        case Mounting::transpose:
+            return {p.y, p.x};
+        case Mounting::anti_transpose:
+            return {h - 1 - p.y, w - 1 - p.x};
+        default:
+            return p;
     }
 }
 
@@ -57,14 +65,22 @@ constexpr Point to_native(Point p, Size logical, Mounting m) {
 constexpr Point to_logical(Point q, Size logical, Mounting m) {
     const int32_t w = logical.width, h = logical.height;
     switch (m) {
-        case Mounting::rotate_90: return {q.y, h - 1 - q.x};
-        case Mounting::rotate_180: return {w - 1 - q.x, h - 1 - q.y};
-        case Mounting::rotate_270: return {w - 1 - q.y, q.x};
-        case Mounting::mirror_x: return {w - 1 - q.x, q.y};
-        case Mounting::mirror_y: return {q.x, h - 1 - q.y};
-        case Mounting::transpose: return {q.y, q.x};
-        case Mounting::anti_transpose: return {w - 1 - q.y, h - 1 - q.x};
-        default: return q;
+        case Mounting::rotate_90:
+            return {q.y, h - 1 - q.x};
+        case Mounting::rotate_180:
+            return {w - 1 - q.x, h - 1 - q.y};
+        case Mounting::rotate_270:
+            return {w - 1 - q.y, q.x};
+        case Mounting::mirror_x:
+            return {w - 1 - q.x, q.y};
+        case Mounting::mirror_y:
+            return {q.x, h - 1 - q.y};
+        case Mounting::transpose:
+            return {q.y, q.x};
+        case Mounting::anti_transpose:
+            return {w - 1 - q.y, h - 1 - q.x};
+        default:
+            return q;
     }
 }
 

@@ -35,22 +35,22 @@ public:
 
     void init() {
         reset_if_wired(t_);
-        send_command(t_, 0xAE);                   // display off while configuring
-        send_command(t_, 0xAD, 0x8B);             // DC-DC converter on
-        send_command(t_, 0xA8, panel_.multiplex); // multiplex ratio
-        send_command(t_, 0xD3, 0x00);             // display offset
-        send_command(t_, 0x40);                   // start line 0
-        send_command(t_, 0xA1);                   // segment remap: column 131 on the left edge's wiring
-        send_command(t_, 0xC8);                   // COM scan from the last row
-        send_command(t_, 0x81, 0x80);             // contrast
-        send_command(t_, 0xD5, 0x50);             // display clock
-        send_command(t_, 0xD8, 0x00);             // monochrome, normal power
-        send_command(t_, 0xD9, 0x22);             // precharge period
-        send_command(t_, 0xDA, 0x12);             // COM pins
-        send_command(t_, 0xDB, 0x0F);             // VCOM deselect level
-        send_command(t_, 0xA4);                   // show RAM
-        send_command(t_, 0xA6);                   // normal, not inverse
-        send_command(t_, 0xAF);                   // display on
+        send_command(t_, 0xAE);                    // display off while configuring
+        send_command(t_, 0xAD, 0x8B);              // DC-DC converter on
+        send_command(t_, 0xA8, panel_.multiplex);  // multiplex ratio
+        send_command(t_, 0xD3, 0x00);              // display offset
+        send_command(t_, 0x40);                    // start line 0
+        send_command(t_, 0xA1);                    // segment remap: column 131 on the left edge's wiring
+        send_command(t_, 0xC8);                    // COM scan from the last row
+        send_command(t_, 0x81, 0x80);              // contrast
+        send_command(t_, 0xD5, 0x50);              // display clock
+        send_command(t_, 0xD8, 0x00);              // monochrome, normal power
+        send_command(t_, 0xD9, 0x22);              // precharge period
+        send_command(t_, 0xDA, 0x12);              // COM pins
+        send_command(t_, 0xDB, 0x0F);              // VCOM deselect level
+        send_command(t_, 0xA4);                    // show RAM
+        send_command(t_, 0xA6);                    // normal, not inverse
+        send_command(t_, 0xAF);                    // display on
     }
 
     // Whole pages, any columns.

@@ -49,8 +49,8 @@ public:
         send_command(t_, 0xBE, 0x02);        // VCOMH
         send_command(t_, 0xBC, 0x10);        // precharge voltage
         send_command(t_, 0xB8, 0x01, 0x11, 0x22, 0x32, 0x43, 0x54, 0x65, 0x76);  // grey scale table
-        send_command(t_, 0xAD, 0x03);        // DC-DC converter on
-        send_command(t_, 0xAF);              // display on
+        send_command(t_, 0xAD, 0x03);                                            // DC-DC converter on
+        send_command(t_, 0xAF);                                                  // display on
     }
 
     // Whole byte columns (even x), any rows.

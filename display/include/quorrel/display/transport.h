@@ -1,8 +1,8 @@
 // What a controller driver needs from the wires: the firmware author's own
 // code, a few lines per board. A transport is any object with
 //
-//   void command(const uint8_t* bytes, size_t n);  // one command and its arguments
-//   void data(const uint8_t* bytes, size_t n);     // display data (RAM bytes)
+//   void command(const uint8_t* bytes, size_t n);  // bytes the controller reads as commands
+//   void data(const uint8_t* bytes, size_t n);     // bytes it reads as data
 //   void delay_ms(uint32_t ms);
 //
 // and, where the board has the line, any of
@@ -14,6 +14,10 @@
 // The optional ones are found by requires-expressions: a transport without
 // busy() waits the controller's documented refresh time instead. Nothing is
 // virtual, so a driver is a template over the transport and costs no table.
+//
+// Which bytes are which is the controller's rule and the driver follows it:
+// the OLED and LCD controllers read a command's arguments as commands, the
+// e-paper controllers read them as data (only the command byte has D/C low).
 //
 // On the wire:
 // - 4-wire SPI: command() sends its bytes with D/C low, data() with D/C high.
@@ -39,13 +43,17 @@ concept Transport = requires(T& t, const uint8_t* bytes, std::size_t n, uint32_t
 };
 
 template <class T>
-concept HasReset = requires(T& t) { t.reset(); };
+concept HasReset = requires(T& t) {
+    t.reset();
+};
 template <class T>
 concept HasBusy = requires(T& t) {
     { t.busy() } -> std::convertible_to<bool>;
 };
 template <class T>
-concept HasSelect = requires(T& t) { t.select(true); };
+concept HasSelect = requires(T& t) {
+    t.select(true);
+};
 
 // Pulses reset where the transport has the line; otherwise nothing.
 template <Transport T>
@@ -81,6 +89,16 @@ template <Transport T, class... Bytes>
 void send_command(T& t, Bytes... bytes) {
     const uint8_t b[] = {static_cast<uint8_t>(bytes)...};
     t.command(b, sizeof...(Bytes));
+}
+
+// An e-paper command: the command byte, then its parameters as data.
+template <Transport T, class... Bytes>
+void send_command_data(T& t, uint8_t command, Bytes... parameters) {
+    t.command(&command, 1);
+    if constexpr (sizeof...(Bytes) > 0) {
+        const uint8_t b[] = {static_cast<uint8_t>(parameters)...};
+        t.data(b, sizeof...(Bytes));
+    }
 }
 
 template <Transport T, class... Bytes>
