@@ -58,23 +58,49 @@ void EmulatedSsd1680::start(uint8_t op) {
     wanted_ = got_ = 0;
     op_ = op;
     switch (op) {
-        case 0x12: reset(); return;  // software reset: registers, not RAM
-        case 0x20: finish(); return;
+        case 0x12:
+            reset();
+            return;  // software reset: registers, not RAM
+        case 0x20:
+            finish();
+            return;
         case 0x24:
         case 0x26:
             writing_ram_ = true;
             return;
-        case 0x10: case 0x11: case 0x18: case 0x22: case 0x3C: case 0x4E: case 0x03: case 0x2C: case 0x3F:
+        case 0x10:
+        case 0x11:
+        case 0x18:
+        case 0x22:
+        case 0x3C:
+        case 0x4E:
+        case 0x03:
+        case 0x2C:
+        case 0x3F:
             wanted_ = 1;
             return;
-        case 0x0C: wanted_ = 4; return;  // booster soft start: taken, not modelled
-        case 0x21: case 0x4F: case 0x44: case 0x1A:
+        case 0x0C:
+            wanted_ = 4;
+            return;  // booster soft start: taken, not modelled
+        case 0x21:
+        case 0x4F:
+        case 0x44:
+        case 0x1A:
             wanted_ = 2;
             return;
-        case 0x01: case 0x04: wanted_ = 3; return;
-        case 0x45: wanted_ = 4; return;
-        case 0x7F: case 0xFF: return;  // NOP
-        default: unknown_.report(op); return;
+        case 0x01:
+        case 0x04:
+            wanted_ = 3;
+            return;
+        case 0x45:
+            wanted_ = 4;
+            return;
+        case 0x7F:
+        case 0xFF:
+            return;  // NOP
+        default:
+            unknown_.report(op);
+            return;
     }
 }
 
@@ -84,9 +110,15 @@ void EmulatedSsd1680::parameter(uint8_t b) {
     if (got_ < wanted_) return;
     const int32_t last_byte = (width_ + 7) / 8 - 1;
     switch (op_) {
-        case 0x10: asleep_ = (args_[0] & 0x03) != 0; break;
-        case 0x11: entry_ = args_[0] & 0x07; break;
-        case 0x22: sequence_ = args_[0]; break;
+        case 0x10:
+            asleep_ = (args_[0] & 0x03) != 0;
+            break;
+        case 0x11:
+            entry_ = args_[0] & 0x07;
+            break;
+        case 0x22:
+            sequence_ = args_[0];
+            break;
         case 0x44:
             x_start_ = cut(args_[0] & 0x3F, 0, last_byte);
             x_end_ = cut(args_[1] & 0x3F, 0, last_byte);
@@ -95,9 +127,14 @@ void EmulatedSsd1680::parameter(uint8_t b) {
             y_start_ = cut(args_[0] | (args_[1] & 0x01) << 8, 0, height_ - 1);
             y_end_ = cut(args_[2] | (args_[3] & 0x01) << 8, 0, height_ - 1);
             break;
-        case 0x4E: x_ = cut(args_[0] & 0x3F, 0, last_byte); break;
-        case 0x4F: y_ = cut(args_[0] | (args_[1] & 0x01) << 8, 0, height_ - 1); break;
-        default: break;
+        case 0x4E:
+            x_ = cut(args_[0] & 0x3F, 0, last_byte);
+            break;
+        case 0x4F:
+            y_ = cut(args_[0] | (args_[1] & 0x01) << 8, 0, height_ - 1);
+            break;
+        default:
+            break;
     }
 }
 

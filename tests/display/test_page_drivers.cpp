@@ -19,10 +19,10 @@ using test::Step;
 using test::wait;
 
 std::vector<Step> ssd1306_init(uint8_t mux, uint8_t com_pins, uint8_t contrast) {
-    return {pulse_reset(), cmd({0xAE}), cmd({0xD5, 0x80}), cmd({0xA8, mux}), cmd({0xD3, 0x00}), cmd({0x40}),
-            cmd({0x8D, 0x14}), cmd({0x20, 0x00}), cmd({0xA1}), cmd({0xC8}), cmd({0xDA, com_pins}),
-            cmd({0x81, contrast}), cmd({0xD9, 0xF1}), cmd({0xDB, 0x40}), cmd({0xA4}), cmd({0xA6}), cmd({0x2E}),
-            cmd({0xAF})};
+    return {pulse_reset(),         cmd({0xAE}),           cmd({0xD5, 0x80}), cmd({0xA8, mux}),  cmd({0xD3, 0x00}),
+            cmd({0x40}),           cmd({0x8D, 0x14}),     cmd({0x20, 0x00}), cmd({0xA1}),       cmd({0xC8}),
+            cmd({0xDA, com_pins}), cmd({0x81, contrast}), cmd({0xD9, 0xF1}), cmd({0xDB, 0x40}), cmd({0xA4}),
+            cmd({0xA6}),           cmd({0x2E}),           cmd({0xAF})};
 }
 
 TEST(Ssd1306, InitForBothModuleHeights) {
@@ -79,10 +79,9 @@ TEST(Sh1106, InitAndPageWritesOffsetByTwoColumns) {
     Sh1106 oled(*wire);
     oled.init();
     const std::vector<Step> init = {
-        pulse_reset(),     cmd({0xAE}),       cmd({0xD5, 0x80}), cmd({0xA8, 0x3F}), cmd({0xD3, 0x00}),
-        cmd({0x40}),       cmd({0xAD, 0x8B}), cmd({0xA1}),       cmd({0xC8}),       cmd({0xDA, 0x12}),
-        cmd({0x81, 0x80}), cmd({0xD9, 0x22}), cmd({0xDB, 0x35}), cmd({0x32}),       cmd({0xA4}),
-        cmd({0xA6}),       cmd({0xAF})};
+        pulse_reset(),     cmd({0xAE}), cmd({0xD5, 0x80}), cmd({0xA8, 0x3F}), cmd({0xD3, 0x00}), cmd({0x40}),
+        cmd({0xAD, 0x8B}), cmd({0xA1}), cmd({0xC8}),       cmd({0xDA, 0x12}), cmd({0x81, 0x80}), cmd({0xD9, 0x22}),
+        cmd({0xDB, 0x35}), cmd({0x32}), cmd({0xA4}),       cmd({0xA6}),       cmd({0xAF})};
     EXPECT_EQ(test::steps_of(*wire), init);
 
     FrameBuffers<128, 64> buffers;
@@ -116,9 +115,9 @@ TEST(St7565, InitPowersUpInThreeSteps) {
         St7565 lcd(*wire, c.panel);
         lcd.init();
         const std::vector<Step> expected = {
-            pulse_reset(), cmd({0xE2}),    wait(1),       cmd({0xA2}), cmd({0xA0}), cmd({0xC8}),
-            cmd({c.ratio}), cmd({0x81, c.volume}), cmd({0x2C}), wait(50), cmd({0x2E}), wait(50),
-            cmd({0x2F}),   wait(50),       cmd({0x40}),   cmd({0xA6}), cmd({0xA4}), cmd({0xAF})};
+            pulse_reset(),         cmd({0xE2}), wait(1),     cmd({0xA2}), cmd({0xA0}), cmd({0xC8}), cmd({c.ratio}),
+            cmd({0x81, c.volume}), cmd({0x2C}), wait(50),    cmd({0x2E}), wait(50),    cmd({0x2F}), wait(50),
+            cmd({0x40}),           cmd({0xA6}), cmd({0xA4}), cmd({0xAF})};
         EXPECT_EQ(test::steps_of(*wire), expected);
     }
 }
@@ -149,9 +148,8 @@ TEST(PageDrivers, SmallCommands) {
     lcd.set_contrast(0xFF);  // six bits of electronic volume
     lcd.sleep();
     lcd.wake();
-    const std::vector<Step> expected = {cmd({0x81, 0x42}), cmd({0xA7}), cmd({0xAE}), cmd({0xAF}),
-                                        cmd({0x81, 0x3F}), cmd({0xAE}), cmd({0xA5}), cmd({0xA4}),
-                                        cmd({0xAF})};
+    const std::vector<Step> expected = {cmd({0x81, 0x42}), cmd({0xA7}), cmd({0xAE}), cmd({0xAF}), cmd({0x81, 0x3F}),
+                                        cmd({0xAE}),       cmd({0xA5}), cmd({0xA4}), cmd({0xAF})};
     EXPECT_EQ(test::steps_of(*wire), expected);
 }
 

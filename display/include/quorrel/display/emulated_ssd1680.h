@@ -22,8 +22,8 @@ namespace quorrel::display {
 
 class EmulatedSsd1680 {
 public:
-    static constexpr int32_t max_width = 200;  // sources, the SSD1681's
-    static constexpr int32_t max_height = 300; // gates
+    static constexpr int32_t max_width = 200;   // sources, the SSD1681's
+    static constexpr int32_t max_height = 300;  // gates
     // Sizes are cut to 1 .. max.
     EmulatedSsd1680(int32_t width, int32_t height);
 

@@ -35,23 +35,23 @@ public:
 
     void init() {
         reset_if_wired(t_);
-        send_command(t_, 0xAE);                                 // display off
-        send_command(t_, 0xD5, 0x80);                           // clock divide and oscillator
-        send_command(t_, 0xA8, panel_.height - 1);              // multiplex ratio
-        send_command(t_, 0xD3, 0x00);                           // display offset
-        send_command(t_, 0x40);                                 // start line 0
+        send_command(t_, 0xAE);                                    // display off
+        send_command(t_, 0xD5, 0x80);                              // clock divide and oscillator
+        send_command(t_, 0xA8, panel_.height - 1);                 // multiplex ratio
+        send_command(t_, 0xD3, 0x00);                              // display offset
+        send_command(t_, 0x40);                                    // start line 0
         send_command(t_, 0x8D, panel_.charge_pump ? 0x14 : 0x10);  // charge pump
-        send_command(t_, 0x20, 0x00);                           // horizontal addressing
-        send_command(t_, 0xA1);                                 // column 127 to SEG0: x grows to the right
-        send_command(t_, 0xC8);                                 // COM scan from the last row: y grows down
-        send_command(t_, 0xDA, panel_.com_pins);                // COM pin wiring
-        send_command(t_, 0x81, panel_.contrast);                // contrast
+        send_command(t_, 0x20, 0x00);                              // horizontal addressing
+        send_command(t_, 0xA1);                                    // column 127 to SEG0: x grows to the right
+        send_command(t_, 0xC8);                                    // COM scan from the last row: y grows down
+        send_command(t_, 0xDA, panel_.com_pins);                   // COM pin wiring
+        send_command(t_, 0x81, panel_.contrast);                   // contrast
         send_command(t_, 0xD9, panel_.charge_pump ? 0xF1 : 0x22);  // precharge periods
-        send_command(t_, 0xDB, 0x40);                           // VCOMH deselect level
-        send_command(t_, 0xA4);                                 // show RAM
-        send_command(t_, 0xA6);                                 // normal, not inverse
-        send_command(t_, 0x2E);                                 // no scrolling
-        send_command(t_, 0xAF);                                 // display on
+        send_command(t_, 0xDB, 0x40);                              // VCOMH deselect level
+        send_command(t_, 0xA4);                                    // show RAM
+        send_command(t_, 0xA6);                                    // normal, not inverse
+        send_command(t_, 0x2E);                                    // no scrolling
+        send_command(t_, 0xAF);                                    // display on
     }
 
     // Whole pages, any columns.

@@ -26,9 +26,9 @@
 namespace quorrel::display {
 
 struct Ssd1680Panel {
-    int32_t width = 122;   // sources
-    int32_t height = 250;  // gates
-    uint32_t full_update_ms = 4000;     // worst-case busy time, waited out without a busy line
+    int32_t width = 122;             // sources
+    int32_t height = 250;            // gates
+    uint32_t full_update_ms = 4000;  // worst-case busy time, waited out without a busy line
     uint32_t partial_update_ms = 1000;
 };
 inline constexpr Ssd1680Panel ssd1680_122x250{};

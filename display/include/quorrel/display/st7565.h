@@ -17,8 +17,8 @@ namespace quorrel::display {
 struct St7565Panel {
     int32_t width = 128;
     int32_t height = 64;
-    int32_t first_column = 0;  // 4 on modules wired with the segment order reversed
-    bool bias_1_7 = false;     // bias 1/9 (0xA2) or 1/7 (0xA3)
+    int32_t first_column = 0;        // 4 on modules wired with the segment order reversed
+    bool bias_1_7 = false;           // bias 1/9 (0xA2) or 1/7 (0xA3)
     uint8_t regulator_ratio = 0x06;  // 0x20 + ratio (0..7)
     uint8_t contrast = 0x1C;         // electronic volume, 0..63
     bool reverse_segments = false;   // 0xA1 instead of 0xA0
@@ -37,7 +37,7 @@ public:
 
     void init() {
         reset_if_wired(t_);
-        send_command(t_, 0xE2);                                    // software reset
+        send_command(t_, 0xE2);  // software reset
         t_.delay_ms(1);
         send_command(t_, panel_.bias_1_7 ? 0xA3 : 0xA2);           // LCD bias
         send_command(t_, panel_.reverse_segments ? 0xA1 : 0xA0);   // segment direction
@@ -46,14 +46,14 @@ public:
         send_command(t_, 0x81, panel_.contrast & 0x3F);            // electronic volume
         send_command(t_, 0x2C);                                    // booster on
         t_.delay_ms(50);
-        send_command(t_, 0x2E);                                    // regulator on
+        send_command(t_, 0x2E);  // regulator on
         t_.delay_ms(50);
-        send_command(t_, 0x2F);                                    // follower on
+        send_command(t_, 0x2F);  // follower on
         t_.delay_ms(50);
-        send_command(t_, 0x40);                                    // start line 0
-        send_command(t_, 0xA6);                                    // normal, not inverse
-        send_command(t_, 0xA4);                                    // show RAM
-        send_command(t_, 0xAF);                                    // display on
+        send_command(t_, 0x40);  // start line 0
+        send_command(t_, 0xA6);  // normal, not inverse
+        send_command(t_, 0xA4);  // show RAM
+        send_command(t_, 0xAF);  // display on
     }
 
     Region align(const Region& r) const { return rounded_out(r, 1, 8, panel_.width, panel_.height); }

@@ -21,8 +21,8 @@
 namespace quorrel::display {
 
 struct Uc81xxPanel {
-    int32_t width = 128;   // sources
-    int32_t height = 296;  // gates
+    int32_t width = 128;       // sources
+    int32_t height = 296;      // gates
     bool wide_window = false;  // UC8176: two bytes for every window edge, sizes to 1023
     uint32_t full_update_ms = 4000;
     uint32_t partial_update_ms = 2000;
@@ -46,7 +46,7 @@ public:
         send_command_data(t_, 0x00, 0x1F);  // panel setting: LUT from OTP, black-and-white, scan up, shift right
         if (panel_.wide_window)
             send_command_data(t_, 0x61, (panel_.width >> 8) & 0x03, panel_.width & 0xF8, (panel_.height >> 8) & 0x01,
-                         panel_.height & 0xFF);
+                              panel_.height & 0xFF);
         else
             send_command_data(t_, 0x61, panel_.width & 0xF8, (panel_.height >> 8) & 0x01, panel_.height & 0xFF);
         send_command_data(t_, 0x50, 0x97);  // VCOM and data interval: white border, 1 is white
@@ -87,10 +87,10 @@ private:
         const int32_t x1 = (r.right() - 1) | 0x07, y1 = r.bottom() - 1;
         if (panel_.wide_window)
             send_command_data(t_, 0x90, (r.x >> 8) & 0x03, r.x & 0xF8, (x1 >> 8) & 0x03, x1 & 0xFF, (r.y >> 8) & 0x03,
-                         r.y & 0xFF, (y1 >> 8) & 0x03, y1 & 0xFF, 0x01);
+                              r.y & 0xFF, (y1 >> 8) & 0x03, y1 & 0xFF, 0x01);
         else
-            send_command_data(t_, 0x90, r.x & 0xF8, x1 & 0xFF, (r.y >> 8) & 0x01, r.y & 0xFF, (y1 >> 8) & 0x01, y1 & 0xFF,
-                         0x01);
+            send_command_data(t_, 0x90, r.x & 0xF8, x1 & 0xFF, (r.y >> 8) & 0x01, r.y & 0xFF, (y1 >> 8) & 0x01,
+                              y1 & 0xFF, 0x01);
     }
 
     T& t_;
