@@ -22,8 +22,8 @@ TEST(SharpMemoryLcd, InitClearsAllAndVcomFlipsEveryTransfer) {
     lcd.init();
     lcd.toggle_vcom();
     lcd.toggle_vcom();
-    const std::vector<Step> expected = {select_on, dat({0x20, 0x00}), select_off, select_on, dat({0x40, 0x00}),
-                                        select_off, select_on, dat({0x00, 0x00}), select_off};
+    const std::vector<Step> expected = {select_on,  dat({0x20, 0x00}), select_off,        select_on, dat({0x40, 0x00}),
+                                        select_off, select_on,         dat({0x00, 0x00}), select_off};
     EXPECT_EQ(test::steps_of(*wire), expected);
 }
 
@@ -74,8 +74,7 @@ TEST(SharpMemoryLcd, WideLinesOfTheLargePanel) {
 TEST(Layouts, ReversedBits) {
     EXPECT_EQ(reversed_bits(0x01), 0x80);
     EXPECT_EQ(reversed_bits(0xC5), 0xA3);
-    for (int b = 0; b < 256; ++b)
-        EXPECT_EQ(reversed_bits(reversed_bits(static_cast<uint8_t>(b))), b);
+    for (int b = 0; b < 256; ++b) EXPECT_EQ(reversed_bits(reversed_bits(static_cast<uint8_t>(b))), b);
 }
 
 }  // namespace
