@@ -21,9 +21,9 @@
 namespace quorrel::display {
 namespace {
 
-constexpr Mounting all_mountings[] = {Mounting::none,      Mounting::rotate_90, Mounting::rotate_180,
-                                      Mounting::rotate_270, Mounting::mirror_x,  Mounting::mirror_y,
-                                      Mounting::transpose, Mounting::anti_transpose};
+constexpr Mounting all_mountings[] = {Mounting::none,       Mounting::rotate_90,     Mounting::rotate_180,
+                                      Mounting::rotate_270, Mounting::mirror_x,      Mounting::mirror_y,
+                                      Mounting::transpose,  Mounting::anti_transpose};
 
 // One random renderer call, reaching a little past every edge.
 void random_call(LowLevelRenderer& r, std::mt19937& rng) {
@@ -33,18 +33,36 @@ void random_call(LowLevelRenderer& r, std::mt19937& rng) {
     auto small = [&] { return static_cast<int32_t>(rng() % 24); };
     const bool color = rng() % 4 != 0;
     switch (rng() % 10) {
-        case 0: r.draw_line(x(), y(), x(), y(), color); break;
-        case 1: r.draw_filled_rectangle(x(), y(), small(), small(), color); break;
-        case 2: r.draw_circle(x(), y(), small(), color); break;
-        case 3: r.draw_filled_circle(x(), y(), small() / 2, color); break;
-        case 4: r.set_text_color(color), r.draw_string(x(), y(), "Glass 42", 1); break;
-        case 5: r.set_pixel(x(), y(), color); break;
-        case 6: r.scroll_rect(x(), y(), small() * 2, small() * 2, small() - 12, small() - 12, color); break;
-        case 7: r.draw_thick_line(x(), y(), x(), y(), 1 + small() / 4, LowLevelRenderer::StrokeCap::round, color); break;
+        case 0:
+            r.draw_line(x(), y(), x(), y(), color);
+            break;
+        case 1:
+            r.draw_filled_rectangle(x(), y(), small(), small(), color);
+            break;
+        case 2:
+            r.draw_circle(x(), y(), small(), color);
+            break;
+        case 3:
+            r.draw_filled_circle(x(), y(), small() / 2, color);
+            break;
+        case 4:
+            r.set_text_color(color), r.draw_string(x(), y(), "Glass 42", 1);
+            break;
+        case 5:
+            r.set_pixel(x(), y(), color);
+            break;
+        case 6:
+            r.scroll_rect(x(), y(), small() * 2, small() * 2, small() - 12, small() - 12, color);
+            break;
+        case 7:
+            r.draw_thick_line(x(), y(), x(), y(), 1 + small() / 4, LowLevelRenderer::StrokeCap::round, color);
+            break;
         case 8:
             if (rng() % 8 == 0) r.invert_buffer();  // now and then, the whole raster
             break;
-        default: r.draw_ring(x(), y(), small() / 2, small(), color); break;
+        default:
+            r.draw_ring(x(), y(), small() / 2, small(), color);
+            break;
     }
 }
 

@@ -13,9 +13,9 @@
 namespace quorrel::display {
 namespace {
 
-constexpr Mounting all_mountings[] = {Mounting::none,      Mounting::rotate_90, Mounting::rotate_180,
-                                      Mounting::rotate_270, Mounting::mirror_x,  Mounting::mirror_y,
-                                      Mounting::transpose, Mounting::anti_transpose};
+constexpr Mounting all_mountings[] = {Mounting::none,       Mounting::rotate_90,     Mounting::rotate_180,
+                                      Mounting::rotate_270, Mounting::mirror_x,      Mounting::mirror_y,
+                                      Mounting::transpose,  Mounting::anti_transpose};
 constexpr Size sizes[] = {{13, 7}, {8, 8}, {1, 9}, {30, 17}, {122, 25}};
 
 struct Case {
@@ -30,8 +30,11 @@ struct Case {
 };
 
 Case make_case(Size size, Mounting m, std::mt19937& rng) {
-    Case c{std::vector<uint8_t>(static_cast<std::size_t>(packed::byte_count(size.width, size.height))), {}, size,
-           native_size(size, m), m};
+    Case c{std::vector<uint8_t>(static_cast<std::size_t>(packed::byte_count(size.width, size.height))),
+           {},
+           size,
+           native_size(size, m),
+           m};
     for (auto& b : c.logical) b = static_cast<uint8_t>(rng());
     c.turned.assign(c.logical.size(), 0);
     turn_raster(c.logical.data(), size.width, size.height, c.turned.data(), m);
