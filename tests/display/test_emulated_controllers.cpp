@@ -46,7 +46,7 @@ TEST(EmulatedSsd1306, HorizontalWindowWrapsToTheNextPage) {
     EXPECT_EQ(oled.ram(3, 11), 4);
     EXPECT_EQ(oled.ram(2, 12), 0);
     dat(oled, {5});
-    EXPECT_EQ(oled.ram(2, 10), 5);  // past the window's end: back to its start
+    EXPECT_EQ(oled.ram(2, 10), 5);                    // past the window's end: back to its start
     cmd(oled, {0x20, 0x01, 0x21, 0, 1, 0x22, 0, 1});  // vertical
     dat(oled, {7, 8, 9});
     EXPECT_EQ(oled.ram(0, 0), 7);
