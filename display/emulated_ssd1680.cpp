@@ -10,6 +10,7 @@ int32_t cut(int32_t v, int32_t lo, int32_t hi) { return v < lo ? lo : v > hi ? h
 
 EmulatedSsd1680::EmulatedSsd1680(int32_t width, int32_t height)
     : width_(cut(width, 1, max_width)), height_(cut(height, 1, max_height)), unknown_("SSD1680") {
+    std::memset(glass_, 0xFF, sizeof glass_);  // white until the first update
     reset();
 }
 
@@ -28,7 +29,7 @@ void EmulatedSsd1680::reset() {
 
 bool EmulatedSsd1680::lit(int32_t x, int32_t y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
-    return (glass_[y][x / 8] >> (7 - x % 8)) & 1u;
+    return ((glass_[y][x / 8] >> (7 - x % 8)) & 1u) == 0;
 }
 
 bool EmulatedSsd1680::ram_bit(uint8_t which, int32_t x, int32_t y) const {

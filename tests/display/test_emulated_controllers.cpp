@@ -102,11 +102,12 @@ TEST(EmulatedSsd1680, RamWindowsAndActivationByHand) {
     EXPECT_TRUE(epd.ram_bit(0x24, 8, 5));
     EXPECT_TRUE(epd.ram_bit(0x24, 23, 5));
     EXPECT_TRUE(epd.ram_bit(0x24, 15, 6));
-    EXPECT_FALSE(epd.lit(8, 5));  // nothing on the glass before an update
+    EXPECT_FALSE(epd.lit(9, 5));  // the glass is white until an update
     cmd(epd, {0x22});
     dat(epd, {0xFF});
     cmd(epd, {0x20});
-    EXPECT_TRUE(epd.lit(8, 5));
+    EXPECT_FALSE(epd.lit(8, 5));  // RAM 1 is white
+    EXPECT_TRUE(epd.lit(9, 5));   // RAM 0 is ink: on, in the raster's sense
     EXPECT_EQ(epd.partial_updates(), 1);
     cmd(epd, {0x22});
     dat(epd, {0xF7});

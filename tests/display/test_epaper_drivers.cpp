@@ -61,8 +61,8 @@ TEST(Ssd1680, WholeFrameWritesBothRamsAndUpdatesInFull) {
         ec(expected, 0x4F, {0x00, 0x00});
         ec(expected, ram);
         for (int y = 0; y < 250; ++y) {
-            std::vector<uint8_t> row(16, 0);
-            if (y == 249) row[15] = 0x40;
+            std::vector<uint8_t> row(16, 0xFF);  // white, padding included
+            if (y == 249) row[15] = 0xBF;        // ink is 0
             expected.push_back(dat(row));
         }
     }
@@ -94,13 +94,13 @@ TEST(Ssd1680, WindowUpdatesPartiallyThenCopiesToTheOldRam) {
     };
     window();
     ec(expected, 0x24);
-    expected.push_back(dat({0x7F, 0xC0}));
+    expected.push_back(dat({0x80, 0x3F}));
     ec(expected, 0x22, {0xFF});
     ec(expected, 0x20);
     expected.push_back(wait(1000));
     window();
     ec(expected, 0x26);
-    expected.push_back(dat({0x7F, 0xC0}));
+    expected.push_back(dat({0x80, 0x3F}));
     EXPECT_EQ(test::steps_of(*wire), expected);
     EXPECT_EQ(epd.last_update(), EpaperUpdate::partial);
 
@@ -142,7 +142,7 @@ TEST(Uc8151, InitFullAndPartialAndSleep) {
     frame.flush(epd);
     expected.clear();
     ec(expected, 0x13);
-    for (int y = 0; y < 296; ++y) expected.push_back(dat(std::vector<uint8_t>(16, 0)));
+    for (int y = 0; y < 296; ++y) expected.push_back(dat(std::vector<uint8_t>(16, 0xFF)));
     ec(expected, 0x12);
     expected.push_back(wait(4000));
     EXPECT_EQ(test::steps_of(*wire), expected);
@@ -154,7 +154,7 @@ TEST(Uc8151, InitFullAndPartialAndSleep) {
     ec(expected, 0x91);
     ec(expected, 0x90, {120, 127, 0x00, 5, 0x00, 5, 0x01});
     ec(expected, 0x13);
-    expected.push_back(dat({0x01}));
+    expected.push_back(dat({0xFE}));
     ec(expected, 0x12);
     expected.push_back(wait(2000));
     ec(expected, 0x92);
@@ -188,7 +188,7 @@ TEST(Uc8176, TwoByteResolutionAndWindowEdges) {
     ec(expected, 0x91);
     ec(expected, 0x90, {0x01, 0x00, 0x01, 0x0F, 0x01, 0x22, 0x01, 0x22, 0x01});
     ec(expected, 0x13);
-    expected.push_back(dat({0x0F, 0xFE}));
+    expected.push_back(dat({0xF0, 0x01}));
     ec(expected, 0x12);
     expected.push_back(wait(2000));
     ec(expected, 0x92);

@@ -40,10 +40,11 @@ TEST(SharpMemoryLcd, WholeFrameAndOneLine) {
     EXPECT_EQ(steps[0], select_on);
     EXPECT_EQ(steps[1], dat({0x80}));
     for (std::size_t y = 0; y < 128; ++y) {
-        std::vector<uint8_t> line(18, 0);
+        std::vector<uint8_t> line(18, 0xFF);  // white; ink is 0
         line[0] = reversed_bits(static_cast<uint8_t>(y + 1));
-        if (y == 0) line[1] = 0x80;
-        if (y == 127) line[16] = 0x01;
+        line[17] = 0x00;
+        if (y == 0) line[1] = 0x7F;
+        if (y == 127) line[16] = 0xFE;
         EXPECT_EQ(steps[2 + y], dat(line)) << y;
     }
     EXPECT_EQ(steps[130], dat({0x00}));
@@ -52,9 +53,10 @@ TEST(SharpMemoryLcd, WholeFrameAndOneLine) {
     wire->clear();
     frame.renderer().set_pixel(9, 2, true);  // line 3: address 0b00000011 reversed
     EXPECT_EQ(frame.flush(lcd), (Region{0, 2, 128, 1}));
-    std::vector<uint8_t> line(18, 0);
+    std::vector<uint8_t> line(18, 0xFF);
     line[0] = 0xC0;
-    line[2] = 0x40;
+    line[2] = 0xBF;
+    line[17] = 0x00;
     const std::vector<Step> expected = {select_on, dat({0xC0}), dat(line), dat({0x00}), select_off};
     EXPECT_EQ(test::steps_of(*wire), expected);
 }

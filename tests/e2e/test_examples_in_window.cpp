@@ -102,6 +102,28 @@ TEST_F(ExampleWindowTest, PortraitTakesATouchOnTheTurnedScreen) {
     EXPECT_TRUE(WindowShows(display.connection(), window, first, 5s, width, height));
 }
 
+#ifdef QUORREL_SHELF_LABEL_PATH
+// The window shows the emulated SSD1680's glass, and a tap on + (in the
+// label's own coordinates, though the panel is mounted on its side) goes
+// through the driver as a partial update; - brings the first price back.
+TEST_F(ExampleWindowTest, ShelfLabelTapsReachTheLabelThroughTheController) {
+    auto program = start(QUORREL_SHELF_LABEL_PATH);
+    const XWindow window = find_window(display.connection(), "Shelf label", 10s);
+    ASSERT_NE(window, 0u);
+    int width = 0, height = 0;
+    const auto first = screenshot("shelf_label.png", 1, width, height);
+    ASSERT_EQ(width, 750);
+    EXPECT_TRUE(WindowShows(display.connection(), window, first, 8s, width, height));
+    move_pointer_to(display.connection(), window, 3 * 59, 3 * 103);  // the + box
+    click(display.connection(), 1);
+    EXPECT_TRUE(WindowLeaves(display.connection(), window, first, width, height));
+    move_pointer_to(display.connection(), window, 3 * 23, 3 * 103);  // the - box
+    click(display.connection(), 1);
+    press_key(display.connection(), "Return");  // a full update clears the partial updates' ghosts
+    EXPECT_TRUE(WindowShows(display.connection(), window, first, 8s, width, height));
+}
+#endif
+
 }  // namespace
 }  // namespace e2e
 #endif

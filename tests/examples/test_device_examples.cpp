@@ -62,6 +62,14 @@ INSTANTIATE_TEST_SUITE_P(Examples, DeviceExampleTest,
 // Built without the examples (the sanitizer preset leaves them out).
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(DeviceExampleTest);
 #endif
+#ifdef QUORREL_SHELF_LABEL
+// The label as the emulated SSD1680 shows it, after the driver's bytes.
+INSTANTIATE_TEST_SUITE_P(FlushPath, DeviceExampleTest,
+                         ::testing::Values(DeviceExample{"shelf_label", QUORREL_SHELF_LABEL, 750, 366}),
+                         [](const ::testing::TestParamInfo<DeviceExample>& param_info) {
+                             return std::string(param_info.param.name);
+                         });
+#endif
 
 }  // namespace
 

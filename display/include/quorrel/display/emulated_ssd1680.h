@@ -35,7 +35,8 @@ public:
 
     int32_t width() const { return width_; }
     int32_t height() const { return height_; }
-    // The glass: pixel (x, y) white (1) as of the last update.
+    // The glass as of the last update: pixel (x, y) on, in the raster's
+    // sense, which on e-paper is ink: RAM 0 (black). False outside.
     bool lit(int32_t x, int32_t y) const;
     // A RAM bit: `which` 0x24 (new) or 0x26 (old); false elsewhere.
     bool ram_bit(uint8_t which, int32_t x, int32_t y) const;

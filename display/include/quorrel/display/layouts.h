@@ -2,7 +2,9 @@
 // panel's native pixels through `Pixels` (anything with bool get(x, y) that
 // answers false outside the panel, such as NativePixels) and fills `out`
 // with the bytes of one addressing unit: one page, one padded row, one line.
-// 1 is a lit / white pixel, as in the renderer's raster.
+// A 1 in the renderer's raster is on: lit on an OLED, ink (dark) on an LCD,
+// e-paper or a memory LCD; writers for controllers whose RAM holds 1 for
+// white are told to invert.
 #pragma once
 
 #include <cstddef>

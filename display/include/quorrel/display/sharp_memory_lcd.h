@@ -3,7 +3,7 @@
 // transfer: a mode byte (M0 write, M1 VCOM, M2 clear all), then per line
 // its address (1-based), the line's pixels and a dummy byte, and a final
 // dummy byte. The wire sends the mode bits and the address lowest bit
-// first and the pixels in order, 1 white; bytes here are as an SPI that
+// first and the pixels in order, 1 white (the raster's ink goes as 0); bytes here are as an SPI that
 // sends the highest bit first puts them out, so the mode is 0x80 for a
 // write and the address is bit-reversed.
 //
@@ -55,7 +55,7 @@ public:
         uint8_t line[2 + 512 / 8];
         for (int32_t y = r.y; y < r.bottom(); ++y) {
             line[0] = reversed_bits(static_cast<uint8_t>(y + 1));
-            const std::size_t n = row_bytes(px, y, 0, panel_.width < 512 ? panel_.width : 512, line + 1);
+            const std::size_t n = row_bytes(px, y, 0, panel_.width < 512 ? panel_.width : 512, line + 1, true);
             line[1 + n] = 0x00;
             t_.data(line, n + 2);
         }
@@ -63,7 +63,7 @@ public:
         select_if_wired(t_, false);
     }
 
-    // Every pixel white, in one short transfer.
+    // Every pixel white (off), in one short transfer.
     void clear() { transfer(clear_mode); }
     void toggle_vcom() { transfer(0x00); }
 

@@ -2,7 +2,7 @@
 // 2.13" 250 x 122 panel (SSD1680) and the 1.54" 200 x 200 (SSD1681); native
 // orientation is sources across (122 or 200 pixels, padded to whole bytes)
 // and gates down. RAM is rows of bytes, the leftmost pixel in the highest
-// bit, 1 white; the RAM window (0x44 in byte columns, 0x45 in rows) and the
+// bit, 1 white (so the raster's ink is sent as 0); the RAM window (0x44 in byte columns, 0x45 in rows) and the
 // address counters (0x4E, 0x4F) are set for every write, with X then Y
 // incrementing (data entry mode 0x03).
 //
@@ -93,7 +93,7 @@ private:
         send_command_data(t_, 0x4E, r.x / 8);
         send_command_data(t_, 0x4F, r.y & 0xFF, (r.y >> 8) & 0x01);
         send_command_data(t_, which);
-        send_rows(t_, px, r);
+        send_rows(t_, px, r, true);  // RAM 1 is white, the raster's 1 is ink
     }
 
     T& t_;

@@ -3,7 +3,7 @@
 // 296 x 128 panel; native orientation is 128 sources across, 296 gates
 // down. RAM is rows of bytes, the leftmost pixel in the highest bit; with
 // the VCOM and data interval setting 0x97 (black-and-white, DDX = 01) a 1
-// is white. New data goes to DTM2 (0x13), then the display refresh (0x12).
+// is white, so the raster's ink goes as 0. New data goes to DTM2 (0x13), then the display refresh (0x12).
 //
 // Partial update: partial-in (0x91), the partial window (0x90, x rounded
 // to byte columns, the last column's low three bits set), the window's data,
@@ -64,7 +64,7 @@ public:
             window(r);
         }
         send_command_data(t_, 0x13);  // DTM2: the new picture
-        send_rows(t_, px, r);
+        send_rows(t_, px, r, true);   // RAM 1 is white, the raster's 1 is ink
         send_command_data(t_, 0x12);  // display refresh
         ready_ = wait_while_busy(t_, partial ? panel_.partial_update_ms : panel_.full_update_ms);
         if (partial) send_command_data(t_, 0x92);  // partial out
