@@ -27,8 +27,7 @@ inline RefreshRegion logical_region(const display::Frame& frame, const display::
     // Turning back is the inverse turn of the same rectangle: map its corners.
     const display::Size logical = frame.logical_size();
     const display::Point a = display::to_logical({native.x, native.y}, logical, frame.mounting());
-    const display::Point b =
-        display::to_logical({native.right() - 1, native.bottom() - 1}, logical, frame.mounting());
+    const display::Point b = display::to_logical({native.right() - 1, native.bottom() - 1}, logical, frame.mounting());
     const int32_t x0 = a.x < b.x ? a.x : b.x, x1 = a.x < b.x ? b.x : a.x;
     const int32_t y0 = a.y < b.y ? a.y : b.y, y1 = a.y < b.y ? b.y : a.y;
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
