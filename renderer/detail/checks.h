@@ -22,6 +22,8 @@ namespace detail {
 }
 }  // namespace detail
 
+}  // namespace quorrel
+
 #define QUORREL_CHECKS_ACTIVE 1
 #define QUORREL_ASSERT(condition) \
     ((condition) ? static_cast<void>(0) : ::quorrel::detail::check_failed(#condition, __FILE__, __LINE__))
@@ -30,5 +32,3 @@ namespace detail {
 // Not evaluated, but still compiled, so a check cannot rot unseen.
 #define QUORREL_ASSERT(condition) static_cast<void>(sizeof(static_cast<bool>(condition)))
 #endif
-
-}  // namespace quorrel
