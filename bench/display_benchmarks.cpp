@@ -50,18 +50,22 @@ BENCHMARK(BM_DirtyRegionOfOneChangedPixel);
 void BM_FlushOf40x40Change(benchmark::State& state) {
     static Panel p;
     bool on = false;
+    p.wire.bytes = 0;
     for (auto _ : state) {
         p.frame.renderer().draw_filled_rectangle(100, 100, 40, 40, on = !on);
         benchmark::DoNotOptimize(p.frame.flush(p.epd));
     }
-    state.counters["bytes/flush"] = benchmark::Counter(static_cast<double>(p.wire.bytes), benchmark::Counter::kAvgIterations);
+    state.counters["bytes/flush"] =
+        benchmark::Counter(static_cast<double>(p.wire.bytes), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FlushOf40x40Change);
 
 void BM_FlushOfWholePanel(benchmark::State& state) {
     static Panel p;
+    p.wire.bytes = 0;
     for (auto _ : state) benchmark::DoNotOptimize(p.frame.flush_all(p.epd));
-    state.counters["bytes/flush"] = benchmark::Counter(static_cast<double>(p.wire.bytes), benchmark::Counter::kAvgIterations);
+    state.counters["bytes/flush"] =
+        benchmark::Counter(static_cast<double>(p.wire.bytes), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FlushOfWholePanel);
 

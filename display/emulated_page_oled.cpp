@@ -7,7 +7,10 @@ int32_t cut(int32_t v, int32_t lo, int32_t hi) { return v < lo ? lo : v > hi ? h
 }  // namespace
 
 EmulatedPageOled::EmulatedPageOled(PageOledChip chip, int32_t width, int32_t height, int32_t first_column)
-    : chip_(chip), unknown_(chip == PageOledChip::sh1106 ? "SH1106" : "SSD1306") {
+    : chip_(chip),
+      unknown_(chip == PageOledChip::sh1106    ? "SH1106"
+               : chip == PageOledChip::ssd0303 ? "SSD0303"
+                                               : "SSD1306") {
     first_column_ = cut(first_column, 0, ram_columns() - 1);
     width_ = cut(width, 0, ram_columns() - first_column_);
     height_ = cut(height, 0, pages * 8);
@@ -44,7 +47,7 @@ uint8_t EmulatedPageOled::ram(int32_t page, int32_t column) const {
 bool EmulatedPageOled::lit(int32_t x, int32_t y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || !on_) return false;
     if (entire_on_) return true;
-    const bool bit = (ram_[y / 8][first_column_ + x] >> (y % 8)) & 1u;
+    const bool bit = ((ram_[y / 8][first_column_ + x] >> (y % 8)) & 1) != 0;
     return bit != inverse_;
 }
 
@@ -56,6 +59,8 @@ void EmulatedPageOled::take(uint8_t b) {
     }
     // How many argument bytes each command takes; -1: not this chip's.
     const bool ssd = chip_ == PageOledChip::ssd1306;
+    const bool sh = chip_ == PageOledChip::sh1106;
+    const bool s0303 = chip_ == PageOledChip::ssd0303;
     int32_t n = -1;
     if (b <= 0x1F || (b >= 0x40 && b <= 0x7F) || (b >= 0xB0 && b <= 0xB7) || b == 0xA0 || b == 0xA1 ||
         (b >= 0xA4 && b <= 0xA7) || b == 0xAE || b == 0xAF || b == 0xC0 || b == 0xC8 || b == 0xE3)
@@ -72,9 +77,13 @@ void EmulatedPageOled::take(uint8_t b) {
         n = 5;
     else if (ssd && (b == 0x2E || b == 0x2F))
         n = 0;
-    else if (!ssd && ((b >= 0x30 && b <= 0x33) || b == 0xE0 || b == 0xEE))
+    else if (sh && ((b >= 0x30 && b <= 0x33) || b == 0xE0 || b == 0xEE))
         n = 0;
-    else if (!ssd && b == 0xAD)
+    else if ((sh || s0303) && b == 0xAD)
+        n = 1;
+    else if (s0303 && (b >= 0xB8 && b <= 0xBF))  // page addresses: the low three bits count
+        n = 0;
+    else if (s0303 && b == 0xD8)  // area colour and power mode
         n = 1;
     if (n < 0) {
         unknown_.report(b);
@@ -92,7 +101,7 @@ void EmulatedPageOled::run(uint8_t op) {
         column_ = (column_ & 0xF0) | op;
     } else if (op <= 0x1F) {
         column_ = (column_ & 0x0F) | ((op & 0x0F) << 4);
-    } else if (op >= 0xB0 && op <= 0xB7) {
+    } else if (op >= 0xB0 && op <= 0xBF) {
         page_ = op & 0x07;
     } else if (op == 0x20) {
         const uint8_t m = args_[0] & 0x03;
@@ -120,7 +129,7 @@ void EmulatedPageOled::put(uint8_t b) {
     const int32_t last_column = ram_columns() - 1;
     if (column_ <= last_column && page_ < pages) ram_[page_][column_] = b;
     if (mode_ == Mode::page) {
-        // The SSD1306 wraps within the page; the SH1106 stops at its last column.
+        // The SSD1306 wraps within the page; the SH1106 and SSD0303 stop at their last column.
         if (column_ < last_column)
             ++column_;
         else if (chip_ == PageOledChip::ssd1306)

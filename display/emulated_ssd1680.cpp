@@ -29,14 +29,14 @@ void EmulatedSsd1680::reset() {
 
 bool EmulatedSsd1680::lit(int32_t x, int32_t y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
-    return ((glass_[y][x / 8] >> (7 - x % 8)) & 1u) == 0;
+    return ((glass_[y][x / 8] >> (7 - x % 8)) & 1) == 0;
 }
 
 bool EmulatedSsd1680::ram_bit(uint8_t which, int32_t x, int32_t y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
     const auto& ram = which == 0x26 ? red_ : bw_;
     if (which != 0x24 && which != 0x26) return false;
-    return (ram[y][x / 8] >> (7 - x % 8)) & 1u;
+    return ((ram[y][x / 8] >> (7 - x % 8)) & 1) != 0;
 }
 
 void EmulatedSsd1680::command(const uint8_t* bytes, std::size_t n) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <quorrel/display/emulated_page_oled.h>
+#include <quorrel/display/emulated_ssd0323.h>
 #include <quorrel/display/emulated_ssd1680.h>
 
 namespace quorrel::display {
@@ -145,6 +146,38 @@ TEST(EmulatedSsd1680, UnknownCommandReportedOnce) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "SSD1680 (emulated): unknown command 0x99 ignored\n");
 }
 
+TEST(EmulatedSsd0323, WindowsAndBothIncrementsByHand) {
+    EmulatedSsd0323 oled;
+    cmd(oled, {0xAF, 0x15, 0x02, 0x03, 0x75, 0x01, 0x02});
+    dat(oled, {0xF1, 0x23, 0x45, 0x67, 0x89});  // rows 1 and 2 of byte columns 2, 3; then back to the start
+    EXPECT_EQ(oled.level(4, 1), 0x08);          // the fifth byte overwrote the first
+    EXPECT_EQ(oled.level(5, 1), 0x09);
+    EXPECT_EQ(oled.level(6, 1), 0x02);
+    EXPECT_EQ(oled.level(7, 2), 0x07);
+    cmd(oled, {0xA0, 0x04, 0x15, 0x00, 0x01, 0x75, 0x00, 0x01});  // vertical increment
+    dat(oled, {0x10, 0x20, 0x30});
+    EXPECT_EQ(oled.level(0, 0), 1);
+    EXPECT_EQ(oled.level(0, 1), 2);
+    EXPECT_EQ(oled.level(2, 0), 3);
+    cmd(oled, {0xA7});
+    EXPECT_EQ(oled.level(0, 0), 14);
+    cmd(oled, {0xA4, 0xAE});
+    EXPECT_FALSE(oled.lit(0, 0));
+}
+
+TEST(EmulatedSsd0303, NinetySixColumnsFrom36AndNoWrap) {
+    EmulatedPageOled oled(PageOledChip::ssd0303, 96, 16, 36);
+    cmd(oled, {0xAF, 0xB1, 0x04, 0x12});  // page 1, column 36
+    dat(oled, {0x80});
+    EXPECT_TRUE(oled.lit(0, 15));
+    cmd(oled, {0xB9, 0x03, 0x18});  // page 9 is page 1; column 131
+    dat(oled, {0x01, 0xFF});        // the second byte is past the RAM: dropped
+    EXPECT_TRUE(oled.lit(95, 8));
+    EXPECT_EQ(oled.ram(1, 0), 0);
+    cmd(oled, {0xD8, 0x00, 0xA7});
+    EXPECT_FALSE(oled.lit(95, 8));
+}
+
 // Random bytes, commands and data mixed, never write outside the RAM (the
 // address sanitizer build checks the writes; here the state stays sane).
 TEST(EmulatedControllers, HostileBytesStayInside) {
@@ -153,12 +186,16 @@ TEST(EmulatedControllers, HostileBytesStayInside) {
     for (int round = 0; round < 200; ++round) {
         EmulatedPageOled ssd(PageOledChip::ssd1306, 128, 64), sh(PageOledChip::sh1106, 128, 64, 2);
         EmulatedSsd1680 epd(200, 200);
+        EmulatedSsd0323 grey;
+        EmulatedPageOled s0303(PageOledChip::ssd0303, 96, 16, 36);
         for (int i = 0; i < 400; ++i) {
             std::vector<uint8_t> b(1 + rng() % 8);
             for (auto& v : b) v = static_cast<uint8_t>(rng());
             const bool as_data = rng() % 2 != 0;
             for (auto* c : {&ssd, &sh}) (as_data ? c->data(b.data(), b.size()) : c->command(b.data(), b.size()));
             as_data ? epd.data(b.data(), b.size()) : epd.command(b.data(), b.size());
+            as_data ? grey.data(b.data(), b.size()) : grey.command(b.data(), b.size());
+            as_data ? s0303.data(b.data(), b.size()) : s0303.command(b.data(), b.size());
         }
         EXPECT_FALSE(ssd.lit(128, 0));
         EXPECT_EQ(sh.ram(8, 0), 0);

@@ -10,10 +10,13 @@
 #include <vector>
 
 #include <quorrel/display/emulated_page_oled.h>
+#include <quorrel/display/emulated_ssd0323.h>
 #include <quorrel/display/emulated_picture.h>
 #include <quorrel/display/emulated_ssd1680.h>
 #include <quorrel/display/frame.h>
 #include <quorrel/display/sh1106.h>
+#include <quorrel/display/ssd0303.h>
+#include <quorrel/display/ssd0323.h>
 #include <quorrel/display/ssd1306.h>
 #include <quorrel/display/ssd1680.h>
 #include <quorrel/fonts/fonts.h>
@@ -141,6 +144,26 @@ TEST(FrameDirty, Ssd1680EveryMountingWithPartialUpdates) {
         check_dirty_flushes<EmulatedSsd1680>(
             {122, 250}, m, [] { return std::make_unique<EmulatedSsd1680>(122, 250); },
             [](EmulatedSsd1680& e) { return Ssd1680<EmulatedSsd1680>(e); }, seed++);
+    }
+}
+
+TEST(FrameDirty, Ssd0303EveryMounting) {
+    uint32_t seed = 300;
+    for (Mounting m : all_mountings) {
+        SCOPED_TRACE(static_cast<int>(m));
+        check_dirty_flushes<EmulatedPageOled>(
+            {96, 16}, m, [] { return std::make_unique<EmulatedPageOled>(PageOledChip::ssd0303, 96, 16, 36); },
+            [](EmulatedPageOled& e) { return Ssd0303<EmulatedPageOled>(e); }, seed++);
+    }
+}
+
+TEST(FrameDirty, Ssd0323EveryMounting) {
+    uint32_t seed = 400;
+    for (Mounting m : all_mountings) {
+        SCOPED_TRACE(static_cast<int>(m));
+        check_dirty_flushes<EmulatedSsd0323>(
+            {128, 64}, m, [] { return std::make_unique<EmulatedSsd0323>(); },
+            [](EmulatedSsd0323& e) { return Ssd0323<EmulatedSsd0323>(e); }, seed++);
     }
 }
 

@@ -1,4 +1,5 @@
-// Fuzzes the emulated panel controllers (SSD1306, SH1106, SSD1680) with
+// Fuzzes the emulated panel controllers (SSD1306, SH1106, SSD0303, SSD0323,
+// SSD1680) with
 // any stream of command and data bytes: nothing may be read or written
 // outside their RAM (the sanitizers see the arrays' bounds), and after the
 // reset pin, the driver's init and a whole flush each must show exactly the
@@ -10,10 +11,13 @@
 #include <vector>
 
 #include <quorrel/display/emulated_page_oled.h>
+#include <quorrel/display/emulated_ssd0323.h>
 #include <quorrel/display/emulated_picture.h>
 #include <quorrel/display/emulated_ssd1680.h>
 #include <quorrel/display/frame.h>
 #include <quorrel/display/sh1106.h>
+#include <quorrel/display/ssd0303.h>
+#include <quorrel/display/ssd0323.h>
 #include <quorrel/display/ssd1306.h>
 #include <quorrel/display/ssd1680.h>
 #include "tests/fuzz/fuzz_input.h"
@@ -68,7 +72,7 @@ void recovers(Controller& c, Driver& driver, Size panel) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     FuzzInput in(data, size);
-    switch (in.byte() % 3) {
+    switch (in.byte() % 5) {
         case 0: {
             auto c = std::make_unique<EmulatedPageOled>(PageOledChip::ssd1306, 128, 64);
             feed(*c, in);
@@ -80,6 +84,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             auto c = std::make_unique<EmulatedPageOled>(PageOledChip::sh1106, 128, 64, 2);
             feed(*c, in);
             Sh1106<EmulatedPageOled> driver(*c);
+            recovers(*c, driver, {128, 64});
+            break;
+        }
+        case 3: {
+            auto c = std::make_unique<EmulatedPageOled>(PageOledChip::ssd0303, 96, 16, 36);
+            feed(*c, in);
+            Ssd0303<EmulatedPageOled> driver(*c);
+            recovers(*c, driver, {96, 16});
+            break;
+        }
+        case 4: {
+            auto c = std::make_unique<EmulatedSsd0323>();
+            feed(*c, in);
+            Ssd0323<EmulatedSsd0323> driver(*c);
             recovers(*c, driver, {128, 64});
             break;
         }

@@ -1,6 +1,6 @@
-// The SSD1306 or SH1106 as the desktop's panel: a transport that takes the
+// The SSD1306, SH1106 or SSD0303 as the desktop's panel: a transport that takes the
 // bytes a driver sends, interprets them as the controller would and keeps
-// the picture the panel would show. Page addressing (both), horizontal and
+// the picture the panel would show. Page addressing (all three), horizontal and
 // vertical addressing with column and page windows (SSD1306), contrast,
 // inverse, entire display on, display on and off. Segment and COM
 // direction, multiplex, start line and the power settings are taken and
@@ -17,13 +17,13 @@
 
 namespace quorrel::display {
 
-enum class PageOledChip : uint8_t { ssd1306, sh1106 };
+enum class PageOledChip : uint8_t { ssd1306, sh1106, ssd0303 };
 
 class EmulatedPageOled {
 public:
     // A panel of `width` x `height` showing RAM columns from `first_column`
-    // (SH1106 panels: 2). Sizes are cut to the RAM: 128 (SSD1306) or 132
-    // (SH1106) columns, 64 rows.
+    // (SH1106 panels: 2, the SSD0303's 96 x 16: 36). Sizes are cut to the
+    // RAM: 128 (SSD1306) or 132 (SH1106, SSD0303) columns, 64 rows.
     EmulatedPageOled(PageOledChip chip, int32_t width, int32_t height, int32_t first_column = 0);
 
     // The transport side.
@@ -48,7 +48,7 @@ private:
     void take(uint8_t b);
     void run(uint8_t op);
     void put(uint8_t b);
-    int32_t ram_columns() const { return chip_ == PageOledChip::sh1106 ? 132 : 128; }
+    int32_t ram_columns() const { return chip_ == PageOledChip::ssd1306 ? 128 : 132; }
 
     static constexpr int32_t max_columns = 132;
     static constexpr int32_t pages = 8;

@@ -124,6 +124,11 @@ private:
         const std::size_t n = byte_count();
         int32_t x0 = logical_.width, y0 = logical_.height, x1 = -1, y1 = -1;
         for (std::size_t i = 0; i < n; ++i) {
+            // Equal stretches are skipped eight bytes at a time.
+            if ((i & 7) == 0 && i + 8 <= n && std::memcmp(raster_ + i, shadow_ + i, 8) == 0) {
+                i += 7;
+                continue;
+            }
             const uint8_t diff = static_cast<uint8_t>(raster_[i] ^ shadow_[i]);
             if (diff == 0) continue;
             for (int32_t k = 0; k < 8; ++k) {

@@ -100,7 +100,11 @@ private:
     EpaperUpdate last_ = EpaperUpdate::none;
 };
 
+// Its own class (not an alias) so that `Uc8151 epd(spi);` deduces the transport.
 template <Transport T>
-using Uc8151 = Uc81xx<T>;
+class Uc8151 : public Uc81xx<T> {
+public:
+    explicit Uc8151(T& transport, const Uc81xxPanel& panel = uc8151_128x296) : Uc81xx<T>(transport, panel) {}
+};
 
 }  // namespace quorrel::display

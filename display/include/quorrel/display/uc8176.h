@@ -11,6 +11,9 @@ namespace quorrel::display {
 inline constexpr Uc81xxPanel uc8176_400x300{400, 300, true, 4000, 2000};
 
 template <Transport T>
-using Uc8176 = Uc81xx<T>;
+class Uc8176 : public Uc81xx<T> {
+public:
+    explicit Uc8176(T& transport, const Uc81xxPanel& panel = uc8176_400x300) : Uc81xx<T>(transport, panel) {}
+};
 
 }  // namespace quorrel::display
