@@ -45,8 +45,8 @@ void EmulatedSsd0323::take(uint8_t b) {
     int32_t n = -1;
     if (b == 0x15 || b == 0x75)
         n = 2;
-    else if (b == 0x81 || b == 0xA0 || b == 0xA1 || b == 0xA2 || b == 0xA8 || b == 0xAD || b == 0xB1 ||
-             b == 0xB2 || b == 0xB3 || b == 0xBC || b == 0xBE || b == 0xBF)
+    else if (b == 0x81 || b == 0xA0 || b == 0xA1 || b == 0xA2 || b == 0xA8 || b == 0xAD || b == 0xB1 || b == 0xB2 ||
+             b == 0xB3 || b == 0xBC || b == 0xBE || b == 0xBF)
         n = 1;
     else if (b == 0xB8)
         n = 8;
@@ -73,11 +73,23 @@ void EmulatedSsd0323::run() {
             row_start_ = row_ = cut(args_[0] & 0x7F, 0, rows - 1);
             row_end_ = cut(args_[1] & 0x7F, 0, rows - 1);
             break;
-        case 0xA0: vertical_ = (args_[0] & 0x04) != 0; break;
-        case 0xA4: case 0xA5: case 0xA6: case 0xA7: mode_ = op_; break;
-        case 0xAE: on_ = false; break;
-        case 0xAF: on_ = true; break;
-        default: break;
+        case 0xA0:
+            vertical_ = (args_[0] & 0x04) != 0;
+            break;
+        case 0xA4:
+        case 0xA5:
+        case 0xA6:
+        case 0xA7:
+            mode_ = op_;
+            break;
+        case 0xAE:
+            on_ = false;
+            break;
+        case 0xAF:
+            on_ = true;
+            break;
+        default:
+            break;
     }
 }
 
