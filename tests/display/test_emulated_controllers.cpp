@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <quorrel/display/emulated_page_oled.h>
+#include <quorrel/display/emulated_sharp_memory_lcd.h>
 #include <quorrel/display/emulated_ssd0323.h>
 #include <quorrel/display/emulated_ssd1680.h>
 
@@ -178,6 +179,28 @@ TEST(EmulatedSsd0303, NinetySixColumnsFrom36AndNoWrap) {
     EXPECT_FALSE(oled.lit(95, 8));
 }
 
+TEST(EmulatedSharpMemoryLcd, LinesClearAllAndVcomByHand) {
+    EmulatedSharpMemoryLcd lcd(128, 128);
+    lcd.select(true);
+    std::vector<uint8_t> transfer = {0x80, 0x40};                           // write, VCOM low; line 2 (0b10 reversed)
+    for (int i = 0; i < 16; ++i) transfer.push_back(i == 0 ? 0x7F : 0xFF);  // only (0, 1) is ink
+    transfer.push_back(0x00);                                               // the line's dummy
+    transfer.push_back(0x00);                                               // the transfer's dummy: no line 0
+    transfer.push_back(0x7F);                                               // after the end: ignored
+    dat(lcd, transfer);
+    lcd.select(false);
+    EXPECT_TRUE(lcd.lit(0, 1));
+    EXPECT_FALSE(lcd.lit(1, 1));
+    EXPECT_EQ(lcd.lines_written(), 1);
+    dat(lcd, {0x80, 0x80, 0x00});  // not selected: ignored
+    EXPECT_EQ(lcd.lines_written(), 1);
+    lcd.select(true);
+    dat(lcd, {0x60, 0x00});  // clear all, VCOM high
+    lcd.select(false);
+    EXPECT_FALSE(lcd.lit(0, 1));
+    EXPECT_EQ(lcd.vcom_changes(), 1);
+}
+
 // Random bytes, commands and data mixed, never write outside the RAM (the
 // address sanitizer build checks the writes; here the state stays sane).
 TEST(EmulatedControllers, HostileBytesStayInside) {
@@ -188,6 +211,8 @@ TEST(EmulatedControllers, HostileBytesStayInside) {
         EmulatedSsd1680 epd(200, 200);
         EmulatedSsd0323 grey;
         EmulatedPageOled s0303(PageOledChip::ssd0303, 96, 16, 36);
+        EmulatedSharpMemoryLcd sharp(400, 240);
+        sharp.select(true);
         for (int i = 0; i < 400; ++i) {
             std::vector<uint8_t> b(1 + rng() % 8);
             for (auto& v : b) v = static_cast<uint8_t>(rng());
@@ -196,6 +221,8 @@ TEST(EmulatedControllers, HostileBytesStayInside) {
             as_data ? epd.data(b.data(), b.size()) : epd.command(b.data(), b.size());
             as_data ? grey.data(b.data(), b.size()) : grey.command(b.data(), b.size());
             as_data ? s0303.data(b.data(), b.size()) : s0303.command(b.data(), b.size());
+            if (rng() % 16 == 0) sharp.select(rng() % 2 != 0);
+            sharp.data(b.data(), b.size());
         }
         EXPECT_FALSE(ssd.lit(128, 0));
         EXPECT_EQ(sh.ram(8, 0), 0);

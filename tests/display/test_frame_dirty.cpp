@@ -10,11 +10,13 @@
 #include <vector>
 
 #include <quorrel/display/emulated_page_oled.h>
+#include <quorrel/display/emulated_sharp_memory_lcd.h>
 #include <quorrel/display/emulated_ssd0323.h>
 #include <quorrel/display/emulated_picture.h>
 #include <quorrel/display/emulated_ssd1680.h>
 #include <quorrel/display/frame.h>
 #include <quorrel/display/sh1106.h>
+#include <quorrel/display/sharp_memory_lcd.h>
 #include <quorrel/display/ssd0303.h>
 #include <quorrel/display/ssd0323.h>
 #include <quorrel/display/ssd1306.h>
@@ -164,6 +166,16 @@ TEST(FrameDirty, Ssd0323EveryMounting) {
         check_dirty_flushes<EmulatedSsd0323>(
             {128, 64}, m, [] { return std::make_unique<EmulatedSsd0323>(); },
             [](EmulatedSsd0323& e) { return Ssd0323<EmulatedSsd0323>(e); }, seed++);
+    }
+}
+
+TEST(FrameDirty, SharpMemoryLcdEveryMounting) {
+    uint32_t seed = 500;
+    for (Mounting m : all_mountings) {
+        SCOPED_TRACE(static_cast<int>(m));
+        check_dirty_flushes<EmulatedSharpMemoryLcd>(
+            {128, 128}, m, [] { return std::make_unique<EmulatedSharpMemoryLcd>(128, 128); },
+            [](EmulatedSharpMemoryLcd& e) { return SharpMemoryLcd<EmulatedSharpMemoryLcd>(e, ls013b7dh03); }, seed++);
     }
 }
 

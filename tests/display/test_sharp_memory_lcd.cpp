@@ -2,6 +2,7 @@
 // line addresses bit-reversed for the wire, dummy bytes, VCOM flipping.
 #include <gtest/gtest.h>
 
+#include <quorrel/display/emulated_sharp_memory_lcd.h>
 #include <quorrel/display/frame.h>
 #include <quorrel/display/sharp_memory_lcd.h>
 
@@ -71,6 +72,22 @@ TEST(SharpMemoryLcd, WideLinesOfTheLargePanel) {
     ASSERT_EQ(steps.size(), 4u + 240u);
     EXPECT_EQ(steps[2 + 239].bytes.size(), 52u);  // address, 50 bytes, dummy
     EXPECT_EQ(steps[2 + 239].bytes[0], reversed_bits(240));
+}
+
+TEST(SharpMemoryLcd, EveryTransferFlipsVcomOnTheGlass) {
+    EmulatedSharpMemoryLcd glass(128, 128);
+    SharpMemoryLcd lcd(glass, ls013b7dh03);
+    FrameBuffers<128, 128> buffers;
+    Frame frame(buffers);
+    lcd.init();
+    frame.renderer().draw_line(0, 0, 127, 127, true);
+    frame.flush(lcd);
+    lcd.toggle_vcom();
+    lcd.toggle_vcom();
+    EXPECT_EQ(glass.vcom_changes(), 3);
+    EXPECT_EQ(glass.lines_written(), 128);
+    EXPECT_TRUE(glass.lit(64, 64));
+    EXPECT_FALSE(glass.lit(64, 65));
 }
 
 TEST(Layouts, ReversedBits) {

@@ -1,5 +1,5 @@
 // Fuzzes the emulated panel controllers (SSD1306, SH1106, SSD0303, SSD0323,
-// SSD1680) with
+// SSD1680, Sharp memory LCD) with
 // any stream of command and data bytes: nothing may be read or written
 // outside their RAM (the sanitizers see the arrays' bounds), and after the
 // reset pin, the driver's init and a whole flush each must show exactly the
@@ -11,11 +11,13 @@
 #include <vector>
 
 #include <quorrel/display/emulated_page_oled.h>
+#include <quorrel/display/emulated_sharp_memory_lcd.h>
 #include <quorrel/display/emulated_ssd0323.h>
 #include <quorrel/display/emulated_picture.h>
 #include <quorrel/display/emulated_ssd1680.h>
 #include <quorrel/display/frame.h>
 #include <quorrel/display/sh1106.h>
+#include <quorrel/display/sharp_memory_lcd.h>
 #include <quorrel/display/ssd0303.h>
 #include <quorrel/display/ssd0323.h>
 #include <quorrel/display/ssd1306.h>
@@ -57,7 +59,7 @@ void recovers(Controller& c, Driver& driver, Size panel) {
     Frame frame(raster.data(), nullptr, panel, Mounting::none);
     frame.renderer().draw_line(0, 0, panel.width - 1, panel.height - 1, true);
     frame.renderer().draw_string(1, 1, "Q7", 1);
-    c.reset();
+    if constexpr (requires { c.reset(); }) c.reset();  // the reset pin, where the panel has one
     driver.init();
     frame.flush(driver);
     picture_to_logical(c, shown.data(), panel, Mounting::none);
@@ -72,7 +74,7 @@ void recovers(Controller& c, Driver& driver, Size panel) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     FuzzInput in(data, size);
-    switch (in.byte() % 5) {
+    switch (in.byte() % 6) {
         case 0: {
             auto c = std::make_unique<EmulatedPageOled>(PageOledChip::ssd1306, 128, 64);
             feed(*c, in);
@@ -99,6 +101,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             feed(*c, in);
             Ssd0323<EmulatedSsd0323> driver(*c);
             recovers(*c, driver, {128, 64});
+            break;
+        }
+        case 5: {
+            // No D/C line: commands and data are one stream, framed by chip select.
+            auto c = std::make_unique<EmulatedSharpMemoryLcd>(400, 240);
+            c->select(true);
+            feed(*c, in);
+            c->select(false);
+            SharpMemoryLcd<EmulatedSharpMemoryLcd> driver(*c, ls027b7dh01);
+            recovers(*c, driver, {400, 240});
             break;
         }
         default: {

@@ -11,9 +11,9 @@ using display::Mounting;
 using display::Region;
 
 TEST(ControllerWindow, SentRegionsComeBackInTheDrawingsCoordinates) {
-    constexpr Mounting all[] = {Mounting::none,      Mounting::rotate_90, Mounting::rotate_180,
-                                Mounting::rotate_270, Mounting::mirror_x,  Mounting::mirror_y,
-                                Mounting::transpose, Mounting::anti_transpose};
+    constexpr Mounting all[] = {Mounting::none,       Mounting::rotate_90,     Mounting::rotate_180,
+                                Mounting::rotate_270, Mounting::mirror_x,      Mounting::mirror_y,
+                                Mounting::transpose,  Mounting::anti_transpose};
     display::FrameBuffers<30, 17> buffers;
     for (Mounting m : all) {
         display::Frame frame(buffers, m);
