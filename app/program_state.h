@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include <quorrel/headless/default_panel.h>
+#include <quorrel/panel/default_panel.h>
 #include <quorrel/host/command_line.h>
 
 // The framebuffer: a packed 400 x 300 raster, zero when the program starts.

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include <quorrel/headless/epaper_model.h>
+#include <quorrel/panel/epaper_model.h>
 #include <quorrel/headless/grey_image.h>
 #include <quorrel/renderer/low_level_renderer.h>
 

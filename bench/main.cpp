@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "app/demo_frame.h"
-#include <quorrel/headless/refresh.h>
+#include <quorrel/headless/frames.h>
+#include <quorrel/headless/panel_look.h>
 #include "bench/ratio_table.h"
 #include "bench/shape_benchmarks.h"
 #include "tests/support/reference/reference_renderer.h"
@@ -83,7 +84,8 @@ void host_refresh(benchmark::State& state) {
     std::vector<uint8_t> rgba(480000, 0);
     LowLevelRenderer r(raster.data(), 400, 300);
     for (auto _ : state) {
-        compose_refresh(r, raster.data(), kDemoFrame, kDemoInfo, kPlainLook, rgba.data());
+        draw_frame(r, raster.data(), 400, 300, kDemoFrame, kDemoInfo);
+        to_rgba_into(raster.data(), 400, 300, kPlainLook, rgba.data());
         benchmark::DoNotOptimize(rgba.data());
         benchmark::ClobberMemory();
     }
@@ -95,7 +97,7 @@ void host_draw(benchmark::State& state) {
     std::vector<uint8_t> raster(15000, 0);
     LowLevelRenderer r(raster.data(), 400, 300);
     for (auto _ : state) {
-        draw_refresh(r, raster.data(), kDemoFrame, kDemoInfo);
+        draw_frame(r, raster.data(), 400, 300, kDemoFrame, kDemoInfo);
         benchmark::DoNotOptimize(raster.data());
         benchmark::ClobberMemory();
     }

@@ -33,6 +33,8 @@ set(QUORREL_INSTALLED_COMPONENTS renderer)
 quorrel_install_component(renderer TARGETS quorrel_renderer HEADER_DIRS renderer/include fonts/include)
 list(APPEND QUORREL_INSTALLED_COMPONENTS display)
 quorrel_install_component(display TARGETS quorrel_display HEADER_DIRS display/include)
+list(APPEND QUORREL_INSTALLED_COMPONENTS panel)
+quorrel_install_component(panel TARGETS quorrel_panel HEADER_DIRS panel/include)
 if(TARGET quorrel_headless)
     list(APPEND QUORREL_INSTALLED_COMPONENTS headless)
     quorrel_install_component(headless TARGETS quorrel_headless HEADER_DIRS headless/include)
@@ -61,11 +63,12 @@ install(FILES ${PROJECT_BINARY_DIR}/quorrelConfig.cmake ${PROJECT_BINARY_DIR}/qu
     ${CMAKE_CURRENT_LIST_DIR}/QuorrelGolden.cmake
     DESTINATION ${quorrel_cmake_dir})
 
-# pkg-config: quorrel-renderer, quorrel-display, quorrel-headless, quorrel-images, quorrel-host,
+# pkg-config: quorrel-renderer, quorrel-display, quorrel-panel, quorrel-headless, quorrel-images, quorrel-host,
 # quorrel-textfonts. Static libraries, so each lists what it links in Requires.
 set(QUORREL_PC_REQUIRES_renderer "")
 set(QUORREL_PC_REQUIRES_display "quorrel-renderer")
-set(QUORREL_PC_REQUIRES_headless "quorrel-renderer libpng libgif")
+set(QUORREL_PC_REQUIRES_panel "quorrel-renderer")
+set(QUORREL_PC_REQUIRES_headless "quorrel-panel libpng libgif")
 set(QUORREL_PC_REQUIRES_images "quorrel-headless libjpeg")
 set(QUORREL_PC_REQUIRES_host "quorrel-headless quorrel-display sfml-graphics sfml-window sfml-system x11")
 set(QUORREL_PC_REQUIRES_textfonts "quorrel-renderer")

@@ -1,8 +1,10 @@
 // Headless frames: the raster the host would show at a given refresh.
 #include <quorrel/headless/frames.h>
 
-#include <quorrel/headless/default_panel.h>
-#include <quorrel/headless/refresh.h>
+#include <cstring>
+
+#include <quorrel/panel/default_panel.h>
+#include <quorrel/panel/refresh_schedule.h>
 #include <quorrel/renderer/low_level_renderer.h>
 #include <quorrel/renderer/packed_layout.h>
 
@@ -19,19 +21,21 @@ void PackedRaster::set(int32_t x, int32_t y, bool on) {
     packed::set_bit(bits.data(), packed::bit_index(x, y, width), on);
 }
 
-bool is_inverted_refresh(int32_t refresh_number) {
-    // Counted through the host's own schedule so the two can never disagree.
-    InversionSchedule schedule;
-    for (int32_t n = 0; n < refresh_number; ++n) schedule.count_refresh();
-    return schedule.invert_display;
+bool is_inverted_refresh(int32_t refresh_number) { return inverted_refresh(refresh_number, kInvertEvery); }
+
+void draw_frame(LowLevelRenderer& renderer, uint8_t* raster, int32_t width, int32_t height, const FrameFunction& frame,
+                const FrameInfo& info) {
+    // The host zeroes the raster itself rather than asking the renderer.
+    std::memset(raster, 0, static_cast<std::size_t>(packed::byte_count(width, height)));
+    frame(renderer, info);
+    if (info.inverted) renderer.invert_buffer();
 }
 
 PackedRaster render_frame(const FrameFunction& frame, int32_t refresh_number, const char* command_line) {
     PackedRaster raster(kPanelWidth, kPanelHeight);
     LowLevelRenderer renderer(raster.bits.data(), kPanelWidth, kPanelHeight);
     const FrameInfo info{command_line, refresh_number, is_inverted_refresh(refresh_number)};
-    // The host's own refresh step, so that zeroing, drawing and inversion match it.
-    draw_refresh(renderer, raster.bits.data(), frame, info);
+    draw_frame(renderer, raster.bits.data(), kPanelWidth, kPanelHeight, frame, info);
     return raster;
 }
 

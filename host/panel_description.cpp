@@ -2,7 +2,6 @@
 #include <quorrel/host/panel_description.h>
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 namespace quorrel {
@@ -42,45 +41,6 @@ bool choose_look(PanelDescription& panel, std::string_view name) {
 
 std::string error_prefix(const PanelDescription& panel) {
     return panel.title == PanelDescription{}.title ? "quorrel" : panel.title;
-}
-
-bool inverted_refresh(int32_t refresh_number, int32_t invert_every) {
-    return invert_every > 0 && refresh_number > 0 && (refresh_number / invert_every) % 2 == 1;
-}
-
-PanelPoint PanelGeometry::to_shown(PanelPoint r) const {
-    switch (rotation) {
-        case 90:
-            return {height - 1 - r.y, r.x};
-        case 180:
-            return {width - 1 - r.x, height - 1 - r.y};
-        case 270:
-            return {r.y, width - 1 - r.x};
-        default:
-            return r;
-    }
-}
-
-PanelPoint PanelGeometry::to_raster(PanelPoint s) const {
-    switch (rotation) {
-        case 90:
-            return {s.y, height - 1 - s.x};
-        case 180:
-            return {width - 1 - s.x, height - 1 - s.y};
-        case 270:
-            return {width - 1 - s.y, s.x};
-        default:
-            return s;
-    }
-}
-
-PanelPoint PanelGeometry::raster_under(double picture_x, double picture_y, int32_t zoom) const {
-    const double z = zoom < 1 ? 1.0 : static_cast<double>(zoom);
-    const auto shown = [z](double at, int32_t extent) {
-        const double cell = std::floor(at / z);
-        return static_cast<int32_t>(std::clamp(cell, 0.0, static_cast<double>(extent - 1)));
-    };
-    return to_raster({shown(picture_x, shown_width()), shown(picture_y, shown_height())});
 }
 
 ZoomChoice choose_zoom(int32_t requested, int32_t shown_width, int32_t shown_height, int32_t screen_width,

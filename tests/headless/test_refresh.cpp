@@ -1,17 +1,30 @@
-// The refresh cycle: the inversion schedule, the conversion to RGBA and the
-// order of a refresh's steps.
+// The refresh cycle: the panel's inversion rule, the conversion to RGBA and
+// the order of a refresh's steps.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
-#include <quorrel/headless/default_panel.h>
-#include <quorrel/headless/refresh.h>
+#include <quorrel/panel/default_panel.h>
+#include <quorrel/headless/frames.h>
+#include <quorrel/headless/panel_look.h>
+#include <quorrel/panel/refresh_schedule.h>
 #include <quorrel/renderer/low_level_renderer.h>
 
 namespace quorrel {
 
 namespace {
+
+// Counting flips one by one, as a device does, gives the closed form.
+TEST(InversionSchedule, CountingFlipsAgreesWithTheRule) {
+    for (const int32_t every : {1, 2, 3, 8, 13}) {
+        bool flipped = false;
+        for (int32_t n = 1; n <= 200; ++n) {
+            if (n % every == 0) flipped = !flipped;
+            ASSERT_EQ(inverted_refresh(n, every), flipped) << "refresh " << n << " every " << every;
+        }
+    }
+}
 
 TEST(InversionSchedule, FlipsAtEveryMultipleOfEight) {
     struct Period {
@@ -19,13 +32,13 @@ TEST(InversionSchedule, FlipsAtEveryMultipleOfEight) {
         bool inverted;
     };
     const Period periods[] = {{1, 7, false}, {8, 15, true}, {16, 23, false}, {24, 31, true}, {32, 39, false}};
-    InversionSchedule s;
-    EXPECT_FALSE(s.invert_display);
+    EXPECT_FALSE(inverted_refresh(0, kInvertEvery));
+    int32_t counted = 0;
     for (const Period& p : periods) {
         for (int32_t n = p.first; n <= p.last; ++n) {
-            s.count_refresh();
-            EXPECT_EQ(s.cycle_count, n);
-            EXPECT_EQ(s.invert_display, p.inverted) << "refresh " << n;
+            ++counted;
+            EXPECT_EQ(counted, n);
+            EXPECT_EQ(inverted_refresh(n, kInvertEvery), p.inverted) << "refresh " << n;
         }
     }
 }
@@ -46,7 +59,7 @@ TEST(RasterToRgba, OneIsWhiteZeroIsBlackMostSignificantBitFirst) {
     raster[50] = 0x80;     // pixel 400: the start of row 1
     raster[14999] = 0x01;  // pixel 119999: the bottom-right corner
     std::vector<uint8_t> rgba(kPanelRgbaBytes, 0x55);
-    convert_raster_to_rgba(raster.data(), rgba.data());
+    to_rgba_into(raster.data(), kPanelWidth, kPanelHeight, kPlainLook, rgba.data());
 
     const std::vector<size_t> white{0, 7, 9, 400, 119999};
     size_t white_count = 0;
@@ -63,7 +76,7 @@ TEST(RasterToRgba, OneIsWhiteZeroIsBlackMostSignificantBitFirst) {
 TEST(RasterToRgba, AllOnesIsAllWhite) {
     std::vector<uint8_t> raster(kPanelRasterBytes, 0xFF);
     std::vector<uint8_t> rgba(kPanelRgbaBytes, 0);
-    convert_raster_to_rgba(raster.data(), rgba.data());
+    to_rgba_into(raster.data(), kPanelWidth, kPanelHeight, kPlainLook, rgba.data());
     EXPECT_EQ(rgba, std::vector<uint8_t>(kPanelRgbaBytes, 0xFF));
 }
 
@@ -75,19 +88,20 @@ struct Refresh {
     int frames = 0;
 
     void run(const FrameInfo& info) {
-        compose_refresh(
-            renderer, raster.data(),
+        draw_frame(
+            renderer, raster.data(), kPanelWidth, kPanelHeight,
             [this](LowLevelRenderer& r, const FrameInfo& i) {
                 ++frames;
                 seen = i;
                 r.set_pixel(3, 0, true);
                 r.set_pixel(399, 299, true);
             },
-            info, kPlainLook, rgba.data());
+            info);
+        to_rgba_into(raster.data(), kPanelWidth, kPanelHeight, kPlainLook, rgba.data());
     }
 };
 
-TEST(ComposeRefresh, ZeroesThenDrawsThenConverts) {
+TEST(DrawFrame, ZeroesThenDrawsThenConverts) {
     Refresh r;
     const char* line = "typed";
     r.run(FrameInfo{line, 5, false});
@@ -104,7 +118,7 @@ TEST(ComposeRefresh, ZeroesThenDrawsThenConverts) {
     EXPECT_EQ(rgba_at(r.rgba, 2), kBlack);
 }
 
-TEST(ComposeRefresh, InvertedPeriodComplementsTheDrawnFrame) {
+TEST(DrawFrame, InvertedPeriodComplementsTheDrawnFrame) {
     Refresh r;
     r.run(FrameInfo{"", 8, true});
     EXPECT_TRUE(r.seen.inverted);

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include <quorrel/headless/default_panel.h>
+#include <quorrel/panel/default_panel.h>
 #include <quorrel/headless/panel_look.h>
 #include <quorrel/renderer/packed_layout.h>
 

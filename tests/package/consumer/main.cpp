@@ -13,6 +13,9 @@
 #ifdef CONSUMER_USES_host
 #include <quorrel/host/emulator.h>
 #endif
+#ifdef CONSUMER_USES_panel
+#include <quorrel/panel/panel.h>
+#endif
 #ifdef CONSUMER_USES_textfonts
 #include <quorrel/textfonts/textfonts.h>
 #endif
@@ -37,6 +40,15 @@ int main(int argc, char**) {
     const quorrel::PackedRaster frame = quorrel::render_frame(
         [](quorrel::LowLevelRenderer& lr, const quorrel::FrameInfo&) { lr.draw_line(0, 0, 9, 9, true); }, 8);
     if (frame.get(5, 5) || !frame.get(6, 5)) return std::puts("headless frame not inverted"), 1;
+#endif
+#ifdef CONSUMER_USES_panel
+    // The panel's rules without a file or a window: refresh 8 is inverted,
+    // and a raster pixel turned a quarter is where the mounted panel shows it.
+    static_assert(quorrel::inverted_refresh(8, quorrel::kInvertEvery));
+    const quorrel::PanelGeometry mounted{40, 10, 90};
+    if (mounted.to_shown({0, 0}) != quorrel::PanelPoint{9, 0}) return std::puts("panel turned wrong"), 1;
+    quorrel::EpaperPanel epaper(40, 10);
+    if (epaper.full_refresh(raster) != 3000) return std::puts("e-paper model wrong"), 1;
 #endif
 #ifdef CONSUMER_HAS_GOLDEN_HELPER
     // quorrel_golden_tests(consumer): the base is this project's source folder.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include <quorrel/headless/epaper_model.h>
+#include <quorrel/panel/epaper_model.h>
 #include <quorrel/headless/frames.h>
 #include <quorrel/headless/gif_file.h>
 #include <quorrel/headless/grey_image.h>

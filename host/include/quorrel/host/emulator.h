@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include <quorrel/headless/epaper_model.h>
+#include <quorrel/panel/epaper_model.h>
 #include <quorrel/headless/frame_info.h>
 #include <quorrel/headless/panel_look.h>
 #include <quorrel/host/command_line.h>

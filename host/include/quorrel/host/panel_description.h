@@ -9,7 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include <quorrel/headless/default_panel.h>
+#include <quorrel/panel/default_panel.h>
+#include <quorrel/panel/mount.h>             // PanelGeometry, PanelPoint
+#include <quorrel/panel/refresh_schedule.h>  // inverted_refresh
 #include <quorrel/headless/panel_look.h>
 #include <quorrel/host/panel_model.h>
 
@@ -26,10 +28,10 @@ struct PanelDescription {
     // or 270. The window shows the raster turned so; pointer positions come
     // back in raster coordinates.
     int32_t rotation = 0;
-    int32_t refresh_period_ms = 500;  // 0: a refresh as soon as a frame is pushed
-    int32_t invert_every = 8;         // the display flips at every multiple of it; 0: never
-    std::string title = "Quorrel";    // the window's title and the start of the host's error lines
-    PanelLook look;                   // look.zoom 0: the largest whole zoom that fits the screen
+    int32_t refresh_period_ms = 500;      // 0: a refresh as soon as a frame is pushed
+    int32_t invert_every = kInvertEvery;  // the display flips at every multiple of it; 0: never
+    std::string title = "Quorrel";        // the window's title and the start of the host's error lines
+    PanelLook look;                       // look.zoom 0: the largest whole zoom that fits the screen
     // How the raster becomes the picture over time; null: at once, as a
     // plain panel (see host/panel_model.h).
     std::shared_ptr<PanelModel> model;
@@ -47,34 +49,6 @@ bool choose_look(PanelDescription& panel, std::string_view name);
 // What the host's error lines start with (before ": "): the title, except
 // that the default title keeps the program's own lower-case name.
 std::string error_prefix(const PanelDescription& panel);
-
-// Whether refresh `refresh_number` (1 = first) is shown inverted when the
-// display flips every `invert_every` refreshes: with 8, refreshes 8-15,
-// 24-31, ... are inverted. Never with 0, nor before the first refresh.
-bool inverted_refresh(int32_t refresh_number, int32_t invert_every);
-
-struct PanelPoint {
-    int32_t x = 0;
-    int32_t y = 0;
-    bool operator==(const PanelPoint&) const = default;
-};
-
-// The raster as it is mounted: which shown pixel is which raster pixel.
-struct PanelGeometry {
-    int32_t width = kPanelWidth;  // of the raster
-    int32_t height = kPanelHeight;
-    int32_t rotation = 0;
-
-    static PanelGeometry of(const PanelDescription& panel) { return {panel.width, panel.height, panel.rotation}; }
-    int32_t shown_width() const { return rotation == 90 || rotation == 270 ? height : width; }
-    int32_t shown_height() const { return rotation == 90 || rotation == 270 ? width : height; }
-    PanelPoint to_shown(PanelPoint raster) const;
-    PanelPoint to_raster(PanelPoint shown) const;
-    // A position in the window's picture (zoom picture pixels per shown
-    // pixel) as the raster pixel under it; outside the picture, the nearest
-    // edge pixel, so a drag that leaves the window ends on the edge.
-    PanelPoint raster_under(double picture_x, double picture_y, int32_t zoom) const;
-};
 
 struct ZoomChoice {
     int32_t zoom = 1;

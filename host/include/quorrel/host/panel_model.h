@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include <quorrel/headless/epaper_model.h>
+#include <quorrel/panel/epaper_model.h>
 #include <quorrel/headless/panel_look.h>
 
 namespace quorrel {

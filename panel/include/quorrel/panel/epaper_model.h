@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <quorrel/renderer/geometry.h>
+
 namespace quorrel {
 
 enum class RefreshKind { full, partial };
@@ -30,13 +32,7 @@ struct EpaperParameters {
 inline constexpr EpaperParameters kInstantParameters{0, 0, 0, 0, 0};
 
 // A rectangle of panel pixels.
-struct RefreshRegion {
-    int32_t x = 0;
-    int32_t y = 0;
-    int32_t width = 0;
-    int32_t height = 0;
-    bool operator==(const RefreshRegion&) const = default;
-};
+using RefreshRegion = Rect;
 
 // The window a partial refresh of `region` drives on a width x height panel.
 // Controllers address their partial window in whole bytes of a row, so x and

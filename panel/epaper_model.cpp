@@ -1,5 +1,5 @@
 // The e-paper panel model: targets, residues and the flash.
-#include <quorrel/headless/epaper_model.h>
+#include <quorrel/panel/epaper_model.h>
 
 #include <algorithm>
 #include <array>
