@@ -7,7 +7,7 @@
 #include <vector>
 
 #include <quorrel/panel/epaper_model.h>
-#include <quorrel/headless/grey_image.h>
+#include <quorrel/panel/grey_image.h>
 #include <quorrel/renderer/low_level_renderer.h>
 
 namespace quorrel {

@@ -7,7 +7,7 @@
 
 #include "app/demo_frame.h"
 #include <quorrel/headless/frames.h>
-#include <quorrel/headless/panel_look.h>
+#include <quorrel/panel/panel_look.h>
 #include "bench/ratio_table.h"
 #include "bench/shape_benchmarks.h"
 #include "tests/support/reference/reference_renderer.h"

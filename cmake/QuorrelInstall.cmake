@@ -33,8 +33,15 @@ set(QUORREL_INSTALLED_COMPONENTS renderer)
 quorrel_install_component(renderer TARGETS quorrel_renderer HEADER_DIRS renderer/include fonts/include)
 list(APPEND QUORREL_INSTALLED_COMPONENTS display)
 quorrel_install_component(display TARGETS quorrel_display HEADER_DIRS display/include)
-list(APPEND QUORREL_INSTALLED_COMPONENTS panel)
+list(APPEND QUORREL_INSTALLED_COMPONENTS panel fontfile)
 quorrel_install_component(panel TARGETS quorrel_panel HEADER_DIRS panel/include)
+# quorrel::fontfile and quorrel::files share the files/include folder: its
+# headers are installed with the font file's component, which needs nothing.
+quorrel_install_component(fontfile TARGETS quorrel_fontfile HEADER_DIRS files/include)
+if(TARGET quorrel_files)
+    list(APPEND QUORREL_INSTALLED_COMPONENTS files)
+    quorrel_install_component(files TARGETS quorrel_files)
+endif()
 if(TARGET quorrel_headless)
     list(APPEND QUORREL_INSTALLED_COMPONENTS headless)
     quorrel_install_component(headless TARGETS quorrel_headless HEADER_DIRS headless/include)
@@ -63,12 +70,14 @@ install(FILES ${PROJECT_BINARY_DIR}/quorrelConfig.cmake ${PROJECT_BINARY_DIR}/qu
     ${CMAKE_CURRENT_LIST_DIR}/QuorrelGolden.cmake
     DESTINATION ${quorrel_cmake_dir})
 
-# pkg-config: quorrel-renderer, quorrel-display, quorrel-panel, quorrel-headless, quorrel-images, quorrel-host,
+# pkg-config: quorrel-renderer, quorrel-display, quorrel-panel, quorrel-fontfile, quorrel-files, quorrel-headless, quorrel-images, quorrel-host,
 # quorrel-textfonts. Static libraries, so each lists what it links in Requires.
 set(QUORREL_PC_REQUIRES_renderer "")
 set(QUORREL_PC_REQUIRES_display "quorrel-renderer")
 set(QUORREL_PC_REQUIRES_panel "quorrel-renderer")
-set(QUORREL_PC_REQUIRES_headless "quorrel-panel libpng libgif")
+set(QUORREL_PC_REQUIRES_fontfile "quorrel-renderer")
+set(QUORREL_PC_REQUIRES_files "quorrel-panel quorrel-fontfile libpng libgif")
+set(QUORREL_PC_REQUIRES_headless "quorrel-files")
 set(QUORREL_PC_REQUIRES_images "quorrel-headless libjpeg")
 set(QUORREL_PC_REQUIRES_host "quorrel-headless quorrel-display sfml-graphics sfml-window sfml-system x11")
 set(QUORREL_PC_REQUIRES_textfonts "quorrel-renderer")

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include <quorrel/fonts/fonts.h>
-#include <quorrel/headless/grey_files.h>
+#include <quorrel/files/grey_files.h>
 #include <quorrel/headless/refresh_sequence.h>
 #include <quorrel/host/emulator.h>
 #include <quorrel/host/epaper_panel_model.h>

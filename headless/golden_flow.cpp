@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include <quorrel/headless/image_files.h>
+#include <quorrel/files/image_files.h>
 
 namespace quorrel {
 

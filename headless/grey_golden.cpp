@@ -5,7 +5,7 @@
 #include <optional>
 
 #include <quorrel/headless/golden_flow.h>
-#include <quorrel/headless/grey_files.h>
+#include <quorrel/files/grey_files.h>
 
 namespace quorrel {
 

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include <quorrel/headless/image_files.h>
-#include "headless/detail/netpbm.h"
+#include <quorrel/files/image_files.h>
+#include "files/detail/netpbm.h"
 #include <quorrel/images/jpeg_reader.h>
 
 namespace quorrel::images {

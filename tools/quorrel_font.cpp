@@ -14,8 +14,8 @@
 #include "fonts/convert/char_set.h"
 #include "fonts/convert/font_source.h"
 #include "fonts/convert/freetype_font.h"
-#include <quorrel/headless/atomic_file.h>
-#include <quorrel/headless/font_file.h>
+#include <quorrel/files/atomic_file.h>
+#include <quorrel/files/font_file.h>
 #include "tools/cli/arguments.h"
 
 using namespace quorrel;

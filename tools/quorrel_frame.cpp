@@ -8,7 +8,7 @@
 
 #include "app/demo_frame.h"
 #include <quorrel/headless/headless.h>
-#include <quorrel/headless/panel_look.h>
+#include <quorrel/panel/panel_look.h>
 #include "tools/cli/arguments.h"
 
 using namespace quorrel;

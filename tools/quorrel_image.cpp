@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include <quorrel/headless/atomic_file.h>
+#include <quorrel/files/atomic_file.h>
 #include <quorrel/headless/headless.h>
 #include <quorrel/images/images.h>
 #include "tools/cli/arguments.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "fonts/convert/freetype_font.h"
-#include <quorrel/headless/font_file.h>
+#include <quorrel/files/font_file.h>
 
 namespace quorrel {
 

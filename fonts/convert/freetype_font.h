@@ -8,7 +8,7 @@
 #include <string>
 
 #include "fonts/convert/char_set.h"
-#include <quorrel/headless/font_file.h>
+#include <quorrel/files/font_file.h>
 
 namespace quorrel {
 

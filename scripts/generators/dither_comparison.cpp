@@ -6,7 +6,7 @@
 #include <string>
 
 #include "scripts/generators/dither_scene.h"
-#include <quorrel/headless/image_files.h>
+#include <quorrel/files/image_files.h>
 
 using namespace quorrel;
 

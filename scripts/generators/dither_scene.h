@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include <quorrel/headless/panel_look.h>
+#include <quorrel/panel/panel_look.h>
 #include <quorrel/images/grey_image.h>
 
 namespace quorrel {

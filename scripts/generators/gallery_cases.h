@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include <quorrel/headless/headless.h>
-#include <quorrel/headless/panel_look.h>
+#include <quorrel/panel/panel_look.h>
 #include <quorrel/fonts/fonts.h>
 #include <quorrel/renderer/low_level_renderer.h>
 #include <quorrel/renderer/packed_layout.h>

@@ -39,7 +39,7 @@
 #include <utility>
 #include <vector>
 
-#include <quorrel/headless/atomic_file.h>
+#include <quorrel/files/atomic_file.h>
 #include <quorrel/headless/headless.h>
 #include "tools/cli/arguments.h"
 #include <quorrel/fonts/fonts.h>

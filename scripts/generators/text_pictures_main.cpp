@@ -5,7 +5,7 @@
 #include <string>
 
 #include "scripts/generators/text_pictures.h"
-#include <quorrel/headless/image_files.h>
+#include <quorrel/files/image_files.h>
 
 using namespace quorrel;
 

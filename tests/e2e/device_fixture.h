@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include <quorrel/headless/panel_look.h>
+#include <quorrel/panel/panel_look.h>
 #include <quorrel/host/panel_description.h>
 #include "tests/e2e/program_fixture.h"
 

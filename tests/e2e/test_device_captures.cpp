@@ -6,8 +6,8 @@
 #include <fstream>
 #include <thread>
 
-#include <quorrel/headless/gif_file.h>
-#include <quorrel/headless/image_files.h>
+#include <quorrel/files/gif_file.h>
+#include <quorrel/files/image_files.h>
 #include "tests/e2e/device_fixture.h"
 #include "tests/e2e/x_input.h"
 

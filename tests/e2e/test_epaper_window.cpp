@@ -9,7 +9,7 @@
 #include <vector>
 
 #include <quorrel/headless/frames.h>
-#include <quorrel/headless/grey_image.h>
+#include <quorrel/panel/grey_image.h>
 #include "host/detail/status_overlay.h"
 #include "tests/e2e/program_fixture.h"
 

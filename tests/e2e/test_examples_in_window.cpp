@@ -1,7 +1,7 @@
 // The device examples driven in a real window as their users would: each
 // opens on its documented screenshot, moves away on input, and comes back
 // to it when the input is undone.
-#include <quorrel/headless/image_files.h>
+#include <quorrel/files/image_files.h>
 #include "tests/e2e/device_fixture.h"
 #include "tests/e2e/x_input.h"
 

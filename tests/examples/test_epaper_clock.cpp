@@ -10,8 +10,8 @@
 #include <iterator>
 #include <string>
 
-#include <quorrel/headless/gif_file.h>
-#include <quorrel/headless/image_files.h>
+#include <quorrel/files/gif_file.h>
+#include <quorrel/files/image_files.h>
 
 namespace quorrel {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include <quorrel/headless/font_file.h>
+#include <quorrel/files/font_file.h>
 #include <quorrel/renderer/low_level_renderer.h>
 #include <quorrel/renderer/utf8.h>
 #include "tests/fuzz/guarded_block.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include <quorrel/headless/image_files.h>
+#include <quorrel/files/image_files.h>
 #include <quorrel/images/picture_reader.h>
 #include <quorrel/renderer/packed_layout.h>
 

@@ -7,7 +7,7 @@
 
 #ifdef QUORREL_HAVE_DITHER_SCENE
 #include "scripts/generators/dither_scene.h"
-#include <quorrel/headless/image_files.h>
+#include <quorrel/files/image_files.h>
 
 namespace quorrel {
 

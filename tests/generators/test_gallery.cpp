@@ -6,7 +6,7 @@
 #include <string>
 
 #include <quorrel/headless/headless.h>
-#include <quorrel/headless/panel_look.h>
+#include <quorrel/panel/panel_look.h>
 #include "scripts/generators/gallery_cases.h"
 
 namespace quorrel {

@@ -12,7 +12,7 @@
 
 #include <quorrel/headless/golden.h>
 #include <quorrel/headless/headless.h>
-#include <quorrel/headless/panel_look.h>
+#include <quorrel/panel/panel_look.h>
 #include "tests/headless/test_golden_assertion.h"
 #include "tests/support/scratch_dir.h"
 

@@ -11,9 +11,9 @@
 #include <optional>
 #include <string>
 
-#include <quorrel/headless/grey_files.h>
+#include <quorrel/files/grey_files.h>
 #include <quorrel/headless/grey_golden.h>
-#include <quorrel/headless/image_files.h>
+#include <quorrel/files/image_files.h>
 
 namespace quorrel {
 

@@ -9,7 +9,7 @@
 
 #include "app/demo_frame.h"
 #include <quorrel/headless/headless.h>
-#include <quorrel/headless/panel_look.h>
+#include <quorrel/panel/panel_look.h>
 #include <quorrel/renderer/low_level_renderer.h>
 #include "tests/support/scratch_dir.h"
 

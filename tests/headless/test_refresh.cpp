@@ -7,7 +7,7 @@
 
 #include <quorrel/panel/default_panel.h>
 #include <quorrel/headless/frames.h>
-#include <quorrel/headless/panel_look.h>
+#include <quorrel/panel/panel_look.h>
 #include <quorrel/panel/refresh_schedule.h>
 #include <quorrel/renderer/low_level_renderer.h>
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include <quorrel/panel/default_panel.h>
-#include <quorrel/headless/panel_look.h>
+#include <quorrel/panel/panel_look.h>
 #include <quorrel/renderer/packed_layout.h>
 
 namespace quorrel {

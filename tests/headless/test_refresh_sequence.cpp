@@ -11,8 +11,8 @@
 #include <vector>
 
 #include <quorrel/fonts/fonts.h>
-#include <quorrel/headless/gif_file.h>
-#include <quorrel/headless/grey_files.h>
+#include <quorrel/files/gif_file.h>
+#include <quorrel/files/grey_files.h>
 #include <quorrel/headless/grey_golden.h>
 #include <quorrel/headless/refresh_sequence.h>
 #include <quorrel/renderer/low_level_renderer.h>

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include <quorrel/headless/frames.h>
-#include <quorrel/headless/grey_image.h>
+#include <quorrel/panel/grey_image.h>
 #include <quorrel/host/epaper_panel_model.h>
 #include "host/detail/status_overlay.h"
 

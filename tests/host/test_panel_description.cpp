@@ -7,7 +7,7 @@
 #include <vector>
 
 #include <quorrel/headless/frames.h>
-#include <quorrel/headless/panel_look.h>
+#include <quorrel/panel/panel_look.h>
 #include <quorrel/host/panel_description.h>
 #include "host/detail/window_picture.h"
 

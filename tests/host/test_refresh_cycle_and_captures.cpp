@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include <quorrel/headless/gif_file.h>
+#include <quorrel/files/gif_file.h>
 #include "host/detail/captures.h"
 #include <quorrel/host/input_event.h>
 #include <quorrel/host/panel_model.h>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <quorrel/headless/image_files.h>
+#include <quorrel/files/image_files.h>
 #include <quorrel/images/convert.h>
 #include <quorrel/images/picture_reader.h>
 #include "tests/support/bounded_child.h"

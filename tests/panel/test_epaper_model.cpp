@@ -10,7 +10,7 @@
 
 #include <quorrel/panel/epaper_model.h>
 #include <quorrel/headless/frames.h>
-#include <quorrel/headless/grey_image.h>
+#include <quorrel/panel/grey_image.h>
 
 namespace quorrel {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "fonts/convert/freetype_font.h"
-#include <quorrel/headless/font_file.h>
+#include <quorrel/files/font_file.h>
 #include <quorrel/renderer/low_level_renderer.h>
 #include <quorrel/renderer/packed_layout.h>
 #include "tests/support/art_font.h"

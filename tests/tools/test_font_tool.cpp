@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 
 #include "fonts/convert/freetype_font.h"
-#include <quorrel/headless/font_file.h>
+#include <quorrel/files/font_file.h>
 #include "tests/support/scratch_dir.h"
 
 namespace quorrel {

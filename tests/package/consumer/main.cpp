@@ -1,6 +1,8 @@
 // A consumer of one Quorrel library: draws, and checks what it drew.
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include <quorrel/fonts/fonts.h>
 #include <quorrel/renderer/low_level_renderer.h>
@@ -15,6 +17,12 @@
 #endif
 #ifdef CONSUMER_USES_panel
 #include <quorrel/panel/panel.h>
+#endif
+#ifdef CONSUMER_USES_fontfile
+#include <quorrel/files/font_file.h>
+#endif
+#ifdef CONSUMER_USES_files
+#include <quorrel/files/files.h>
 #endif
 #ifdef CONSUMER_USES_textfonts
 #include <quorrel/textfonts/textfonts.h>
@@ -49,6 +57,24 @@ int main(int argc, char**) {
     if (mounted.to_shown({0, 0}) != quorrel::PanelPoint{9, 0}) return std::puts("panel turned wrong"), 1;
     quorrel::EpaperPanel epaper(40, 10);
     if (epaper.full_refresh(raster) != 3000) return std::puts("e-paper model wrong"), 1;
+#endif
+#ifdef CONSUMER_USES_fontfile
+    // A one-glyph font through the .qfont file's bytes and back: no picture codec linked.
+    quorrel::OwnedBitmapFont font;
+    font.name = "dot";
+    font.line_height = 2;
+    font.ascent = 1;
+    font.glyphs.push_back(quorrel::BitmapGlyph{'.', 0, 1, 1, 0, -1, 2});
+    font.bitmaps = {0x80};
+    std::string why;
+    const auto back = quorrel::decode_font_file(quorrel::encode_font_file(font), &why);
+    if (!back || back->glyphs.size() != 1 || back->name != "dot") return std::puts(why.c_str()), 1;
+#endif
+#ifdef CONSUMER_USES_files
+    // A 2 x 1 PBM through its bytes: the file's 1 is black, so only the left pixel is lit.
+    quorrel::ImageReadFailure failure;
+    const auto pbm = quorrel::read_pbm_bytes(std::string_view("P4 2 1\n\x40", 8), &failure);
+    if (!pbm || !pbm->get(0, 0) || pbm->get(1, 0)) return std::puts("PBM read wrong"), 1;
 #endif
 #ifdef CONSUMER_HAS_GOLDEN_HELPER
     // quorrel_golden_tests(consumer): the base is this project's source folder.

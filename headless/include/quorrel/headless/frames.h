@@ -3,23 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
-
 #include <quorrel/headless/frame_info.h>
+#include <quorrel/panel/packed_raster.h>
 
 namespace quorrel {
-
-// A packed raster that owns its bytes (layout as the renderer's).
-struct PackedRaster {
-    int32_t width = 0;
-    int32_t height = 0;
-    std::vector<uint8_t> bits;  // (width * height + 7) / 8 bytes
-
-    PackedRaster() = default;
-    PackedRaster(int32_t w, int32_t h);  // all pixels off
-    bool get(int32_t x, int32_t y) const;
-    void set(int32_t x, int32_t y, bool on);
-};
 
 // Whether the host shows refresh `refresh_number` inverted (8-15, 24-31, ...);
 // 0 and below are before the first refresh and never inverted. The panel's

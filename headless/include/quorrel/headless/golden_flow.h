@@ -12,8 +12,8 @@
 #include <string>
 
 #include <quorrel/headless/golden.h>
-#include <quorrel/headless/image_limits.h>
-#include <quorrel/headless/panel_look.h>
+#include <quorrel/files/image_limits.h>
+#include <quorrel/panel/panel_look.h>
 
 namespace quorrel {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include <quorrel/headless/golden.h>
-#include <quorrel/headless/grey_image.h>
+#include <quorrel/panel/grey_image.h>
 
 namespace quorrel {
 

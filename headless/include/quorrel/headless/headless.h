@@ -3,10 +3,10 @@
 #pragma once
 
 #include <quorrel/headless/frames.h>
-#include <quorrel/headless/gif_file.h>
+#include <quorrel/files/gif_file.h>
 #include <quorrel/headless/golden.h>
-#include <quorrel/headless/image_files.h>
-#include <quorrel/headless/image_limits.h>
-#include <quorrel/headless/panel_look.h>
+#include <quorrel/files/image_files.h>
+#include <quorrel/files/image_limits.h>
+#include <quorrel/panel/panel_look.h>
 
 namespace quorrel {}  // namespace quorrel

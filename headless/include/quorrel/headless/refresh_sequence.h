@@ -10,8 +10,8 @@
 
 #include <quorrel/panel/epaper_model.h>
 #include <quorrel/headless/frames.h>
-#include <quorrel/headless/gif_file.h>
-#include <quorrel/headless/grey_image.h>
+#include <quorrel/files/gif_file.h>
+#include <quorrel/panel/grey_image.h>
 
 namespace quorrel {
 

@@ -12,7 +12,7 @@
 #include <quorrel/panel/default_panel.h>
 #include <quorrel/panel/mount.h>             // PanelGeometry, PanelPoint
 #include <quorrel/panel/refresh_schedule.h>  // inverted_refresh
-#include <quorrel/headless/panel_look.h>
+#include <quorrel/panel/panel_look.h>
 #include <quorrel/host/panel_model.h>
 
 namespace quorrel {

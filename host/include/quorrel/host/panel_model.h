@@ -9,7 +9,7 @@
 #include <string>
 
 #include <quorrel/panel/epaper_model.h>
-#include <quorrel/headless/panel_look.h>
+#include <quorrel/panel/panel_look.h>
 
 namespace quorrel {
 

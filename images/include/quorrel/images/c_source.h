@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include <quorrel/headless/frames.h>
+#include <quorrel/panel/packed_raster.h>
 
 namespace quorrel::images {
 

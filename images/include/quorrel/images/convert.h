@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include <quorrel/headless/frames.h>
-#include <quorrel/headless/image_limits.h>
+#include <quorrel/panel/packed_raster.h>
+#include <quorrel/files/image_limits.h>
 #include <quorrel/images/adjust.h>
 #include <quorrel/images/dither.h>
 #include <quorrel/images/grey_image.h>

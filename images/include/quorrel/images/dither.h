@@ -12,7 +12,7 @@
 #include <optional>
 #include <string_view>
 
-#include <quorrel/headless/frames.h>
+#include <quorrel/panel/packed_raster.h>
 #include <quorrel/images/grey_image.h>
 
 namespace quorrel::images {

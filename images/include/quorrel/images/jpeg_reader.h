@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include <quorrel/headless/image_limits.h>
+#include <quorrel/files/image_limits.h>
 #include <quorrel/images/grey_image.h>
 
 namespace quorrel::images {

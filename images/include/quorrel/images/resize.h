@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include <quorrel/headless/image_limits.h>
+#include <quorrel/files/image_limits.h>
 #include <quorrel/images/grey_image.h>
 
 namespace quorrel::images {

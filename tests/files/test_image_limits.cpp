@@ -9,7 +9,7 @@
 #include <vector>
 
 #include <quorrel/headless/headless.h>
-#include <quorrel/headless/image_limits.h>
+#include <quorrel/files/image_limits.h>
 #include "tests/support/bounded_child.h"
 #include "tests/support/png_chunks.h"
 #include "tests/support/scratch_dir.h"

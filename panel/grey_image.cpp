@@ -1,5 +1,5 @@
 // Grey levels to RGBA through a table of the 256 blended colours.
-#include <quorrel/headless/grey_image.h>
+#include <quorrel/panel/grey_image.h>
 
 #include <array>
 #include <cstring>

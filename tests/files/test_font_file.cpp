@@ -6,7 +6,7 @@
 #include <functional>
 #include <iterator>
 
-#include <quorrel/headless/font_file.h>
+#include <quorrel/files/font_file.h>
 #include "tests/support/art_font.h"
 #include "tests/support/scratch_dir.h"
 

@@ -1,5 +1,5 @@
 // Binary Netpbm headers: P4 and P5.
-#include "headless/detail/netpbm.h"
+#include "files/detail/netpbm.h"
 
 #include <cctype>
 #include <string>

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include <quorrel/headless/gif_file.h>
-#include <quorrel/headless/panel_look.h>
+#include <quorrel/files/gif_file.h>
+#include <quorrel/panel/panel_look.h>
 #include <quorrel/renderer/packed_layout.h>
 
 namespace quorrel {

@@ -1,10 +1,10 @@
 // Owned bitmap fonts, their rules, and their binary file.
-#include <quorrel/headless/font_file.h>
+#include <quorrel/files/font_file.h>
 
 #include <fstream>
 #include <iterator>
 
-#include <quorrel/headless/atomic_file.h>
+#include <quorrel/files/atomic_file.h>
 #include <quorrel/renderer/packed_layout.h>
 
 namespace quorrel {

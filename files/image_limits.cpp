@@ -1,5 +1,5 @@
 // The picture size limit and the reasons readers give.
-#include <quorrel/headless/image_limits.h>
+#include <quorrel/files/image_limits.h>
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 // Raster to RGBA with enlargement and grid.
-#include <quorrel/headless/panel_look.h>
+#include <quorrel/panel/panel_look.h>
 #include <quorrel/renderer/packed_layout.h>
 
 #include <array>

@@ -1,6 +1,6 @@
 // GIF files through giflib: a global palette, one image per frame with its
 // delay, written under a temporary name and renamed when complete.
-#include <quorrel/headless/gif_file.h>
+#include <quorrel/files/gif_file.h>
 
 #include <gif_lib.h>
 #include <unistd.h>

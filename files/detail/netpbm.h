@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include <quorrel/headless/image_limits.h>
+#include <quorrel/files/image_limits.h>
 
 namespace quorrel {
 

@@ -1,5 +1,5 @@
 // PNG and PBM files of frames and pictures.
-#include <quorrel/headless/image_files.h>
+#include <quorrel/files/image_files.h>
 
 #include <png.h>
 
@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "headless/detail/netpbm.h"
+#include "files/detail/netpbm.h"
 #include <quorrel/renderer/packed_layout.h>
 
 namespace quorrel {

@@ -1,12 +1,12 @@
 // PGM and PNG files of grey pictures.
-#include <quorrel/headless/grey_files.h>
+#include <quorrel/files/grey_files.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 
-#include <quorrel/headless/image_files.h>
-#include "headless/detail/netpbm.h"
+#include <quorrel/files/image_files.h>
+#include "files/detail/netpbm.h"
 
 namespace quorrel {
 

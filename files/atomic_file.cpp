@@ -1,4 +1,4 @@
-#include <quorrel/headless/atomic_file.h>
+#include <quorrel/files/atomic_file.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
