@@ -13,10 +13,11 @@
 #include <ctime>
 #include <optional>
 
-#include <quorrel/headless/image_files.h>
+#include <quorrel/files/image_files.h>
 #include "host/detail/captures.h"
 #include "host/detail/display_check.h"
 #include "host/detail/keyboard.h"
+#include "host/detail/key_mapping.h"
 #include "host/detail/refresh_cycle.h"
 #include "host/detail/status_overlay.h"
 #include "host/detail/terminal.h"
@@ -34,51 +35,6 @@ constexpr long kPassUs = 10000;  // the frame-function loop's pace when nothing 
 // of a core; terminal bytes still wake it at once.
 constexpr long kWaitPassUs = 40000;
 constexpr int64_t kSettleRepaintMs = 500;  // present on every pass this long after opening
-
-Key key_of(sf::Keyboard::Key k) {
-    if (k >= sf::Keyboard::A && k <= sf::Keyboard::Z)
-        return static_cast<Key>(static_cast<int>(Key::a) + (k - sf::Keyboard::A));
-    if (k >= sf::Keyboard::Num0 && k <= sf::Keyboard::Num9)
-        return static_cast<Key>(static_cast<int>(Key::digit0) + (k - sf::Keyboard::Num0));
-    if (k >= sf::Keyboard::Numpad0 && k <= sf::Keyboard::Numpad9)
-        return static_cast<Key>(static_cast<int>(Key::digit0) + (k - sf::Keyboard::Numpad0));
-    if (k >= sf::Keyboard::F1 && k <= sf::Keyboard::F12)
-        return static_cast<Key>(static_cast<int>(Key::f1) + (k - sf::Keyboard::F1));
-    switch (k) {
-        case sf::Keyboard::Left:
-            return Key::left;
-        case sf::Keyboard::Right:
-            return Key::right;
-        case sf::Keyboard::Up:
-            return Key::up;
-        case sf::Keyboard::Down:
-            return Key::down;
-        case sf::Keyboard::Enter:
-            return Key::enter;
-        case sf::Keyboard::Escape:
-            return Key::escape;
-        case sf::Keyboard::Backspace:
-            return Key::backspace;
-        case sf::Keyboard::Tab:
-            return Key::tab;
-        case sf::Keyboard::Space:
-            return Key::space;
-        case sf::Keyboard::LShift:
-        case sf::Keyboard::RShift:
-            return Key::shift;
-        case sf::Keyboard::LControl:
-        case sf::Keyboard::RControl:
-            return Key::control;
-        case sf::Keyboard::LAlt:
-        case sf::Keyboard::RAlt:
-            return Key::alt;
-        case sf::Keyboard::LSystem:
-        case sf::Keyboard::RSystem:
-            return Key::system;
-        default:
-            return Key::unknown;
-    }
-}
 
 // The modifiers held besides the key itself, so a modifier's own press and
 // release read alike ("key_down shift", "key_up shift").
@@ -269,7 +225,7 @@ struct Emulator::Impl {
     }
 
     void on_key(const sf::Event::KeyEvent& k, bool down) {
-        const Key key = key_of(k.code);
+        const Key key = detail::key_of(k.code);
         if (options.capture_keys && (key == Key::f12 || key == Key::f9)) {
             if (!down) return;
             if (key == Key::f12) {
