@@ -27,6 +27,8 @@
 #include <cstdint>
 #include <string>
 
+#include <quorrel/renderer/geometry.h>
+
 namespace quorrel {
 
 enum class GoldenStatus {
@@ -38,9 +40,7 @@ enum class GoldenStatus {
 
 // Where the differences lie, in raster pixels: columns x .. x + width - 1,
 // rows y .. y + height - 1. Empty (width 0) when nothing differs.
-struct GoldenBox {
-    int32_t x = 0, y = 0, width = 0, height = 0;
-};
+using GoldenBox = Rect;
 
 struct GoldenResult {
     GoldenStatus status = GoldenStatus::failed;
