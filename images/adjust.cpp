@@ -8,7 +8,7 @@ namespace quorrel::images {
 
 bool is_identity(const Adjustments& a) { return a.gamma == 1 && a.contrast == 1 && a.brightness == 0; }
 
-void adjust(GreyImage& image, const Adjustments& a) {
+void adjust(GreyPicture& image, const Adjustments& a) {
     if (is_identity(a)) return;
     for (float& v : image.grey) {
         float t = v;

@@ -5,12 +5,12 @@
 
 namespace quorrel::images {
 
-std::optional<PackedRaster> convert_picture(const GreyImage& picture, const ConvertOptions& options,
+std::optional<PackedRaster> convert_picture(const GreyPicture& picture, const ConvertOptions& options,
                                             ImageReadFailure* failure) {
-    const Size size = fit_size({picture.width, picture.height}, options.size);
+    const PictureSize size = fit_size({picture.width, picture.height}, options.size);
     if (auto too_big = check_image_size(size.width, size.height))
         return refuse(failure, too_big->error, "the requested size: " + too_big->message);
-    GreyImage grey = resize_area(picture, static_cast<int32_t>(size.width), static_cast<int32_t>(size.height));
+    GreyPicture grey = resize_area(picture, static_cast<int32_t>(size.width), static_cast<int32_t>(size.height));
     adjust(grey, options.tone);
     PackedRaster raster = dither(grey, options.method, options.level);
     if (options.invert)

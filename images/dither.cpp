@@ -38,7 +38,7 @@ void set(PackedRaster& out, int32_t x, int32_t y, bool on) {
     packed::set_bit(out.bits.data(), packed::bit_index(x, y, out.width), on);
 }
 
-void diffuse(const GreyImage& image, const Kernel& kernel, PackedRaster& out) {
+void diffuse(const GreyPicture& image, const Kernel& kernel, PackedRaster& out) {
     // Errors for this row and the two below, with two columns of margin on
     // each side so that no share needs a bounds test.
     constexpr int32_t kMargin = 2;
@@ -93,7 +93,7 @@ int32_t bayer_value(int32_t n, int32_t x, int32_t y) {
     return value;
 }
 
-PackedRaster dither(const GreyImage& image, DitherMethod method, float level) {
+PackedRaster dither(const GreyPicture& image, DitherMethod method, float level) {
     PackedRaster out(image.width, image.height);
     switch (method) {
         case DitherMethod::threshold:

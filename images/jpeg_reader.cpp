@@ -23,7 +23,7 @@ struct Decoder {
     std::jmp_buf jump{};
     ImageReadError error = ImageReadError::corrupt;
     std::string message;
-    GreyImage image;
+    GreyPicture image;
     std::string row;
 };
 
@@ -66,7 +66,7 @@ bool looks_like_jpeg(std::string_view file) {
            static_cast<unsigned char>(file[1]) == 0xD8 && static_cast<unsigned char>(file[2]) == 0xFF;
 }
 
-std::optional<GreyImage> read_jpeg_bytes(std::string_view file, ImageReadFailure* failure) {
+std::optional<GreyPicture> read_jpeg_bytes(std::string_view file, ImageReadFailure* failure) {
     if (!looks_like_jpeg(file)) return refuse(failure, ImageReadError::wrong_format, "not a JPEG file");
     const auto owner = std::make_unique<Decoder>();
     Decoder* const d = owner.get();
@@ -87,7 +87,7 @@ std::optional<GreyImage> read_jpeg_bytes(std::string_view file, ImageReadFailure
     jpeg_start_decompress(&d->info);
     const auto width = static_cast<int32_t>(d->info.output_width);
     const auto height = static_cast<int32_t>(d->info.output_height);
-    d->image = GreyImage(width, height);
+    d->image = GreyPicture(width, height);
     d->row.assign(static_cast<std::size_t>(width), '\0');
     while (d->info.output_scanline < d->info.output_height) {
         const auto y = static_cast<int32_t>(d->info.output_scanline);

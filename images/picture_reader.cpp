@@ -10,10 +10,10 @@
 namespace quorrel::images {
 namespace {
 
-std::optional<GreyImage> greys_of_png(std::string_view file, const ReadOptions& options, ImageReadFailure* failure) {
+std::optional<GreyPicture> greys_of_png(std::string_view file, const ReadOptions& options, ImageReadFailure* failure) {
     const auto rgba = read_png_bytes(file, failure);
     if (!rgba) return std::nullopt;
-    GreyImage image(rgba->width, rgba->height);
+    GreyPicture image(rgba->width, rgba->height);
     for (std::size_t i = 0; i < image.grey.size(); ++i) {
         const uint8_t* p = &rgba->rgba[i * 4];
         image.grey[i] = grey_of(p[0], p[1], p[2], p[3], options.background);
@@ -21,10 +21,10 @@ std::optional<GreyImage> greys_of_png(std::string_view file, const ReadOptions& 
     return image;
 }
 
-std::optional<GreyImage> greys_of_netpbm(std::string_view file, ImageReadFailure* failure) {
+std::optional<GreyPicture> greys_of_netpbm(std::string_view file, ImageReadFailure* failure) {
     const auto header = read_netpbm_header(file, failure);
     if (!header) return std::nullopt;
-    GreyImage image(static_cast<int32_t>(header->width), static_cast<int32_t>(header->height));
+    GreyPicture image(static_cast<int32_t>(header->width), static_cast<int32_t>(header->height));
     if (header->type == '4') {
         // Through the PBM reader, so that its bits are read in one place: our
         // on (PBM 0) is white.
@@ -52,16 +52,16 @@ float grey_of(uint8_t r, uint8_t g, uint8_t b, uint8_t a, float background) {
     return std::min(255.0f, alpha * luma + (1.0f - alpha) * background);
 }
 
-std::optional<GreyImage> read_picture_bytes(std::string_view file, const ReadOptions& options,
-                                            ImageReadFailure* failure) {
+std::optional<GreyPicture> read_picture_bytes(std::string_view file, const ReadOptions& options,
+                                              ImageReadFailure* failure) {
     if (file.size() >= 8 && file.substr(0, 4) == "\x89PNG") return greys_of_png(file, options, failure);
     if (looks_like_jpeg(file)) return read_jpeg_bytes(file, failure);
     if (file.size() >= 2 && file[0] == 'P' && file[1] >= '0' && file[1] <= '9') return greys_of_netpbm(file, failure);
     return refuse(failure, ImageReadError::wrong_format, "not a PNG, JPEG, PBM or PGM file");
 }
 
-std::optional<GreyImage> read_picture_file(const std::string& path, const ReadOptions& options,
-                                           ImageReadFailure* failure) {
+std::optional<GreyPicture> read_picture_file(const std::string& path, const ReadOptions& options,
+                                             ImageReadFailure* failure) {
     const auto file = read_file_bytes(path, failure);
     if (!file) return std::nullopt;
     return read_picture_bytes(*file, options, failure);

@@ -32,7 +32,7 @@ std::vector<std::vector<Tap>> taps(int32_t from, int32_t to) {
 
 }  // namespace
 
-Size fit_size(Size source, const SizeRequest& request) {
+PictureSize fit_size(PictureSize source, const SizeRequest& request) {
     const auto scaled = [](int64_t side, int64_t to, int64_t from) {
         return std::max<int64_t>(1, (side * to + from / 2) / from);
     };
@@ -46,18 +46,18 @@ Size fit_size(Size source, const SizeRequest& request) {
     return {scaled(source.width, h, source.height), h};
 }
 
-GreyImage resize_area(const GreyImage& source, int32_t width, int32_t height) {
+GreyPicture resize_area(const GreyPicture& source, int32_t width, int32_t height) {
     if (width == source.width && height == source.height) return source;
     const auto across = taps(source.width, width);
     const auto down = taps(source.height, height);
-    GreyImage wide(width, source.height);  // rows resized first
+    GreyPicture wide(width, source.height);  // rows resized first
     for (int32_t y = 0; y < source.height; ++y)
         for (int32_t x = 0; x < width; ++x) {
             double sum = 0;
             for (const Tap& t : across[static_cast<std::size_t>(x)]) sum += t.weight * source.at(t.source, y);
             wide.at(x, y) = static_cast<float>(sum);
         }
-    GreyImage out(width, height);
+    GreyPicture out(width, height);
     for (int32_t y = 0; y < height; ++y)
         for (int32_t x = 0; x < width; ++x) {
             double sum = 0;

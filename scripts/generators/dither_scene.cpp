@@ -13,7 +13,7 @@ namespace quorrel {
 
 namespace {
 
-using quorrel::images::GreyImage;
+using quorrel::images::GreyPicture;
 
 constexpr int32_t kWidth = 256;
 constexpr int32_t kHeight = 160;  // as the header says
@@ -94,8 +94,8 @@ double scene(double x, double y) {
 
 }  // namespace
 
-GreyImage dither_scene() {
-    GreyImage image(kWidth, kHeight);
+GreyPicture dither_scene() {
+    GreyPicture image(kWidth, kHeight);
     for (int32_t y = 0; y < kHeight; ++y)
         for (int32_t x = 0; x < kWidth; ++x) {
             // Each pixel averages a 2 x 2 grid of samples: soft, photo-like edges.
@@ -109,7 +109,7 @@ GreyImage dither_scene() {
 
 std::vector<ComparisonPicture> dither_comparison() {
     using namespace quorrel::images;
-    const GreyImage picture = dither_scene();
+    const GreyPicture picture = dither_scene();
     std::vector<ComparisonPicture> pictures;
     PanelImage greys;
     greys.width = picture.width * 2;

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include <quorrel/panel/panel_look.h>
-#include <quorrel/images/grey_image.h>
+#include <quorrel/images/grey_picture.h>
 
 namespace quorrel {
 
 // 256 x 160, in whole greys like an 8-bit photo.
-quorrel::images::GreyImage dither_scene();
+quorrel::images::GreyPicture dither_scene();
 
 struct ComparisonPicture {
     std::string name;  // file name under docs/images/

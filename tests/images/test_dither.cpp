@@ -25,8 +25,8 @@ std::string art_of(const PackedRaster& r) {
     return s;
 }
 
-GreyImage rows_of(const std::vector<std::vector<float>>& rows) {
-    GreyImage image(static_cast<int32_t>(rows[0].size()), static_cast<int32_t>(rows.size()));
+GreyPicture rows_of(const std::vector<std::vector<float>>& rows) {
+    GreyPicture image(static_cast<int32_t>(rows[0].size()), static_cast<int32_t>(rows.size()));
     for (int32_t y = 0; y < image.height; ++y)
         for (int32_t x = 0; x < image.width; ++x)
             image.at(x, y) = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
@@ -41,7 +41,7 @@ double light_fraction(const PackedRaster& r) {
 }
 
 TEST(Threshold, LightExactlyFromTheLevelUp) {
-    GreyImage ramp(256, 1);
+    GreyPicture ramp(256, 1);
     for (int32_t x = 0; x < 256; ++x) ramp.at(x, 0) = static_cast<float>(x);
     for (const float level : {0.0f, 1.0f, 127.0f, 128.0f, 200.0f, 255.0f}) {
         const PackedRaster r = dither(ramp, DitherMethod::threshold, level);
@@ -59,7 +59,7 @@ TEST(FloydSteinberg, FourByFourRampByHand) {
     // 110 = 208.1 lights, 224 + 7/16 of -46.9 = 203.5 lights. Row 1 is read
     // right to left with the kernel mirrored; the last row, read right to left
     // again after row 2, is where a raster-order pass would differ (.#.#).
-    const GreyImage ramp = rows_of({{32, 96, 160, 224}, {32, 96, 160, 224}, {32, 96, 160, 224}, {32, 96, 160, 224}});
+    const GreyPicture ramp = rows_of({{32, 96, 160, 224}, {32, 96, 160, 224}, {32, 96, 160, 224}, {32, 96, 160, 224}});
     EXPECT_EQ(art_of(dither(ramp, DitherMethod::floyd_steinberg)),
               "..##\n"
               ".#.#\n"
@@ -71,7 +71,7 @@ TEST(Atkinson, PassesOnThreeEighthsOfTheErrorAlongTheRow) {
     // 100 stays dark and gives 1/8 of 100 = 12.5 to each of the next two, so
     // 120 + 12.5 = 132.5 lights; its error -122.5 / 8 = -15.3 reaches the
     // third (100 + 12.5 - 15.3 = 97.2, dark) and the fourth (120 - 15.3 + 12.2).
-    const GreyImage row = rows_of({{100, 120, 100, 120}});
+    const GreyPicture row = rows_of({{100, 120, 100, 120}});
     EXPECT_EQ(art_of(dither(row, DitherMethod::atkinson)), ".#..\n");
 }
 
@@ -93,7 +93,7 @@ TEST(Bayer, FlatGreyLightsTheCellsBelowItsLevel) {
     // every n pixels.
     for (const auto& [method, n] : {std::pair{DitherMethod::bayer4, 4}, std::pair{DitherMethod::bayer8, 8}})
         for (int32_t k = 0; k <= n * n; ++k) {
-            const GreyImage flat(2 * n + 3, 2 * n + 1, 255.0f * static_cast<float>(k) / static_cast<float>(n * n));
+            const GreyPicture flat(2 * n + 3, 2 * n + 1, 255.0f * static_cast<float>(k) / static_cast<float>(n * n));
             const PackedRaster r = dither(flat, method);
             for (int32_t y = 0; y < flat.height; ++y)
                 for (int32_t x = 0; x < flat.width; ++x)
@@ -105,7 +105,8 @@ TEST(Bayer, FlatGreyLightsTheCellsBelowItsLevel) {
 TEST(ErrorDiffusion, FloydSteinbergKeepsTheToneOfAFlatGreyWithinOnePercent) {
     for (int32_t step = 1; step < 20; ++step) {
         const double g = step / 20.0;
-        const PackedRaster r = dither(GreyImage(256, 256, static_cast<float>(255 * g)), DitherMethod::floyd_steinberg);
+        const PackedRaster r =
+            dither(GreyPicture(256, 256, static_cast<float>(255 * g)), DitherMethod::floyd_steinberg);
         EXPECT_NEAR(light_fraction(r), g, 0.01) << "grey " << g;
     }
 }
@@ -116,7 +117,7 @@ TEST(ErrorDiffusion, AtkinsonKeepsMidGreyAndBlowsOutTheEnds) {
     // one, and only mid-grey keeps its tone exactly. In between the tone is
     // monotone and symmetric (light and dark swap with the grey).
     const auto fraction = [](double g) {
-        return light_fraction(dither(GreyImage(256, 256, static_cast<float>(255 * g)), DitherMethod::atkinson));
+        return light_fraction(dither(GreyPicture(256, 256, static_cast<float>(255 * g)), DitherMethod::atkinson));
     };
     EXPECT_NEAR(fraction(0.5), 0.5, 0.01);
     EXPECT_EQ(fraction(0.12), 0.0);
@@ -140,7 +141,7 @@ class EveryMethod : public ::testing::TestWithParam<Method> {};
 TEST_P(EveryMethod, WritesExactlyWidthTimesHeightBitsAndNothingPast) {
     // 13 x 7 = 91 bits: the 12th byte has 5 bits past the picture. A white
     // picture lights every pixel; none of the spare bits may follow.
-    const GreyImage white(13, 7, 255);
+    const GreyPicture white(13, 7, 255);
     const PackedRaster r = dither(white, GetParam().method);
     EXPECT_EQ(r.width, 13);
     EXPECT_EQ(r.height, 7);
@@ -156,7 +157,7 @@ TEST_P(EveryMethod, WritesExactlyWidthTimesHeightBitsAndNothingPast) {
 }
 
 TEST_P(EveryMethod, BlackIsDarkAndNamesRoundTrip) {
-    EXPECT_EQ(light_fraction(dither(GreyImage(9, 5, 0), GetParam().method)), 0.0);
+    EXPECT_EQ(light_fraction(dither(GreyPicture(9, 5, 0), GetParam().method)), 0.0);
     EXPECT_EQ(find_dither_method(dither_name(GetParam().method)), GetParam().method);
 }
 

@@ -19,11 +19,11 @@ namespace {
 
 using namespace quorrel::images;
 
-GreyImage read_ok(const std::string& file, float background = 255) {
+GreyPicture read_ok(const std::string& file, float background = 255) {
     ImageReadFailure why;
     const auto image = read_picture_bytes(file, ReadOptions{background}, &why);
     EXPECT_TRUE(image) << why.message;
-    return image.value_or(GreyImage{});
+    return image.value_or(GreyPicture{});
 }
 
 std::string png_of(uint32_t w, uint32_t h, uint8_t depth, uint8_t colour, const std::string& pixels,
@@ -35,7 +35,7 @@ std::string png_of(uint32_t w, uint32_t h, uint8_t depth, uint8_t colour, const 
 
 TEST(PictureReader, PngOfEveryColourType) {
     // Grey 8-bit.
-    GreyImage g = read_ok(png_of(3, 1, 8, 0, std::string("\x00\x80\xFF", 3)));
+    GreyPicture g = read_ok(png_of(3, 1, 8, 0, std::string("\x00\x80\xFF", 3)));
     EXPECT_EQ(g.grey, (std::vector<float>{0, 128, 255}));
     // Grey 16-bit, whose high byte decides.
     g = read_ok(png_of(2, 1, 16, 0, std::string("\xFF\xFF\x00\x00", 4)));
@@ -53,8 +53,8 @@ TEST(PictureReader, PngOfEveryColourType) {
 TEST(PictureReader, AlphaIsLaidOnTheChosenBackground) {
     // Grey + alpha: black fully opaque, black fully clear, grey 100 half clear.
     const std::string png = png_of(3, 1, 8, 4, std::string("\x00\xFF\x00\x00\x64\x80", 6));
-    const GreyImage on_white = read_ok(png, 255);
-    const GreyImage on_black = read_ok(png, 0);
+    const GreyPicture on_white = read_ok(png, 255);
+    const GreyPicture on_black = read_ok(png, 0);
     EXPECT_FLOAT_EQ(on_white.grey[0], 0);
     EXPECT_FLOAT_EQ(on_black.grey[0], 0);
     EXPECT_FLOAT_EQ(on_white.grey[1], 255);
@@ -78,7 +78,7 @@ uint8_t diagonal(int32_t x, int32_t y) { return static_cast<uint8_t>((x + y) * 4
 
 TEST(PictureReader, JpegBaselineAndProgressive) {
     for (const bool progressive : {false, true}) {
-        const GreyImage g = read_ok(grey_jpeg(32, 24, diagonal, 100, progressive));
+        const GreyPicture g = read_ok(grey_jpeg(32, 24, diagonal, 100, progressive));
         ASSERT_EQ(g.width, 32);
         ASSERT_EQ(g.height, 24);
         for (int32_t y = 0; y < 24; ++y)
@@ -87,7 +87,7 @@ TEST(PictureReader, JpegBaselineAndProgressive) {
 }
 
 TEST(PictureReader, ColourJpegGivesItsLuma) {
-    const GreyImage g = read_ok(solid_jpeg(16, 16, 200, 40, 40));
+    const GreyPicture g = read_ok(solid_jpeg(16, 16, 200, 40, 40));
     EXPECT_NEAR(g.at(8, 8), 0.299 * 200 + 0.587 * 40 + 0.114 * 40, 3);
 }
 
@@ -160,11 +160,11 @@ TEST(ConvertPicture, RefusesARequestedSizeBeyondTheLimit) {
     ConvertOptions options;
     options.size = {16385, 0};
     ImageReadFailure why;
-    EXPECT_FALSE(convert_picture(GreyImage(4, 4, 100), options, &why));
+    EXPECT_FALSE(convert_picture(GreyPicture(4, 4, 100), options, &why));
     EXPECT_EQ(why.error, ImageReadError::too_large);
     // With the shape kept, a thin picture's other side can pass the limit too.
     options.size = {4000, 0};
-    EXPECT_FALSE(convert_picture(GreyImage(1, 100, 100), options, &why));
+    EXPECT_FALSE(convert_picture(GreyPicture(1, 100, 100), options, &why));
     EXPECT_EQ(why.error, ImageReadError::too_large);
 }
 

@@ -12,8 +12,8 @@ namespace {
 
 using namespace quorrel::images;
 
-GreyImage rows_of(const std::vector<std::vector<float>>& rows) {
-    GreyImage image(static_cast<int32_t>(rows[0].size()), static_cast<int32_t>(rows.size()));
+GreyPicture rows_of(const std::vector<std::vector<float>>& rows) {
+    GreyPicture image(static_cast<int32_t>(rows[0].size()), static_cast<int32_t>(rows.size()));
     for (int32_t y = 0; y < image.height; ++y)
         for (int32_t x = 0; x < image.width; ++x)
             image.at(x, y) = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
@@ -21,8 +21,8 @@ GreyImage rows_of(const std::vector<std::vector<float>>& rows) {
 }
 
 TEST(ResizeArea, HalvingAveragesEachTwoByTwoBlock) {
-    const GreyImage source = rows_of({{0, 100, 200, 50}, {40, 60, 0, 250}, {255, 255, 10, 20}, {255, 255, 30, 40}});
-    const GreyImage half = resize_area(source, 2, 2);
+    const GreyPicture source = rows_of({{0, 100, 200, 50}, {40, 60, 0, 250}, {255, 255, 10, 20}, {255, 255, 30, 40}});
+    const GreyPicture half = resize_area(source, 2, 2);
     EXPECT_FLOAT_EQ(half.at(0, 0), (0 + 100 + 40 + 60) / 4.0f);
     EXPECT_FLOAT_EQ(half.at(1, 0), (200 + 50 + 0 + 250) / 4.0f);
     EXPECT_FLOAT_EQ(half.at(0, 1), 255);
@@ -31,24 +31,24 @@ TEST(ResizeArea, HalvingAveragesEachTwoByTwoBlock) {
 
 TEST(ResizeArea, AThreeToTwoShrinkSplitsTheMiddlePixel) {
     // Each output pixel covers 1.5 source pixels: all of one, half the middle.
-    const GreyImage two = resize_area(rows_of({{30, 90, 240}}), 2, 1);
+    const GreyPicture two = resize_area(rows_of({{30, 90, 240}}), 2, 1);
     EXPECT_FLOAT_EQ(two.at(0, 0), (30 + 0.5f * 90) / 1.5f);
     EXPECT_FLOAT_EQ(two.at(1, 0), (0.5f * 90 + 240) / 1.5f);
 }
 
 TEST(ResizeArea, DoublingRepeatsEachPixel) {
-    const GreyImage twice = resize_area(rows_of({{10, 200}, {70, 0}}), 4, 4);
+    const GreyPicture twice = resize_area(rows_of({{10, 200}, {70, 0}}), 4, 4);
     const float expected[4][4] = {{10, 10, 200, 200}, {10, 10, 200, 200}, {70, 70, 0, 0}, {70, 70, 0, 0}};
     for (int32_t y = 0; y < 4; ++y)
         for (int32_t x = 0; x < 4; ++x) EXPECT_FLOAT_EQ(twice.at(x, y), expected[y][x]) << x << ", " << y;
 }
 
 TEST(ResizeArea, KeepsTheMeanOfAnyShrink) {
-    GreyImage source(37, 23);
+    GreyPicture source(37, 23);
     double sum = 0;
     for (int32_t y = 0; y < 23; ++y)
         for (int32_t x = 0; x < 37; ++x) sum += source.at(x, y) = static_cast<float>((x * 7 + y * 13) % 256);
-    const GreyImage small = resize_area(source, 10, 7);
+    const GreyPicture small = resize_area(source, 10, 7);
     double small_sum = 0;
     for (const float v : small.grey) small_sum += v;
     EXPECT_NEAR(small_sum / (10 * 7), sum / (37 * 23), 0.01);
@@ -56,9 +56,9 @@ TEST(ResizeArea, KeepsTheMeanOfAnyShrink) {
 
 TEST(FitSize, RequestsGiveTheDocumentedSizes) {
     struct Case {
-        Size source;
+        PictureSize source;
         SizeRequest request;
-        Size expected;
+        PictureSize expected;
     };
     const Case cases[] = {
         {{640, 480}, {}, {640, 480}},          // nothing asked: as it is
@@ -70,7 +70,7 @@ TEST(FitSize, RequestsGiveTheDocumentedSizes) {
         {{1000, 3}, {10, 0}, {10, 1}},                                                      // never below one pixel
     };
     for (const Case& c : cases) {
-        const Size got = fit_size(c.source, c.request);
+        const PictureSize got = fit_size(c.source, c.request);
         EXPECT_EQ(got.width, c.expected.width) << c.source.width << " x " << c.source.height;
         EXPECT_EQ(got.height, c.expected.height) << c.source.width << " x " << c.source.height;
     }
@@ -92,7 +92,7 @@ TEST(Adjust, EachStepOnKnownGreys) {
         {{1, 3, 0}, 250, 255},
     };
     for (const Case& c : cases) {
-        GreyImage image(1, 1, c.in);
+        GreyPicture image(1, 1, c.in);
         adjust(image, c.tone);
         EXPECT_NEAR(image.at(0, 0), c.out, 0.01) << "gamma " << c.tone.gamma << " contrast " << c.tone.contrast
                                                  << " brightness " << c.tone.brightness << " on " << c.in;

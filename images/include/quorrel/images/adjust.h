@@ -2,7 +2,7 @@
 // brightness, each on the 0..255 greys, the result clamped to 0..255.
 #pragma once
 
-#include <quorrel/images/grey_image.h>
+#include <quorrel/images/grey_picture.h>
 
 namespace quorrel::images {
 
@@ -13,6 +13,6 @@ struct Adjustments {
 };
 
 bool is_identity(const Adjustments& a);
-void adjust(GreyImage& image, const Adjustments& a);
+void adjust(GreyPicture& image, const Adjustments& a);
 
 }  // namespace quorrel::images

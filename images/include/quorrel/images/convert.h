@@ -10,7 +10,7 @@
 #include <quorrel/files/image_limits.h>
 #include <quorrel/images/adjust.h>
 #include <quorrel/images/dither.h>
-#include <quorrel/images/grey_image.h>
+#include <quorrel/images/grey_picture.h>
 #include <quorrel/images/picture_reader.h>
 #include <quorrel/images/resize.h>
 
@@ -27,7 +27,7 @@ struct ConvertOptions {
 
 // The steps after reading. Refused (too_large) when the requested size is
 // beyond image_limits.
-std::optional<PackedRaster> convert_picture(const GreyImage& picture, const ConvertOptions& options,
+std::optional<PackedRaster> convert_picture(const GreyPicture& picture, const ConvertOptions& options,
                                             ImageReadFailure* failure);
 std::optional<PackedRaster> convert_picture_file(const std::string& path, const ConvertOptions& options,
                                                  ImageReadFailure* failure);

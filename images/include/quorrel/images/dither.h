@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include <quorrel/panel/packed_raster.h>
-#include <quorrel/images/grey_image.h>
+#include <quorrel/images/grey_picture.h>
 
 namespace quorrel::images {
 
@@ -35,6 +35,6 @@ int32_t bayer_value(int32_t n, int32_t x, int32_t y);
 
 // `level` is the threshold method's (0..255, default 128); error diffusion
 // chooses at mid-grey (127.5) and ordered dither by its matrix.
-PackedRaster dither(const GreyImage& image, DitherMethod method, float level = 128);
+PackedRaster dither(const GreyPicture& image, DitherMethod method, float level = 128);
 
 }  // namespace quorrel::images

@@ -7,7 +7,7 @@
 #include <quorrel/images/c_source.h>
 #include <quorrel/images/convert.h>
 #include <quorrel/images/dither.h>
-#include <quorrel/images/grey_image.h>
+#include <quorrel/images/grey_picture.h>
 #include <quorrel/images/jpeg_reader.h>
 #include <quorrel/images/picture_reader.h>
 #include <quorrel/images/resize.h>

@@ -7,11 +7,11 @@
 #include <string_view>
 
 #include <quorrel/files/image_limits.h>
-#include <quorrel/images/grey_image.h>
+#include <quorrel/images/grey_picture.h>
 
 namespace quorrel::images {
 
 bool looks_like_jpeg(std::string_view file);
-std::optional<GreyImage> read_jpeg_bytes(std::string_view file, ImageReadFailure* failure);
+std::optional<GreyPicture> read_jpeg_bytes(std::string_view file, ImageReadFailure* failure);
 
 }  // namespace quorrel::images

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include <quorrel/files/image_limits.h>
-#include <quorrel/images/grey_image.h>
+#include <quorrel/images/grey_picture.h>
 
 namespace quorrel::images {
 
@@ -18,10 +18,10 @@ struct ReadOptions {
     float background = 255;  // what transparent pixels are laid on: 255 white, 0 black
 };
 
-std::optional<GreyImage> read_picture_bytes(std::string_view file, const ReadOptions& options,
-                                            ImageReadFailure* failure);
-std::optional<GreyImage> read_picture_file(const std::string& path, const ReadOptions& options,
-                                           ImageReadFailure* failure);
+std::optional<GreyPicture> read_picture_bytes(std::string_view file, const ReadOptions& options,
+                                              ImageReadFailure* failure);
+std::optional<GreyPicture> read_picture_file(const std::string& path, const ReadOptions& options,
+                                             ImageReadFailure* failure);
 
 // Grey of an RGBA pixel: Rec. 601 luma of the stored values, the alpha laid
 // on `background` in the same values.

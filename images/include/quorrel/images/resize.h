@@ -8,7 +8,7 @@
 #include <optional>
 
 #include <quorrel/files/image_limits.h>
-#include <quorrel/images/grey_image.h>
+#include <quorrel/images/grey_picture.h>
 
 namespace quorrel::images {
 
@@ -18,16 +18,18 @@ struct SizeRequest {
     bool keep_aspect = true;  // with both given: the largest size of the picture's shape inside them
 };
 
-struct Size {
+// 64-bit, unlike quorrel::Size: a picture's size is checked against
+// image_limits only after it is worked out.
+struct PictureSize {
     int64_t width = 0;
     int64_t height = 0;
 };
 
 // The size a request gives for a picture of `source` size: never below 1 a
 // side. 64-bit, so a caller checks it against image_limits before resizing.
-Size fit_size(Size source, const SizeRequest& request);
+PictureSize fit_size(PictureSize source, const SizeRequest& request);
 
 // Area averaging to width x height (both at least 1).
-GreyImage resize_area(const GreyImage& source, int32_t width, int32_t height);
+GreyPicture resize_area(const GreyPicture& source, int32_t width, int32_t height);
 
 }  // namespace quorrel::images
