@@ -5,7 +5,7 @@
 #include <cstring>
 #include <optional>
 
-#include <quorrel/headless/golden_flow.h>
+#include "headless/detail/golden_flow.h"
 #include <quorrel/headless/headless.h>
 
 namespace quorrel {

@@ -1,6 +1,6 @@
 // The golden workflow: where references live, what the environment asks for,
 // the outcomes, their messages and the difference picture.
-#include <quorrel/headless/golden_flow.h>
+#include "headless/detail/golden_flow.h"
 
 #include <algorithm>
 #include <cctype>

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include <quorrel/headless/golden_flow.h>
+#include "headless/detail/golden_flow.h"
 #include <quorrel/files/grey_files.h>
 
 namespace quorrel {

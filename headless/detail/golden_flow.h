@@ -3,7 +3,7 @@
 // missing one (but not on CI), QUORREL_UPDATE_GOLDEN, the outcome and its
 // message, the box around the differences and the difference picture. A
 // kind supplies only how to write, read and compare its own picture.
-// Internal to the headless library: users call compare_with_golden or
+// Internal to the headless library (not installed): users call compare_with_golden or
 // compare_with_grey_golden.
 #pragma once
 

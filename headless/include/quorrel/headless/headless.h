@@ -1,12 +1,13 @@
 // Everything the headless library offers, in one include: frames without a
-// window, the looks they are shown in, their files (PNG, PBM, GIF) and golden images.
+// window, refresh sequences through the panel model, golden images; and,
+// since they come with it, the panel library (quorrel/panel/panel.h: the
+// panel, its pictures and looks) and the file formats (quorrel/files/files.h).
 #pragma once
 
+#include <quorrel/files/files.h>
+#include <quorrel/headless/frame_info.h>
 #include <quorrel/headless/frames.h>
-#include <quorrel/files/gif_file.h>
 #include <quorrel/headless/golden.h>
-#include <quorrel/files/image_files.h>
-#include <quorrel/files/image_limits.h>
-#include <quorrel/panel/panel_look.h>
-
-namespace quorrel {}  // namespace quorrel
+#include <quorrel/headless/grey_golden.h>
+#include <quorrel/headless/refresh_sequence.h>
+#include <quorrel/panel/panel.h>
