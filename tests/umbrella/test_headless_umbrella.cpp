@@ -15,7 +15,7 @@ TEST(HeadlessUmbrella, ReachesEveryHeader) {
     EXPECT_EQ(golden_diff_path("ref.pbm"), "ref.diff.png");                // golden.h
     std::string why;
     EXPECT_FALSE(run_refresh_sequence(0, 1, kInstantParameters, {}, why).has_value());  // refresh_sequence.h
-    const auto compare = &compare_with_grey_golden;                                      // grey_golden.h
+    const auto compare = &compare_with_grey_golden;                                     // grey_golden.h
     EXPECT_NE(compare, nullptr);
 }
 

@@ -16,7 +16,7 @@ TEST(HostUmbrella, ReachesEveryHeader) {
     const auto run = &run_emulator;  // emulator.h
     EXPECT_NE(run, nullptr);
     EXPECT_GT(kCommandLineCapacity, 0);  // command_line.h
-    EpaperPanelModel model;                                            // epaper_panel_model.h
+    EpaperPanelModel model;              // epaper_panel_model.h
     EXPECT_FALSE(model.settling(0));
 }
 

@@ -16,7 +16,7 @@ TEST(PanelUmbrella, ReachesEveryHeader) {
     EpaperPanel panel(8, 1, kInstantParameters);  // epaper_model.h
     panel.full_refresh(raster.bits.data());
     EXPECT_EQ(panel.shown_levels(0)[0], 255);
-    EXPECT_EQ(clean_levels(raster).level(0, 0), 255);                                  // grey_image.h
+    EXPECT_EQ(clean_levels(raster).level(0, 0), 255);                                   // grey_image.h
     EXPECT_EQ(to_rgba(raster.bits.data(), 8, 1, kPlainLook).pixel(0, 0), 0xFFFFFFFFu);  // panel_look.h
 }
 

@@ -27,7 +27,7 @@ struct Umbrella {
 
 TEST(Umbrellas, EachIncludesEveryHeaderOfItsFolder) {
     const Umbrella umbrellas[] = {
-        {"panel", "panel", "panel.h"},     {"files", "files", "files.h"}, {"headless", "headless", "headless.h"},
+        {"panel", "panel", "panel.h"},    {"files", "files", "files.h"}, {"headless", "headless", "headless.h"},
         {"images", "images", "images.h"}, {"host", "host", "host.h"},
     };
     for (const Umbrella& u : umbrellas) {
