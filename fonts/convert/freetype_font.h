@@ -9,6 +9,7 @@
 
 #include "fonts/convert/char_set.h"
 #include <quorrel/files/font_file.h>
+#include <quorrel/fonts/fonts.h>  // ColumnFont
 
 namespace quorrel {
 
@@ -34,9 +35,8 @@ std::optional<OwnedBitmapFont> convert_font(const ConvertRequest& request, std::
 // 6 x 8 cell, column = x_offset; 32 and 127 stay blank, as in the built-in
 // fonts, and so do codes the font lacks. Nothing, naming the glyph, when a
 // glyph does not fit the cell.
-using ColumnTable = uint8_t[96][6];
 struct ColumnFontTable {
-    ColumnTable table{};
+    ColumnFont table{};
 };
 std::optional<ColumnFontTable> to_column_font(const OwnedBitmapFont& font, std::string* why = nullptr);
 

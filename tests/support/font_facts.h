@@ -10,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <quorrel/fonts/fonts.h>
+
 namespace quorrel {
 
-using FontTable = uint8_t[96][6];
+using FontTable = ColumnFont;  // the fonts' fact tests' spelling of it
 using Glyph = std::array<uint8_t, 6>;
 
 struct InkBox {  // the inked columns and rows of a glyph; empty when blank

@@ -12,6 +12,10 @@
 
 namespace quorrel {
 
+// The one name of a column-font table, as the drawing interface declares it
+// (an alias declared twice to the same type is the same alias).
+using ColumnFont = uint8_t[96][6];
+
 extern const uint8_t font_5x5[96][6];
 extern const uint8_t font_7linedigital[96][6];
 extern const uint8_t font_BMplain[96][6];
@@ -28,7 +32,7 @@ extern const uint8_t font_zxpix[96][6];
 
 struct NamedFont {
     std::string_view name;  // without the font_ prefix, e.g. "SUPERDIG"
-    const uint8_t (&table)[96][6];
+    const ColumnFont& table;
 };
 
 // All thirteen, in the order above; for font sheets, pickers and tests.
