@@ -1,4 +1,6 @@
-// The built-in 400 x 300 picture, a packed raster: 0 bits are ink, 1 bits paper.
+// The built-in 400 x 300 picture, a packed raster: its lines are unlit (0
+// bits) on a lit ground (1 bits), so the plain look shows dark lines on
+// white. Lit and unlit: docs/architecture.md#polarity.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
-// How a packed raster looks as a picture: enlargement, ink and paper colours
+// How a packed raster looks as a picture: enlargement, the colours of lit
+// pixels (ink) and unlit ones (paper)
 // and an optional pixel grid. The emulator's window and the headless pictures
 // both go through here, so the same frame in the same look is the same pixels.
 // Window-free and without libpng; works for any raster size.
@@ -17,8 +18,8 @@ namespace quorrel {
 // it: one white or black pixel per panel pixel, no grid.
 struct PanelLook {
     int32_t zoom = 1;                  // picture pixels per panel pixel, each way (nearest neighbour)
-    uint32_t ink = 0xFFFFFFFF;         // a 1 bit
-    uint32_t paper = 0x000000FF;       // a 0 bit
+    uint32_t ink = 0xFFFFFFFF;         // a lit pixel (a 1 bit)
+    uint32_t paper = 0x000000FF;       // an unlit pixel (a 0 bit)
     bool grid = false;                 // with zoom 2 or more: each block's last column and
     uint32_t grid_color = 0x808080FF;  // row drawn in grid_color
 
