@@ -15,8 +15,11 @@ TEST(HostUmbrella, ReachesEveryHeader) {
     EXPECT_FALSE(instant.settling(0));
     const auto run = &run_emulator;  // emulator.h
     EXPECT_NE(run, nullptr);
-    EXPECT_GT(kCommandLineCapacity, 0);  // command_line.h
-    EpaperPanelModel model;              // epaper_panel_model.h
+    CommandLineBuffer line{};  // command_line.h: two letters, one erased
+    int32_t length = 0;
+    for (const int byte : {int{'h'}, int{'i'}, 127}) edit_command_line(line, length, byte, nullptr);
+    EXPECT_STREQ(line, "h");
+    EpaperPanelModel model;  // epaper_panel_model.h
     EXPECT_FALSE(model.settling(0));
 }
 
