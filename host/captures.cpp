@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include <quorrel/files/gif_file.h>
+#include <quorrel/headless/gif_file.h>
 #include "host/detail/window_picture.h"
 
 namespace quorrel {

@@ -13,7 +13,7 @@
 #include <ctime>
 #include <optional>
 
-#include <quorrel/files/image_files.h>
+#include <quorrel/headless/image_files.h>
 #include "host/detail/captures.h"
 #include "host/detail/display_check.h"
 #include "host/detail/keyboard.h"

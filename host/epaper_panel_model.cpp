@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include <quorrel/panel/grey_image.h>
+#include <quorrel/headless/grey_image.h>
 
 namespace quorrel {
 

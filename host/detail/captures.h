@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include <quorrel/panel/panel_look.h>
+#include <quorrel/headless/panel_look.h>
 #include <quorrel/host/panel_description.h>
 
 namespace quorrel {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include <quorrel/panel/panel_look.h>
+#include <quorrel/headless/panel_look.h>
 
 namespace quorrel {
 

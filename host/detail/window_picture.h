@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include <quorrel/headless/frames.h>
-#include <quorrel/panel/panel_look.h>
+#include <quorrel/headless/panel_look.h>
 #include <quorrel/host/panel_description.h>
 
 namespace quorrel {

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include <quorrel/panel/epaper_model.h>
+#include <quorrel/headless/epaper_model.h>
 #include <quorrel/headless/frame_info.h>
-#include <quorrel/panel/panel_look.h>
+#include <quorrel/headless/panel_look.h>
 #include <quorrel/host/command_line.h>
 #include <quorrel/host/input_event.h>
 #include <quorrel/host/panel_description.h>

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include <quorrel/panel/epaper_model.h>
+#include <quorrel/headless/epaper_model.h>
 #include <quorrel/host/panel_model.h>
 
 namespace quorrel {

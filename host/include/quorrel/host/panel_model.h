@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include <quorrel/panel/epaper_model.h>
-#include <quorrel/panel/panel_look.h>
+#include <quorrel/headless/epaper_model.h>
+#include <quorrel/headless/panel_look.h>
 
 namespace quorrel {
 
