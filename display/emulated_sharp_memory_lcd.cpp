@@ -29,7 +29,8 @@ void EmulatedSharpMemoryLcd::data(const uint8_t* bytes, std::size_t n) {
 void EmulatedSharpMemoryLcd::take(uint8_t b) {
     switch (state_) {
         case State::idle:
-        case State::done: return;  // deselected, or past the transfer's end
+        case State::done:
+            return;  // deselected, or past the transfer's end
         case State::mode: {
             const bool vcom = (b & 0x40) != 0;
             if (vcom_seen_ && vcom != vcom_) ++vcom_changes_;
@@ -61,7 +62,9 @@ void EmulatedSharpMemoryLcd::take(uint8_t b) {
                 state_ = State::dummy;
             }
             return;
-        case State::dummy: state_ = State::address; return;
+        case State::dummy:
+            state_ = State::address;
+            return;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <type_traits>
 
+#include <quorrel/display/mounting.h>
 #include <quorrel/headless/golden.h>
 #include <quorrel/panel/epaper_model.h>
 #include <quorrel/panel/mount.h>
@@ -18,6 +19,12 @@ namespace {
 static_assert(std::is_same_v<RefreshRegion, Rect>);
 static_assert(std::is_same_v<GoldenBox, Rect>);
 static_assert(std::is_same_v<PanelPoint, Point>);
+static_assert(std::is_same_v<display::Point, Point>);
+static_assert(std::is_same_v<display::Size, Size>);
+
+// display::Region keeps the drawing interface's {x, y, w, h} spelling, and
+// converts as ClipRect does.
+TEST(Geometry, DisplayRegionConverts) { EXPECT_EQ(to_rect(display::Region{1, 2, 3, 4}), (Rect{1, 2, 3, 4})); }
 
 TEST(Geometry, ClipRectAndVertexConvertBothWays) {
     const ClipRect clip{-3, 7, 12, 5};

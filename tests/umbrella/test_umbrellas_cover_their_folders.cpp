@@ -28,7 +28,7 @@ struct Umbrella {
 TEST(Umbrellas, EachIncludesEveryHeaderOfItsFolder) {
     const Umbrella umbrellas[] = {
         {"panel", "panel", "panel.h"},    {"files", "files", "files.h"}, {"headless", "headless", "headless.h"},
-        {"images", "images", "images.h"}, {"host", "host", "host.h"},
+        {"images", "images", "images.h"}, {"host", "host", "host.h"},    {"display", "display", "display.h"},
     };
     for (const Umbrella& u : umbrellas) {
         const fs::path folder = fs::path(QUORREL_SOURCE_DIR) / u.folder / "include" / "quorrel" / u.name;

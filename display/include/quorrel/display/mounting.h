@@ -8,17 +8,15 @@
 #include <cstdint>
 
 #include <quorrel/display/region.h>
+#include <quorrel/renderer/geometry.h>
 #include <quorrel/renderer/low_level_renderer.h>
 
 namespace quorrel::display {
 
 using Mounting = RasterTurn;
 
-struct Size {
-    int32_t width = 0;
-    int32_t height = 0;
-    constexpr bool operator==(const Size&) const = default;
-};
+// Sizes and points are the ones every part of Quorrel uses (quorrel/renderer/geometry.h).
+using Size = ::quorrel::Size;
 
 constexpr bool swaps_axes(Mounting m) {
     return m == Mounting::rotate_90 || m == Mounting::rotate_270 || m == Mounting::transpose ||
@@ -30,11 +28,7 @@ constexpr Size native_size(Size logical, Mounting m) {
     return swaps_axes(m) ? Size{logical.height, logical.width} : logical;
 }
 
-struct Point {
-    int32_t x = 0;
-    int32_t y = 0;
-    constexpr bool operator==(const Point&) const = default;
-};
+using Point = ::quorrel::Point;
 
 // Where logical pixel p of a `logical`-sized picture lands on the panel, as
 // turn_raster() moves it. A value other than the eight is taken as none.
