@@ -18,22 +18,34 @@ namespace {
 constexpr bool kInk = true;
 constexpr bool kPaper = false;
 
+// The outline is ink `line` pixels wide inside the shape's edge, so every
+// paper part has one weight of outline all round.
 void paper_shape(LowLevelRenderer& r, const Path& outline, int32_t line) {
-    fill(r, outline, kPaper);
-    stroke(r, outline, line, kInk, true);
+    fill(r, outline, kInk);
+    fill(r, inset(outline, line), kPaper);
+}
+
+// Straight-edged parts take their outline from the renderer's own lines,
+// whose steps are even.
+void paper_slab(LowLevelRenderer& r, const Path& corners) {
+    fill(r, corners, kPaper);
+    stroke(r, corners, 2, kInk, true);
 }
 
 void torso(LowLevelRenderer& r) {
     fill(r,
-         smooth({{248, 228},
-                 {262, 211},
-                 {284, 201},
+         smooth({{246, 232},
+                 {260, 213},
+                 {284, 202},
                  {324, 203},
-                 {356, 204},
-                 {380, 211},
-                 {389, 228},
-                 {390, 290},
-                 {292, 290},
+                 {352, 205},
+                 {368, 213},
+                 {372, 229},
+                 {375, 250},
+                 {375, 274},
+                 {373, 289},
+                 {330, 289},
+                 {292, 289},
                  {276, 262}},
                 true),
          kInk);
@@ -41,18 +53,18 @@ void torso(LowLevelRenderer& r) {
 
 void far_arm(LowLevelRenderer& r) {
     fill(r,
-         smooth({{254, 228}, {284, 232}, {302, 254}, {308, 276}, {302, 291}, {278, 286}, {266, 272}, {248, 250}}, true),
+         smooth({{252, 228}, {284, 232}, {302, 254}, {308, 276}, {302, 289}, {284, 282}, {282, 250}, {256, 246}}, true),
          kInk);
     // The back of the arm against the torso; in the command line's band it
     // passes through character 42, between the sleeve and the sweater.
-    stroke(r, smooth({{288, 238}, {302, 258}, {306, 276}, {304, 290}}, false), 2, kPaper);
+    stroke(r, smooth({{290, 240}, {302, 258}, {306, 276}, {305, 287}}, false), 2, kPaper);
 }
 
 void neck(LowLevelRenderer& r) {
     paper_shape(r, smooth({{290, 186}, {314, 188}, {316, 210}, {302, 214}, {288, 210}}, true), 2);
     // A rolled collar hugging the neck.
     fill(r, smooth({{280, 210}, {302, 216}, {326, 208}, {328, 218}, {302, 226}, {278, 218}}, true), kInk);
-    stroke(r, smooth({{280, 219}, {302, 227}, {328, 219}}, false), 1, kPaper);
+    stroke(r, smooth({{281, 219}, {302, 226}, {327, 218}}, false), 2, kPaper);
 }
 
 // The head leans a little towards the hand that holds her cheek: every part
@@ -96,7 +108,7 @@ void face(LowLevelRenderer& r) {
 void hair(LowLevelRenderer& r) {
     // Bun first, with its swirl; a band ties it where it meets the head.
     fill(r, tilt(ellipse(331, 106.5, 16.5, 16.5)), kInk);
-    stroke(r, tilt(smooth({{323, 102}, {331, 96}, {340, 102}, {334, 111}}, false)), 1, kPaper);
+    stroke(r, tilt(smooth({{323, 103}, {331, 97}, {339, 102}, {335, 110}}, false)), 2, kPaper);
     const Path crown = tilt(smooth(
         {{256, 152}, {255, 126}, {268, 106}, {296, 96}, {328, 99}, {352, 112}, {363, 138}, {363, 170}, {352, 197}},
         false));
@@ -104,11 +116,12 @@ void hair(LowLevelRenderer& r) {
     const Path fringe = tilt(smooth({{338, 140}, {324, 128}, {306, 124}, {298, 132}}, false)) +
                         tilt(smooth({{298, 132}, {290, 126}, {274, 132}, {262, 148}}, false));
     fill(r, crown + behind_ear + fringe, kInk);
+    // The fringe's edge inked over, so no sliver of face shows through it.
+    stroke(r, fringe, 3, kInk);
     stroke(r, tilt(smooth({{316, 114}, {331, 120}, {347, 116}}, false)), 2, kPaper);
     // Strands combed back from the face towards the bun.
-    stroke(r, tilt(smooth({{261, 140}, {270, 120}, {290, 109}, {314, 110}}, false)), 1, kPaper);
-    stroke(r, tilt(smooth({{300, 123}, {310, 117}, {318, 117}}, false)), 1, kPaper);
-    stroke(r, tilt(smooth({{350, 188}, {357, 162}, {355, 136}, {346, 122}}, false)), 1, kPaper);
+    stroke(r, tilt(smooth({{262, 140}, {270, 122}, {290, 110}, {314, 110}}, false)), 2, kPaper);
+    stroke(r, tilt(smooth({{350, 186}, {356, 162}, {354, 138}, {346, 124}}, false)), 2, kPaper);
 }
 
 void ear(LowLevelRenderer& r) {
@@ -134,61 +147,83 @@ void features(LowLevelRenderer& r) {
 }
 
 void near_arm(LowLevelRenderer& r) {
-    fill(r, smooth({{326, 212}, {354, 202}, {376, 244}, {390, 272}, {390, 290}, {360, 290}}, true), kInk);
-    // The forearm's two edges, meeting the upper arm at the elbow.
-    stroke(r, smooth({{328, 214}, {344, 250}, {356, 276}, {360, 290}}, false), 2, kPaper);
-    stroke(r, smooth({{357, 214}, {368, 238}, {378, 262}, {382, 284}}, false), 2, kPaper);
-    // Ribbed cuff, and the folds of the sleeve bunched at the elbow. The edges
-    // and folds leave paper in each command-line cell right of the torso.
-    stroke(r, {{329, 220}, {355, 209}}, 1, kPaper);
-    stroke(r, {{331, 225}, {357, 214}}, 1, kPaper);
-    stroke(r, {{360, 258}, {367, 270}, {364, 278}, {362, 284}}, 1, kPaper);
-    stroke(r, smooth({{369, 255}, {377, 268}, {374, 282}}, false), 1, kPaper);
+    // The forearm rises from the elbow on the desk to the fist; its edges are
+    // paper lines, the inner one passing character 49 of the command line.
+    stroke(r, smooth({{331, 220}, {343, 246}, {352, 266}, {355, 287}}, false), 2, kPaper);
+    stroke(r, smooth({{356, 214}, {366, 236}, {373, 258}}, false), 2, kPaper);
+    // Two folds where the sleeve bunches at the elbow.
+    stroke(r, smooth({{358, 258}, {363, 270}, {362, 284}}, false), 2, kPaper);
+    stroke(r, smooth({{367, 262}, {371, 274}, {369, 285}}, false), 2, kPaper);
 }
 
 void propping_hand(LowLevelRenderer& r) {
-    // A loose fist under the cheek: three curled fingers against the face,
-    // the back of the hand, then the wrist.
-    const Path fingers = smooth({{318, 199}, {315, 192}, {320, 188}}, false) +
-                         smooth({{320, 188}, {318, 181}, {324, 178}}, false) +
-                         smooth({{324, 178}, {324, 171}, {332, 169}}, false);
-    const Path back =
-        smooth({{332, 169}, {345, 169}, {354, 180}, {356, 196}, {346, 208}, {332, 212}, {322, 205}}, false);
-    paper_shape(r, fingers + back, 2);
-    stroke(r, smooth({{320, 189}, {326, 191}, {331, 190}}, false), 1, kInk);
-    stroke(r, smooth({{324, 179}, {330, 181}, {335, 180}}, false), 1, kInk);
+    // A fist under the jaw: the thumb raised along the cheek, four curled
+    // fingers stacked under it (smaller towards the little finger), the back
+    // of the hand behind them and the wrist going into a ribbed cuff.
+    paper_shape(
+        r,
+        smooth({{336, 172}, {350, 170}, {358, 180}, {359, 198}, {353, 211}, {340, 215}, {332, 204}, {332, 184}}, true),
+        2);
+    const double radius[4] = {4.5, 4, 4, 3.5};
+    for (int i = 3; i >= 0; --i) {
+        const double y = 181 + 8.5 * i - (i == 3 ? 1 : 0);
+        outlined_capsule(r, {324 + 1.5 * i, y}, {334 + 0.5 * i, y + 1}, radius[i], 2);
+    }
+    outlined_capsule(r, {338, 178}, {328, 164}, 3, 2);
+    // Cuff
+    fill(r, smooth({{328, 215}, {342, 218}, {358, 209}, {361, 218}, {342, 227}, {329, 223}}, true), kInk);
+    stroke(r, smooth({{330, 220}, {343, 222}, {359, 214}}, false), 2, kPaper);
 }
 
 void laptop(LowLevelRenderer& r) {
-    // The back of the lid, its rim turned towards her, and the keyboard deck.
-    paper_shape(r, {{193, 277}, {180, 192}, {250, 186}, {263, 269}}, 3);
-    fill(r, {{250, 186}, {257, 189}, {270, 268}, {263, 269}}, kInk);
+    // The back of the lid, its rim towards her and, under the hinge, the edge
+    // of the base; the keyboard lies behind the lid, reaching out on her side.
+    paper_slab(r, {{246, 276}, {283, 272}, {283, 278}, {250, 282}});
+    paper_slab(r, {{203, 280}, {250, 275}, {250, 284}, {203, 287}});
+    paper_slab(r, {{203, 281}, {200, 205}, {240, 200}, {244, 276}});
+    stroke(r, {{247, 203}, {251, 275}}, 2, kPaper);
+    fill(r, {{240, 200}, {246, 203}, {250, 275}, {244, 276}}, kInk);
     // A small heart sticker on the lid.
-    fill(r, ellipse(214.5, 226.5, 4.5, 4.5), kInk);
-    fill(r, ellipse(222.5, 225.5, 4.5, 4.5), kInk);
-    fill(r, {{210, 228}, {227, 227}, {220, 238}}, kInk);
-    // The deck runs in under her hand; its end hides in the sleeve.
-    paper_shape(r, {{188, 278}, {266, 268}, {282, 271}, {206, 284}}, 2);
-    fill(r, {{206, 284}, {282, 271}, {282, 275}, {207, 288}}, kInk);
+    fill(r, ellipse(217.5, 234.5, 4.5, 4.5), kInk);
+    fill(r, ellipse(225.5, 234.5, 4.5, 4.5), kInk);
+    fill(r, {{213, 236}, {230, 236}, {221.5, 246}}, kInk);
 }
 
 void typing_hand(LowLevelRenderer& r) {
-    // Seen from the side: the back of the hand, fingertips resting on the keys.
-    const Path back = smooth({{281, 258}, {270, 255}, {258, 257}, {250, 262}, {247, 267}}, false);
-    const Path tips = smooth({{247, 267}, {246, 271}, {250, 272}}, false) +
-                      smooth({{250, 272}, {251, 276}, {256, 275}}, false) +
-                      smooth({{256, 275}, {259, 278}, {264, 276}}, false);
-    const Path palm = smooth({{264, 276}, {272, 277}, {281, 277}}, false);
-    paper_shape(r, back + tips + palm, 2);
-    stroke(r, smooth({{258, 262}, {255, 267}, {250, 271}}, false), 1, kInk);
-    stroke(r, smooth({{264, 264}, {260, 270}, {256, 274}}, false), 1, kInk);
+    // The back of the hand leaves the cuff and its fingers bend down onto the
+    // keys: one outline with rounded tips, short creases between the fingers.
+    paper_shape(r,
+                smooth({{286, 247},
+                        {273, 244},
+                        {262, 247},
+                        {256, 255},
+                        {255, 266},
+                        {256, 274},
+                        {259, 277},
+                        {262, 275},
+                        {265, 278},
+                        {268, 276},
+                        {271, 278},
+                        {274, 275},
+                        {278, 271},
+                        {286, 269}},
+                       true),
+                2);
+    stroke(r, {{262, 275}, {262, 268}}, 1, kInk);
+    stroke(r, {{267, 276}, {267, 269}}, 1, kInk);
+    stroke(r, {{272, 275}, {272, 269}}, 1, kInk);
+    // Knuckles.
+    stroke(r, smooth({{262, 258}, {267, 260}, {273, 259}}, false), 1, kInk);
+    // The cuff, its rib a paper line.
+    fill(r, smooth({{284, 244}, {292, 242}, {294, 262}, {290, 270}, {283, 270}}, true), kInk);
+    stroke(r, smooth({{288, 246}, {289, 256}, {288, 266}}, false), 2, kPaper);
 }
 
 // A tall tumbler with a domed lid and a straw. Its left edge starts the ink
 // of the command line's band at column 147, and the highlight falls on the
 // band's characters 20 and 21, so only 22 to 24 vanish wholly in the cup.
 void cup(LowLevelRenderer& r) {
-    stroke(r, smooth({{171, 198}, {174, 180}, {187, 163}}, false), 4, kInk);
+    stroke(r, {{170, 200}, {176, 176}, {186, 166}}, 3, kInk);
     r.draw_filled_ellipse(167, 204, 24, 9, kInk);
     fill(r, {{143, 208}, {191, 208}, {184, 288}, {148, 288}}, kInk);
     r.draw_line(143, 209, 191, 209, kPaper);
@@ -197,6 +232,7 @@ void cup(LowLevelRenderer& r) {
 
 void desk(LowLevelRenderer& r) {
     r.draw_filled_rectangle(143, 288, 246, 3, kInk);
+    r.draw_filled_rectangle(143, 291, 246, 2, kPaper);
     r.draw_filled_rectangle(143, 293, 246, 2, kInk);
 }
 

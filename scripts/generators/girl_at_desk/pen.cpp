@@ -98,6 +98,45 @@ Path ellipse(double cx, double cy, double rx, double ry) {
     return out;
 }
 
+Path inset(const Path& outline, double distance) {
+    const std::size_t n = outline.size();
+    double area = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point a = outline[i], b = outline[(i + 1) % n];
+        area += a.x * b.y - b.x * a.y;
+    }
+    // Inwards is to the left of the direction of travel when the outline
+    // turns clockwise on screen (positive area with y down).
+    const double side = area > 0 ? 1 : -1;
+    Path out;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point prev = outline[(i + n - 1) % n], next = outline[(i + 1) % n];
+        const double tx = next.x - prev.x, ty = next.y - prev.y, len = std::hypot(tx, ty);
+        if (len == 0) continue;
+        out.push_back({outline[i].x - side * distance * ty / len, outline[i].y + side * distance * tx / len});
+    }
+    return out;
+}
+
+Path capsule(Point a, Point b, double radius) {
+    const double angle = std::atan2(b.y - a.y, b.x - a.x);
+    const int steps = std::max(8, static_cast<int>(3.2 * radius));
+    Path out;
+    for (int end = 0; end < 2; ++end) {
+        const Point c = end == 0 ? b : a;
+        for (int s = 0; s <= steps; ++s) {
+            const double t = angle - std::numbers::pi / 2 + std::numbers::pi * (s / double(steps) + end);
+            out.push_back({c.x + radius * std::cos(t), c.y + radius * std::sin(t)});
+        }
+    }
+    return out;
+}
+
+void outlined_capsule(LowLevelRenderer& r, Point a, Point b, double radius, double outline) {
+    fill(r, capsule(a, b, radius + outline), true);
+    fill(r, capsule(a, b, radius), false);
+}
+
 void ring(LowLevelRenderer& r, double cx, double cy, double rx, double ry, double thickness, bool color, bool inside) {
     fill(r, ellipse(cx, cy, rx, ry), color);
     fill(r, ellipse(cx, cy, rx - thickness, ry - thickness), inside);

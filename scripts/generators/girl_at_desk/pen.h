@@ -35,6 +35,18 @@ void stroke(LowLevelRenderer& r, const Path& path, int32_t width, bool color, bo
 // rounder at its extremes than a disc made of whole-pixel radii.
 Path ellipse(double cx, double cy, double rx, double ry);
 
+// The closed outline moved `distance` pixels inwards along its normals, for
+// outlines of one even weight all round.
+Path inset(const Path& outline, double distance);
+
+// A stadium from a to b: the points within `radius` of the segment, for
+// fingers and other rounded parts.
+Path capsule(Point a, Point b, double radius);
+
+// The outline `outline` pixels wide around paper, the shape drawn in front of
+// whatever lies behind it (a finger in front of the next).
+void outlined_capsule(LowLevelRenderer& r, Point a, Point b, double radius, double outline);
+
 // An elliptic ring `thickness` pixels wide whose inside is set to `inside`.
 void ring(LowLevelRenderer& r, double cx, double cy, double rx, double ry, double thickness, bool color, bool inside);
 
