@@ -1,12 +1,15 @@
 // The built-in picture: a young woman at her laptop, cheek on one hand.
 //
 // Solid areas (hair, sweater, cup) are filled outlines with paper lines for
-// their folds; paper areas (face, hands, laptop) are filled with paper over
-// whatever lies behind, then outlined in ink. Parts are drawn back to front.
+// their folds, two pixels wide so they never break into dashes; paper areas
+// (face, hands, laptop) are ink shapes filled with paper inside an even
+// outline. Parts are drawn back to front.
 #include "scripts/generators/girl_at_desk/girl_at_desk_drawing.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
+#include <string_view>
 
 #include <quorrel/renderer/low_level_renderer.h>
 #include "scripts/generators/girl_at_desk/pen.h"
@@ -25,6 +28,17 @@ void paper_shape(LowLevelRenderer& r, const Path& outline, int32_t line) {
     fill(r, inset(outline, line), kPaper);
 }
 
+// Pixel art placed as drawn, row by row from (left, top): '#' is ink, '.'
+// paper, and a space leaves what lies behind.
+void sprite(LowLevelRenderer& r, int32_t left, int32_t top, std::initializer_list<std::string_view> rows) {
+    int32_t y = top;
+    for (std::string_view row : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i)
+            if (row[i] != ' ') r.set_pixel(left + static_cast<int32_t>(i), y, row[i] == '#' ? kInk : kPaper);
+        ++y;
+    }
+}
+
 // Straight-edged parts take their outline from the renderer's own lines,
 // whose steps are even.
 void paper_slab(LowLevelRenderer& r, const Path& corners) {
@@ -40,7 +54,7 @@ void torso(LowLevelRenderer& r) {
                  {324, 203},
                  {352, 205},
                  {368, 213},
-                 {372, 229},
+                 {373, 229},
                  {375, 250},
                  {375, 274},
                  {373, 289},
@@ -150,7 +164,7 @@ void near_arm(LowLevelRenderer& r) {
     // The forearm rises from the elbow on the desk to the fist; its edges are
     // paper lines, the inner one passing character 49 of the command line.
     stroke(r, smooth({{331, 220}, {343, 246}, {352, 266}, {355, 287}}, false), 2, kPaper);
-    stroke(r, smooth({{356, 214}, {366, 236}, {373, 258}}, false), 2, kPaper);
+    stroke(r, smooth({{355, 214}, {362, 236}, {367, 256}}, false), 2, kPaper);
     // Two folds where the sleeve bunches at the elbow.
     stroke(r, smooth({{358, 258}, {363, 270}, {362, 284}}, false), 2, kPaper);
     stroke(r, smooth({{367, 262}, {371, 274}, {369, 285}}, false), 2, kPaper);
@@ -178,42 +192,58 @@ void propping_hand(LowLevelRenderer& r) {
 void laptop(LowLevelRenderer& r) {
     // The back of the lid, its rim towards her and, under the hinge, the edge
     // of the base; the keyboard lies behind the lid, reaching out on her side.
-    paper_slab(r, {{246, 276}, {283, 272}, {283, 278}, {250, 282}});
-    paper_slab(r, {{203, 280}, {250, 275}, {250, 284}, {203, 287}});
-    paper_slab(r, {{203, 281}, {200, 205}, {240, 200}, {244, 276}});
-    stroke(r, {{247, 203}, {251, 275}}, 2, kPaper);
-    fill(r, {{240, 200}, {246, 203}, {250, 275}, {244, 276}}, kInk);
+    paper_slab(r, {{252, 268}, {282, 264}, {282, 279}, {256, 283}});
+    paper_slab(r, {{201, 280}, {256, 275}, {256, 284}, {201, 287}});
+    paper_slab(r, {{201, 281}, {198, 196}, {246, 190}, {250, 276}});
+    stroke(r, {{253, 193}, {257, 275}}, 2, kPaper);
+    fill(r, {{246, 190}, {252, 193}, {256, 275}, {250, 276}}, kInk);
     // A small heart sticker on the lid.
-    fill(r, ellipse(217.5, 234.5, 4.5, 4.5), kInk);
-    fill(r, ellipse(225.5, 234.5, 4.5, 4.5), kInk);
-    fill(r, {{213, 236}, {230, 236}, {221.5, 246}}, kInk);
+    fill(r, ellipse(219.5, 231.5, 4.5, 4.5), kInk);
+    fill(r, ellipse(227.5, 231.5, 4.5, 4.5), kInk);
+    fill(r, {{215, 233}, {232, 233}, {223.5, 243}}, kInk);
 }
 
 void typing_hand(LowLevelRenderer& r) {
-    // The back of the hand leaves the cuff and its fingers bend down onto the
-    // keys: one outline with rounded tips, short creases between the fingers.
-    paper_shape(r,
-                smooth({{286, 247},
-                        {273, 244},
-                        {262, 247},
-                        {256, 255},
-                        {255, 266},
-                        {256, 274},
-                        {259, 277},
-                        {262, 275},
-                        {265, 278},
-                        {268, 276},
-                        {271, 278},
-                        {274, 275},
-                        {278, 271},
-                        {286, 269}},
-                       true),
-                2);
-    stroke(r, {{262, 275}, {262, 268}}, 1, kInk);
-    stroke(r, {{267, 276}, {267, 269}}, 1, kInk);
-    stroke(r, {{272, 275}, {272, 269}}, 1, kInk);
-    // Knuckles.
-    stroke(r, smooth({{262, 258}, {267, 260}, {273, 259}}, false), 1, kInk);
+    // The back of the hand leaves the cuff and four fingers bend down onto
+    // the keys, placed pixel by pixel: at this size a curve cannot round
+    // each fingertip and keep the creases between them one pixel wide.
+    // clang-format off
+    sprite(r, 258, 244, {
+                          "      ##########         ",
+                          "    ##..........###      ",
+                          "   #...............##    ",
+                          "  ##.................#   ",
+                          " ##...................#  ",
+                          " #.....................# ",
+                          "##.....................# ",
+                          "##......................#",
+                          "##......................#",
+                          "##......................#",
+                          "##......................#",
+                          "##......................#",
+                          "##......................#",
+                          "##......................#",
+                          "##......................#",
+                          "##......................#",
+                          "##......................#",
+                          "##......#.....#.....#...#",
+                          "##......#.....#.....#...#",
+                          "##.....#......#......#..#",
+                          "##.....#.....#.......#..#",
+                          "##.....#.....#......#...#",
+                          "##.....#.....#......#...#",
+                          "##.....#.....#......#...#",
+                          "##.....#.....#......#...#",
+                          "##.....#.....#......#..##",
+                          "##.....#.....#......#..# ",
+                          "##.....#.....#......#..# ",
+                          "##.....#.....#......#.## ",
+                          " #.....#.....#......#.#  ",
+                          " ##...###...###....###   ",
+                          "  #####  #...# #...##    ",
+                          "          ###   ###      ",
+    });
+    // clang-format on
     // The cuff, its rib a paper line.
     fill(r, smooth({{284, 244}, {292, 242}, {294, 262}, {290, 270}, {283, 270}}, true), kInk);
     stroke(r, smooth({{288, 246}, {289, 256}, {288, 266}}, false), 2, kPaper);
@@ -225,7 +255,7 @@ void typing_hand(LowLevelRenderer& r) {
 void cup(LowLevelRenderer& r) {
     stroke(r, {{170, 200}, {176, 176}, {186, 166}}, 3, kInk);
     r.draw_filled_ellipse(167, 204, 24, 9, kInk);
-    fill(r, {{143, 208}, {191, 208}, {184, 288}, {148, 288}}, kInk);
+    fill(r, {{144, 208}, {190, 208}, {184, 288}, {148, 288}}, kInk);
     r.draw_line(143, 209, 191, 209, kPaper);
     stroke(r, {{154, 218}, {157, 282}}, 3, kPaper);
 }
