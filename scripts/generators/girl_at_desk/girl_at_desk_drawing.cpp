@@ -55,9 +55,9 @@ void torso(LowLevelRenderer& r) {
                  {352, 205},
                  {368, 213},
                  {373, 229},
-                 {375, 250},
-                 {375, 274},
-                 {373, 289},
+                 {374, 248},
+                 {372, 268},
+                 {370, 289},
                  {330, 289},
                  {292, 289},
                  {276, 262}},
@@ -164,10 +164,7 @@ void near_arm(LowLevelRenderer& r) {
     // The forearm rises from the elbow on the desk to the fist; its edges are
     // paper lines, the inner one passing character 49 of the command line.
     stroke(r, smooth({{331, 220}, {343, 246}, {352, 266}, {355, 287}}, false), 2, kPaper);
-    stroke(r, smooth({{355, 214}, {362, 236}, {367, 256}}, false), 2, kPaper);
-    // Two folds where the sleeve bunches at the elbow.
-    stroke(r, smooth({{358, 258}, {363, 270}, {362, 284}}, false), 2, kPaper);
-    stroke(r, smooth({{367, 262}, {371, 274}, {369, 285}}, false), 2, kPaper);
+    stroke(r, smooth({{355, 214}, {361, 236}, {364, 258}, {364, 287}}, false), 2, kPaper);
 }
 
 void propping_hand(LowLevelRenderer& r) {
@@ -253,8 +250,8 @@ void typing_hand(LowLevelRenderer& r) {
 // of the command line's band at column 147, and the highlight falls on the
 // band's characters 20 and 21, so only 22 to 24 vanish wholly in the cup.
 void cup(LowLevelRenderer& r) {
-    stroke(r, {{170, 200}, {176, 176}, {186, 166}}, 3, kInk);
-    r.draw_filled_ellipse(167, 204, 24, 9, kInk);
+    stroke(r, {{170, 200}, {175, 180}, {185, 170}}, 3, kInk);
+    fill(r, ellipse(167, 204.5, 24.3, 9), kInk);
     fill(r, {{144, 208}, {190, 208}, {184, 288}, {148, 288}}, kInk);
     r.draw_line(143, 209, 191, 209, kPaper);
     stroke(r, {{154, 218}, {157, 282}}, 3, kPaper);
