@@ -36,7 +36,8 @@ void stroke(LowLevelRenderer& r, const Path& path, int32_t width, bool color, bo
 Path ellipse(double cx, double cy, double rx, double ry);
 
 // The closed outline moved `distance` pixels inwards along its normals, for
-// outlines of one even weight all round.
+// outlines of one even weight all round. Meant for densely sampled outlines
+// (smooth, ellipse): at a sparse polygon's corners the normals cut across.
 Path inset(const Path& outline, double distance);
 
 // A stadium from a to b: the points within `radius` of the segment, for

@@ -1,0 +1,62 @@
+// The pen's outline helpers: an inset must move inwards whichever way the
+// outline winds, or the picture's paper parts would spill over their outline.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include <quorrel/renderer/low_level_renderer.h>
+#include "scripts/generators/girl_at_desk/pen.h"
+
+namespace quorrel {
+
+namespace {
+
+constexpr int32_t kSize = 32;
+
+struct Canvas {
+    std::vector<uint8_t> bytes = std::vector<uint8_t>(kSize * kSize / 8, 0);
+    LowLevelRenderer r{bytes.data(), kSize, kSize};
+    int32_t ink() {
+        int32_t n = 0;
+        for (int32_t y = 0; y < kSize; ++y)
+            for (int32_t x = 0; x < kSize; ++x) n += r.get_pixel(x, y);
+        return n;
+    }
+};
+
+// A circle moved inwards along its normals is the smaller circle, pixel for
+// pixel, in either winding.
+TEST(GirlAtDeskPen, InsetOfACircleIsTheSmallerCircleWhicheverWayItWinds) {
+    Canvas expected;
+    fill(expected.r, ellipse(16, 16, 8, 8), true);
+    const Path circle = ellipse(16, 16, 10, 10);
+    const Path reversed(circle.rbegin(), circle.rend());
+    for (const Path& outline : {circle, reversed}) {
+        Canvas c;
+        fill(c.r, inset(outline, 2), true);
+        EXPECT_EQ(c.bytes, expected.bytes);
+    }
+    EXPECT_GT(expected.ink(), 150);
+}
+
+// Two pixels of ink on each side of three-pixel-radius paper, drawn over
+// what was there: paper inside, nothing written beyond the outline.
+TEST(GirlAtDeskPen, AnOutlinedCapsuleIsPaperInsideAnEvenOutline) {
+    Canvas on_ink;
+    on_ink.r.invert_buffer();
+    outlined_capsule(on_ink.r, {10, 16}, {22, 16}, 3, 2);
+    for (int32_t y = 13; y <= 18; ++y) EXPECT_FALSE(on_ink.r.get_pixel(16, y)) << "row " << y;
+    for (int32_t x = 7; x <= 24; ++x) EXPECT_FALSE(on_ink.r.get_pixel(x, 16)) << "column " << x;
+
+    Canvas on_paper;
+    outlined_capsule(on_paper.r, {10, 16}, {22, 16}, 3, 2);
+    for (int32_t y : {11, 12, 19, 20}) EXPECT_TRUE(on_paper.r.get_pixel(16, y)) << "row " << y;
+    for (int32_t x : {5, 6, 25, 26}) EXPECT_TRUE(on_paper.r.get_pixel(x, 16)) << "column " << x;
+    for (int32_t y : {10, 21}) EXPECT_FALSE(on_paper.r.get_pixel(16, y)) << "row " << y;
+    for (int32_t x : {4, 27}) EXPECT_FALSE(on_paper.r.get_pixel(x, 16)) << "column " << x;
+}
+
+}  // namespace
+
+}  // namespace quorrel
