@@ -32,7 +32,8 @@ TEST(GirlAtDesk, InksAboutOnePixelInSix) {
     EXPECT_LE(count, 24000);  // 20 %
 }
 
-// Columns 143..388 and rows 90..294, touched on every side.
+// Columns 24..391 and rows 22..294, touched on every side: the shelf at the
+// top, the desk's left end and the desk's right end and foot.
 TEST(GirlAtDesk, InkFillsTheLowerRightAndNothingElse) {
     int32_t left = kGirlAtDeskWidth, right = -1, top = kGirlAtDeskHeight, bottom = -1;
     for (int32_t y = 0; y < kGirlAtDeskHeight; ++y)
@@ -41,10 +42,20 @@ TEST(GirlAtDesk, InkFillsTheLowerRightAndNothingElse) {
                 left = std::min(left, x), right = std::max(right, x);
                 top = std::min(top, y), bottom = std::max(bottom, y);
             }
-    EXPECT_EQ(left, 143);
-    EXPECT_EQ(right, 388);
-    EXPECT_EQ(top, 90);
+    EXPECT_EQ(left, 24);
+    EXPECT_EQ(right, 391);
+    EXPECT_EQ(top, 22);
     EXPECT_EQ(bottom, 294);
+}
+
+// Left of the cup only the desk's edge (rows 288..294, under the command
+// line) is inked, so the left part of the frame stays empty.
+TEST(GirlAtDesk, LeftOfTheCupOnlyTheDeskIsInked) {
+    for (int32_t y = 0; y < kGirlAtDeskHeight; ++y)
+        for (int32_t x = 0; x < 143; ++x)
+            if (y < 288 || y > 294) {
+                EXPECT_FALSE(ink(x, y)) << "column " << x << ", row " << y;
+            }
 }
 
 TEST(GirlAtDesk, CommandLineBandIsPaperUpToColumn146) {

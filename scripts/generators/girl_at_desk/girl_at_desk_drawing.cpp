@@ -6,10 +6,12 @@
 // outline. Parts are drawn back to front.
 #include "scripts/generators/girl_at_desk/girl_at_desk_drawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
 #include <string_view>
+#include <vector>
 
 #include <quorrel/renderer/low_level_renderer.h>
 #include "scripts/generators/girl_at_desk/pen.h"
@@ -28,22 +30,105 @@ void paper_shape(LowLevelRenderer& r, const Path& outline, int32_t line) {
     fill(r, inset(outline, line), kPaper);
 }
 
-// Pixel art placed as drawn, row by row from (left, top): '#' is ink, '.'
-// paper, and a space leaves what lies behind.
-void sprite(LowLevelRenderer& r, int32_t left, int32_t top, std::initializer_list<std::string_view> rows) {
-    int32_t y = top;
-    for (std::string_view row : rows) {
-        for (std::size_t i = 0; i < row.size(); ++i)
-            if (row[i] != ' ') r.set_pixel(left + static_cast<int32_t>(i), y, row[i] == '#' ? kInk : kPaper);
-        ++y;
-    }
-}
-
 // Straight-edged parts take their outline from the renderer's own lines,
 // whose steps are even.
 void paper_slab(LowLevelRenderer& r, const Path& corners) {
     fill(r, corners, kPaper);
     stroke(r, corners, 2, kInk, true);
+}
+
+// A shape built as a union of parts, drawn as paper inside one ink outline
+// `line` pixels wide around the whole: a hand made of a palm, knuckles and a
+// thumb gets a single silhouette, with no outline between its parts.
+class Silhouette {
+public:
+    Silhouette& add(const Path& outline) {
+        parts_.push_back(outline);
+        return *this;
+    }
+    Silhouette& add(Point centre, double rx, double ry) { return add(ellipse(centre.x, centre.y, rx, ry)); }
+
+    void draw(LowLevelRenderer& r, double line) const {
+        double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+        for (const auto& part : parts_)
+            for (const auto& p : part) {
+                left = std::min(left, p.x), right = std::max(right, p.x);
+                top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+            }
+        const int32_t reach = static_cast<int32_t>(std::ceil(line));
+        for (auto y = static_cast<int32_t>(top); y <= static_cast<int32_t>(bottom) + 1; ++y)
+            for (auto x = static_cast<int32_t>(left); x <= static_cast<int32_t>(right) + 1; ++x) {
+                if (!inside(x, y)) continue;
+                bool edge = false;
+                for (int32_t dy = -reach; dy <= reach && !edge; ++dy)
+                    for (int32_t dx = -reach; dx <= reach && !edge; ++dx)
+                        edge = dx * dx + dy * dy <= line * line && !inside(x + dx, y + dy);
+                r.set_pixel(x, y, edge ? kInk : kPaper);
+            }
+    }
+
+private:
+    // Pixel centres, even-odd within each part.
+    bool inside(int32_t x, int32_t y) const {
+        const double px = x + 0.5, py = y + 0.5;
+        for (const auto& part : parts_) {
+            bool in = false;
+            for (std::size_t i = 0, j = part.size() - 1; i < part.size(); j = i++) {
+                const Point a = part[i], b = part[j];
+                if ((a.y > py) != (b.y > py) && px < a.x + (py - a.y) * (b.x - a.x) / (b.y - a.y)) in = !in;
+            }
+            if (in) return true;
+        }
+        return false;
+    }
+
+    std::vector<Path> parts_;
+};
+
+// A finger curling from its knuckle through `bend` to its tip: discs along
+// the curve, so it has one outline however it bends.
+void add_finger(Silhouette& s, Point knuckle, Point bend, Point tip, double radius) {
+    for (int i = 0; i <= 12; ++i) {
+        const double t = i / 12.0, u = 1 - t;
+        const Point c = {u * u * knuckle.x + 2 * u * t * bend.x + t * t * tip.x,
+                         u * u * knuckle.y + 2 * u * t * bend.y + t * t * tip.y};
+        s.add(c, radius, radius);
+    }
+}
+
+void finger(LowLevelRenderer& r, Point knuckle, Point bend, Point tip, double radius) {
+    Silhouette s;
+    add_finger(s, knuckle, bend, tip, radius);
+    s.draw(r, 2);
+}
+
+// A shelf on the wall above her, a few books and a potted plant on it, so
+// the scene fills its corner rather than hugging the desk.
+void shelf(LowLevelRenderer& r) {
+    // Books: solid spines with paper bands, the last one leaning on the rest.
+    r.draw_filled_rectangle(268, 34, 9, 28, kInk);
+    r.draw_filled_rectangle(279, 39, 7, 23, kInk);
+    r.draw_filled_rectangle(288, 31, 10, 31, kInk);
+    fill(r, {{300, 62}, {308, 62}, {320, 37}, {312, 34}}, kInk);
+    // Bands across the spines stop short of their edges, so each book stays
+    // one shape.
+    for (int32_t y : {38, 56}) {
+        r.draw_filled_rectangle(270, y, 5, 2, kPaper);
+        r.draw_filled_rectangle(290, y - 2, 6, 2, kPaper);
+    }
+    r.draw_filled_rectangle(281, 44, 3, 2, kPaper);
+    // The pot, and leaves on short stems.
+    for (const auto& leaf : {ellipse(351, 37, 4, 8), ellipse(362, 32, 4.5, 10), ellipse(373, 37, 4, 8)})
+        fill(r, leaf, kInk);
+    stroke(r, smooth({{362, 40}, {362, 47}}, false), 2, kInk);
+    stroke(r, smooth({{353, 43}, {357, 48}}, false), 2, kInk);
+    stroke(r, smooth({{370, 45}, {367, 48}}, false), 2, kInk);
+    paper_slab(r, {{348, 47}, {376, 47}, {373, 62}, {351, 62}});
+    stroke(r, {{349, 51}, {375, 51}}, 2, kInk);
+    // The board and its brackets.
+    paper_slab(r, {{262, 62}, {388, 62}, {388, 67}, {262, 67}});
+    fill(r, {{274, 67}, {281, 67}, {274, 75}}, kInk);
+    fill(r, {{369, 67}, {376, 67}, {376, 75}}, kInk);
 }
 
 void torso(LowLevelRenderer& r) {
@@ -67,7 +152,7 @@ void torso(LowLevelRenderer& r) {
 
 void far_arm(LowLevelRenderer& r) {
     fill(r,
-         smooth({{252, 228}, {284, 232}, {302, 254}, {308, 276}, {302, 289}, {284, 282}, {282, 250}, {256, 246}}, true),
+         smooth({{252, 228}, {284, 232}, {302, 254}, {308, 276}, {302, 289}, {262, 284}, {254, 262}, {250, 240}}, true),
          kInk);
     // The back of the arm against the torso; in the command line's band it
     // passes through character 42, between the sleeve and the sweater.
@@ -111,8 +196,8 @@ void face(LowLevelRenderer& r) {
                                  {280, 193},
                                  {298, 196},
                                  {318, 190},
-                                 {334, 174},
-                                 {340, 150},
+                                 {340, 176},
+                                 {344, 150},
                                  {334, 122},
                                  {304, 108}},
                                 true);
@@ -126,7 +211,7 @@ void hair(LowLevelRenderer& r) {
     const Path crown = tilt(smooth(
         {{256, 152}, {255, 126}, {268, 106}, {296, 96}, {328, 99}, {352, 112}, {363, 138}, {363, 170}, {352, 197}},
         false));
-    const Path behind_ear = tilt(smooth({{352, 197}, {341, 182}, {342, 158}, {338, 140}}, false));
+    const Path behind_ear = tilt(smooth({{354, 197}, {346, 184}, {346, 160}, {340, 140}}, false));
     const Path fringe = tilt(smooth({{338, 140}, {324, 128}, {306, 124}, {298, 132}}, false)) +
                         tilt(smooth({{298, 132}, {290, 126}, {274, 132}, {262, 148}}, false));
     fill(r, crown + behind_ear + fringe, kInk);
@@ -138,15 +223,11 @@ void hair(LowLevelRenderer& r) {
     stroke(r, tilt(smooth({{350, 186}, {356, 162}, {354, 138}, {346, 124}}, false)), 2, kPaper);
 }
 
-void ear(LowLevelRenderer& r) {
-    paper_shape(r, tilt(smooth({{337, 148}, {344, 146}, {346, 156}, {340, 166}, {335, 162}}, true)), 2);
-}
-
 void glasses(LowLevelRenderer& r) {
     lens(r, 307.5, 153.5, 14.5, 14.5);
     lens(r, 274.5, 152.5, 12, 13.5);
     stroke(r, tilt(smooth({{286, 150}, {289, 147}, {293, 150}}, false)), 2, kInk);
-    stroke(r, tilt(smooth({{321, 151}, {338, 152}}, false)), 2, kInk);
+    stroke(r, tilt(smooth({{321, 151}, {342, 152}}, false)), 2, kInk);
 }
 
 void features(LowLevelRenderer& r) {
@@ -157,93 +238,65 @@ void features(LowLevelRenderer& r) {
     stroke(r, tilt(smooth({{265, 153}, {270, 150}, {276, 152}}, false)), 2, kInk);
     stroke(r, tilt(smooth({{288, 160}, {283, 170}, {288, 172}}, false)), 1, kInk);
     stroke(r, tilt(smooth({{281, 181}, {287, 183}, {293, 181}}, false)), 2, kInk);
-    for (double i = 0; i < 3; ++i) stroke(r, tilt({{311 + 4 * i, 175}, {314 + 4 * i, 171}}), 1, kInk);
 }
 
 void near_arm(LowLevelRenderer& r) {
-    // The forearm rises from the elbow on the desk to the fist; its edges are
+    // The forearm rises from the elbow on the desk to the wrist; its edges are
     // paper lines, the inner one passing character 49 of the command line.
-    stroke(r, smooth({{331, 220}, {343, 246}, {352, 266}, {355, 287}}, false), 2, kPaper);
-    stroke(r, smooth({{355, 214}, {361, 236}, {364, 258}, {364, 287}}, false), 2, kPaper);
+    stroke(r, smooth({{330, 214}, {341, 246}, {352, 266}, {355, 287}}, false), 2, kPaper);
+    stroke(r, smooth({{350, 211}, {358, 238}, {364, 262}, {366, 287}}, false), 2, kPaper);
 }
 
 void propping_hand(LowLevelRenderer& r) {
-    // A fist under the jaw: the thumb raised along the cheek, four curled
-    // fingers stacked under it (smaller towards the little finger), the back
-    // of the hand behind them and the wrist going into a ribbed cuff.
-    paper_shape(
-        r,
-        smooth({{336, 172}, {350, 170}, {358, 180}, {359, 198}, {353, 211}, {340, 215}, {332, 204}, {332, 184}}, true),
-        2);
-    const double radius[4] = {4.5, 4, 4, 3.5};
-    for (int i = 3; i >= 0; --i) {
-        const double y = 181 + 8.5 * i - (i == 3 ? 1 : 0);
-        outlined_capsule(r, {324 + 1.5 * i, y}, {334 + 0.5 * i, y + 1}, radius[i], 2);
-    }
-    outlined_capsule(r, {338, 178}, {328, 164}, 3, 2);
-    // Cuff
-    fill(r, smooth({{328, 215}, {342, 218}, {358, 209}, {361, 218}, {342, 227}, {329, 223}}, true), kInk);
-    stroke(r, smooth({{330, 220}, {343, 222}, {359, 214}}, false), 2, kPaper);
+    // A loose fist under the jaw, its back to us: the cheek rests on the row
+    // of knuckles, short creases part the fingers folded under them, the
+    // thumb curls in on the face's side and the wrist narrows into the cuff.
+    Silhouette fist;
+    fist.add({334, 186}, 16.5, 11.5)
+        .add({323, 178}, 5, 5)
+        .add({331, 175.5}, 5, 5)
+        .add({339, 175.5}, 5, 5)
+        .add({346.5, 178.5}, 4.5, 4.5)
+        .add({320, 189}, 5, 6.5)
+        .add({{329, 194}, {348, 192}, {346, 207}, {332, 207}});
+    fist.draw(r, 2);
+    for (const double x : {327.0, 335.0, 343.0}) stroke(r, {{x, 177}, {x, 181}}, 1, kInk);
+    stroke(r, smooth({{323, 185}, {331, 187}, {340, 187}, {348, 184}}, false), 1, kInk);
+    stroke(r, smooth({{325, 184}, {324, 190}, {321, 196}}, false), 1, kInk);
+    // The cuff round the wrist, its rib a paper line.
+    fill(r, smooth({{329, 204}, {339, 206}, {349, 202}, {352, 212}, {340, 217}, {329, 215}}, true), kInk);
+    stroke(r, smooth({{330, 210}, {340, 212}, {351, 207}}, false), 2, kPaper);
 }
 
 void laptop(LowLevelRenderer& r) {
-    // The back of the lid, its rim towards her and, under the hinge, the edge
-    // of the base; the keyboard lies behind the lid, reaching out on her side.
-    paper_slab(r, {{252, 268}, {282, 264}, {282, 279}, {256, 283}});
-    paper_slab(r, {{201, 280}, {256, 275}, {256, 284}, {201, 287}});
-    paper_slab(r, {{201, 281}, {198, 196}, {246, 190}, {250, 276}});
-    stroke(r, {{253, 193}, {257, 275}}, 2, kPaper);
-    fill(r, {{246, 190}, {252, 193}, {256, 275}, {250, 276}}, kInk);
+    // The base: its top with the keys, seen a little from above, over its
+    // front edge resting flat on the desk; the lid stands on the hinge with
+    // its back to us and its edge showing.
+    paper_slab(r, {{196, 277}, {302, 277}, {307, 283}, {196, 283}});
+    r.draw_filled_rectangle(196, 283, 112, 3, kInk);
+    r.draw_filled_rectangle(196, 286, 112, 2, kPaper);
+    for (int32_t x = 283; x <= 301; x += 5) r.draw_filled_rectangle(x, 280, 3, 1, kInk);
+    fill(r, {{249, 198}, {256, 201}, {256, 280}, {249, 280}}, kInk);
+    paper_slab(r, {{198, 198}, {250, 198}, {250, 279}, {198, 279}});
     // A small heart sticker on the lid.
-    fill(r, ellipse(219.5, 231.5, 4.5, 4.5), kInk);
-    fill(r, ellipse(227.5, 231.5, 4.5, 4.5), kInk);
-    fill(r, {{215, 233}, {232, 233}, {223.5, 243}}, kInk);
+    fill(r, ellipse(220, 233.5, 4.5, 4.5), kInk);
+    fill(r, ellipse(228, 233.5, 4.5, 4.5), kInk);
+    fill(r, {{215.5, 235}, {232.5, 235}, {224, 245}}, kInk);
 }
 
 void typing_hand(LowLevelRenderer& r) {
-    // The back of the hand leaves the cuff and four fingers bend down onto
-    // the keys, placed pixel by pixel: at this size a curve cannot round
-    // each fingertip and keep the creases between them one pixel wide.
-    // clang-format off
-    sprite(r, 258, 244, {
-                          "      ##########         ",
-                          "    ##..........###      ",
-                          "   #...............##    ",
-                          "  ##.................#   ",
-                          " ##...................#  ",
-                          " #.....................# ",
-                          "##.....................# ",
-                          "##......................#",
-                          "##......................#",
-                          "##......................#",
-                          "##......................#",
-                          "##......................#",
-                          "##......................#",
-                          "##......................#",
-                          "##......................#",
-                          "##......................#",
-                          "##......................#",
-                          "##......#.....#.....#...#",
-                          "##......#.....#.....#...#",
-                          "##.....#......#......#..#",
-                          "##.....#.....#.......#..#",
-                          "##.....#.....#......#...#",
-                          "##.....#.....#......#...#",
-                          "##.....#.....#......#...#",
-                          "##.....#.....#......#...#",
-                          "##.....#.....#......#..##",
-                          "##.....#.....#......#..# ",
-                          "##.....#.....#......#..# ",
-                          "##.....#.....#......#.## ",
-                          " #.....#.....#......#.#  ",
-                          " ##...###...###....###   ",
-                          "  #####  #...# #...##    ",
-                          "          ###   ###      ",
-    });
-    // clang-format on
+    // The hand seen from the thumb's side: the back of the hand runs from
+    // the cuff to the knuckles and each finger curls down onto the keys, the
+    // ring and middle fingers behind the index finger.
+    finger(r, {285, 259}, {277, 266}, {278, 276}, 4.6);
+    finger(r, {277, 257}, {268, 264}, {270, 276}, 4.8);
+    Silhouette hand;
+    hand.add({282, 255}, 14, 8.5).add(capsule({284, 255}, {296, 256}, 8));
+    add_finger(hand, {268, 253}, {257, 259}, {261, 276}, 5);
+    hand.draw(r, 2);
     // The cuff, its rib a paper line.
-    fill(r, smooth({{284, 244}, {292, 242}, {294, 262}, {290, 270}, {283, 270}}, true), kInk);
-    stroke(r, smooth({{288, 246}, {289, 256}, {288, 266}}, false), 2, kPaper);
+    fill(r, smooth({{294, 245}, {301, 244}, {304, 258}, {302, 270}, {295, 268}}, true), kInk);
+    stroke(r, smooth({{298, 247}, {300, 257}, {298, 266}}, false), 2, kPaper);
 }
 
 // A tall tumbler with a domed lid and a straw. Its left edge starts the ink
@@ -258,22 +311,24 @@ void cup(LowLevelRenderer& r) {
 }
 
 void desk(LowLevelRenderer& r) {
-    r.draw_filled_rectangle(143, 288, 246, 3, kInk);
-    r.draw_filled_rectangle(143, 291, 246, 2, kPaper);
-    r.draw_filled_rectangle(143, 293, 246, 2, kInk);
+    // The desk runs well to the left, under the command line, so the scene
+    // stands on it rather than floating.
+    r.draw_filled_rectangle(24, 288, 368, 3, kInk);
+    r.draw_filled_rectangle(24, 291, 368, 2, kPaper);
+    r.draw_filled_rectangle(24, 293, 368, 2, kInk);
 }
 
 }  // namespace
 
 // The figure's area bounds every stroke, so no curve strays past it.
 void draw_girl_at_desk(LowLevelRenderer& r) {
-    r.set_clip_rect(143, 90, 246, 205);
+    r.set_clip_rect(24, 20, 368, 275);
+    shelf(r);
     torso(r);
     far_arm(r);
     neck(r);
     face(r);
     hair(r);
-    ear(r);
     glasses(r);
     features(r);
     near_arm(r);
