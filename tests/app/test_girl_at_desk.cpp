@@ -32,8 +32,8 @@ TEST(GirlAtDesk, InksAboutOnePixelInSix) {
     EXPECT_LE(count, 24000);  // 20 %
 }
 
-// Columns 24..391 and rows 22..294, touched on every side: the shelf at the
-// top, the desk's left end and the desk's right end and foot.
+// Columns 24..391 and rows 20..294, touched on every side: the lamp's cord at
+// the top, the desk's left end and the desk's right end and foot.
 TEST(GirlAtDesk, InkFillsTheLowerRightAndNothingElse) {
     int32_t left = kGirlAtDeskWidth, right = -1, top = kGirlAtDeskHeight, bottom = -1;
     for (int32_t y = 0; y < kGirlAtDeskHeight; ++y)
@@ -44,7 +44,7 @@ TEST(GirlAtDesk, InkFillsTheLowerRightAndNothingElse) {
             }
     EXPECT_EQ(left, 24);
     EXPECT_EQ(right, 391);
-    EXPECT_EQ(top, 22);
+    EXPECT_EQ(top, 20);
     EXPECT_EQ(bottom, 294);
 }
 
@@ -71,7 +71,7 @@ TEST(GirlAtDesk, CommandLineBandIsPaperUpToColumn146) {
 }
 
 // Character k of the command line covers columns 10 + 7k .. 15 + 7k of the
-// band; those on solid ink (the cup, the arm and the sweater) are hidden.
+// band; those on solid ink (the arms and the sweater) are hidden.
 TEST(GirlAtDesk, ExactlyTheCharactersOnSolidInkAreHidden) {
     std::vector<int32_t> hidden;
     for (int32_t k = 0; 10 + 7 * k < kGirlAtDeskWidth; ++k) {
@@ -80,7 +80,7 @@ TEST(GirlAtDesk, ExactlyTheCharactersOnSolidInkAreHidden) {
             for (int32_t x = 10 + 7 * k; x <= 15 + 7 * k; ++x) solid = solid && x < kGirlAtDeskWidth && ink(x, y);
         if (solid) hidden.push_back(k);
     }
-    EXPECT_EQ(hidden, (std::vector<int32_t>{22, 23, 24, 39, 40, 41, 43, 44, 45, 46, 47, 48}));
+    EXPECT_EQ(hidden, (std::vector<int32_t>{40, 41, 43, 44, 45, 46, 47, 49, 50}));
 }
 
 }  // namespace

@@ -48,7 +48,9 @@ public:
     }
     Silhouette& add(Point centre, double rx, double ry) { return add(ellipse(centre.x, centre.y, rx, ry)); }
 
-    void draw(LowLevelRenderer& r, double line) const {
+    // A `halo` of paper round the outline parts the shape from whatever ink
+    // lies behind it (hair, a finger further back).
+    void draw(LowLevelRenderer& r, double line, int32_t halo = 0) const {
         double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
         for (const auto& part : parts_)
             for (const auto& p : part) {
@@ -56,9 +58,16 @@ public:
                 top = std::min(top, p.y), bottom = std::max(bottom, p.y);
             }
         const int32_t reach = static_cast<int32_t>(std::ceil(line));
-        for (auto y = static_cast<int32_t>(top); y <= static_cast<int32_t>(bottom) + 1; ++y)
-            for (auto x = static_cast<int32_t>(left); x <= static_cast<int32_t>(right) + 1; ++x) {
-                if (!inside(x, y)) continue;
+        for (auto y = static_cast<int32_t>(top) - halo; y <= static_cast<int32_t>(bottom) + 1 + halo; ++y)
+            for (auto x = static_cast<int32_t>(left) - halo; x <= static_cast<int32_t>(right) + 1 + halo; ++x) {
+                if (!inside(x, y)) {
+                    bool near = false;
+                    for (int32_t dy = -halo; dy <= halo && !near; ++dy)
+                        for (int32_t dx = -halo; dx <= halo && !near; ++dx)
+                            near = dx * dx + dy * dy <= halo * halo && inside(x + dx, y + dy);
+                    if (near) r.set_pixel(x, y, kPaper);
+                    continue;
+                }
                 bool edge = false;
                 for (int32_t dy = -reach; dy <= reach && !edge; ++dy)
                     for (int32_t dx = -reach; dx <= reach && !edge; ++dx)
@@ -94,12 +103,6 @@ void add_finger(Silhouette& s, Point knuckle, Point bend, Point tip, double radi
                          u * u * knuckle.y + 2 * u * t * bend.y + t * t * tip.y};
         s.add(c, radius, radius);
     }
-}
-
-void finger(LowLevelRenderer& r, Point knuckle, Point bend, Point tip, double radius) {
-    Silhouette s;
-    add_finger(s, knuckle, bend, tip, radius);
-    s.draw(r, 2);
 }
 
 // A shelf on the wall above her, a few books and a potted plant on it, so
@@ -212,8 +215,9 @@ void hair(LowLevelRenderer& r) {
         {{256, 152}, {255, 126}, {268, 106}, {296, 96}, {328, 99}, {352, 112}, {363, 138}, {363, 170}, {352, 197}},
         false));
     const Path behind_ear = tilt(smooth({{354, 197}, {346, 184}, {346, 160}, {340, 140}}, false));
-    const Path fringe = tilt(smooth({{338, 140}, {324, 128}, {306, 124}, {298, 132}}, false)) +
-                        tilt(smooth({{298, 132}, {290, 126}, {274, 132}, {262, 148}}, false));
+    // The two locks of the fringe meet in a blunt, rounded tip.
+    const Path fringe = tilt(smooth({{338, 140}, {324, 128}, {306, 124}, {301, 129}, {298, 130}}, false)) +
+                        tilt(smooth({{296, 130}, {293, 127}, {288, 125}, {274, 132}, {262, 148}}, false));
     fill(r, crown + behind_ear + fringe, kInk);
     // The fringe's edge inked over, so no sliver of face shows through it.
     stroke(r, fringe, 3, kInk);
@@ -230,84 +234,120 @@ void glasses(LowLevelRenderer& r) {
     stroke(r, tilt(smooth({{321, 151}, {342, 152}}, false)), 2, kInk);
 }
 
+// One eye: a pupil under a level lid, both eyes built alike. Only its place
+// turns with the head, so neither lid slants.
+void eye(LowLevelRenderer& r, double x, double y) {
+    const Point c = tilt({{x, y}})[0];
+    fill(r, ellipse(c.x, c.y, 2.2, 2.8), kInk);
+    stroke(r, smooth({{c.x - 5, c.y - 3.5}, {c.x, c.y - 6}, {c.x + 5, c.y - 3.5}}, false), 2, kInk);
+}
+
 void features(LowLevelRenderer& r) {
     // Eyes glancing down at the screen, under relaxed lids.
-    fill(r, tilt(ellipse(302.5, 157.5, 2.2, 3)), kInk);
-    fill(r, tilt(ellipse(270.5, 156.5, 2.2, 3)), kInk);
-    stroke(r, tilt(smooth({{296, 154}, {302, 151}, {309, 153}}, false)), 2, kInk);
-    stroke(r, tilt(smooth({{265, 153}, {270, 150}, {276, 152}}, false)), 2, kInk);
-    stroke(r, tilt(smooth({{288, 160}, {283, 170}, {288, 172}}, false)), 1, kInk);
+    eye(r, 303.5, 157.5);
+    eye(r, 271.5, 157.5);
+    // The nose starts below the lenses, so it stays clear of them.
+    stroke(r, tilt(smooth({{288, 166}, {285, 171}, {289, 173}}, false)), 1, kInk);
     stroke(r, tilt(smooth({{281, 181}, {287, 183}, {293, 181}}, false)), 2, kInk);
 }
 
 void near_arm(LowLevelRenderer& r) {
-    // The forearm rises from the elbow on the desk to the wrist; its edges are
-    // paper lines, the inner one passing character 49 of the command line.
-    stroke(r, smooth({{330, 214}, {341, 246}, {352, 266}, {355, 287}}, false), 2, kPaper);
-    stroke(r, smooth({{350, 211}, {358, 238}, {364, 262}, {366, 287}}, false), 2, kPaper);
+    // The forearm's one contour: from the cuff at the wrist down the inner
+    // edge, round the elbow resting on the desk and up the outer edge.
+    stroke(r,
+           smooth({{331, 214},
+                   {337, 240},
+                   {345, 264},
+                   {352, 280},
+                   {360, 284},
+                   {366, 276},
+                   {366, 252},
+                   {361, 230},
+                   {352, 213}},
+                  false),
+           2, kPaper);
 }
 
 void propping_hand(LowLevelRenderer& r) {
-    // A loose fist under the jaw, its back to us: the cheek rests on the row
-    // of knuckles, short creases part the fingers folded under them, the
-    // thumb curls in on the face's side and the wrist narrows into the cuff.
+    // A loose fist under the jaw, its back to us: four folded fingers stacked
+    // one under the next, their tips curled towards the face and parted by
+    // creases, the thumb folded across the top. A paper halo parts it from
+    // the hair and the jaw behind it.
     Silhouette fist;
-    fist.add({334, 186}, 16.5, 11.5)
-        .add({323, 178}, 5, 5)
-        .add({331, 175.5}, 5, 5)
-        .add({339, 175.5}, 5, 5)
-        .add({346.5, 178.5}, 4.5, 4.5)
-        .add({320, 189}, 5, 6.5)
-        .add({{329, 194}, {348, 192}, {346, 207}, {332, 207}});
-    fist.draw(r, 2);
-    for (const double x : {327.0, 335.0, 343.0}) stroke(r, {{x, 177}, {x, 181}}, 1, kInk);
-    stroke(r, smooth({{323, 185}, {331, 187}, {340, 187}, {348, 184}}, false), 1, kInk);
-    stroke(r, smooth({{325, 184}, {324, 190}, {321, 196}}, false), 1, kInk);
+    fist.add(capsule({325, 181}, {346, 180}, 4.5))
+        .add(capsule({324, 188}, {347, 187}, 4.5))
+        .add(capsule({325, 195}, {347, 194}, 4.5))
+        .add(capsule({327, 201}, {346, 201}, 4))
+        .add({{340, 178}, {352, 182}, {352, 200}, {344, 205}});
+    fist.draw(r, 2, 1);
+    for (const double y : {184.5, 191.5, 198.0}) stroke(r, {{y < 190 ? 324.0 : 325.0, y}, {341, y - 0.5}}, 1, kInk);
+    Silhouette thumb;
+    thumb.add(capsule({349, 186}, {333, 178}, 3.5));
+    thumb.draw(r, 2);
     // The cuff round the wrist, its rib a paper line.
-    fill(r, smooth({{329, 204}, {339, 206}, {349, 202}, {352, 212}, {340, 217}, {329, 215}}, true), kInk);
-    stroke(r, smooth({{330, 210}, {340, 212}, {351, 207}}, false), 2, kPaper);
+    fill(r, smooth({{332, 205}, {341, 207}, {351, 202}, {353, 212}, {341, 217}, {331, 215}}, true), kInk);
+    stroke(r, smooth({{332, 210}, {341, 212}, {352, 207}}, false), 2, kPaper);
 }
 
 void laptop(LowLevelRenderer& r) {
     // The base: its top with the keys, seen a little from above, over its
     // front edge resting flat on the desk; the lid stands on the hinge with
     // its back to us and its edge showing.
-    paper_slab(r, {{196, 277}, {302, 277}, {307, 283}, {196, 283}});
-    r.draw_filled_rectangle(196, 283, 112, 3, kInk);
-    r.draw_filled_rectangle(196, 286, 112, 2, kPaper);
-    for (int32_t x = 283; x <= 301; x += 5) r.draw_filled_rectangle(x, 280, 3, 1, kInk);
-    fill(r, {{249, 198}, {256, 201}, {256, 280}, {249, 280}}, kInk);
-    paper_slab(r, {{198, 198}, {250, 198}, {250, 279}, {198, 279}});
+    paper_slab(r, {{186, 276}, {300, 276}, {308, 282}, {186, 282}});
+    fill(r, {{186, 282}, {309, 282}, {309, 286}, {186, 286}}, kInk);
+    for (int32_t x = 282; x <= 300; x += 5) r.draw_filled_rectangle(x, 279, 3, 1, kInk);
+    fill(r, {{249, 222}, {256, 225}, {256, 277}, {249, 277}}, kInk);
+    paper_slab(r, {{189, 222}, {250, 222}, {250, 271}, {189, 271}});
+    // The hinge between lid and base.
+    fill(r, capsule({191, 273.5}, {254, 273.5}, 2.5), kInk);
     // A small heart sticker on the lid.
-    fill(r, ellipse(220, 233.5, 4.5, 4.5), kInk);
-    fill(r, ellipse(228, 233.5, 4.5, 4.5), kInk);
-    fill(r, {{215.5, 235}, {232.5, 235}, {224, 245}}, kInk);
+    fill(r, ellipse(215.5, 242.5, 4.5, 4.5), kInk);
+    fill(r, ellipse(223.5, 242.5, 4.5, 4.5), kInk);
+    fill(r, {{211, 244}, {228, 244}, {219.5, 254}}, kInk);
 }
 
 void typing_hand(LowLevelRenderer& r) {
     // The hand seen from the thumb's side: the back of the hand runs from
-    // the cuff to the knuckles and each finger curls down onto the keys, the
-    // ring and middle fingers behind the index finger.
-    finger(r, {285, 259}, {277, 266}, {278, 276}, 4.6);
-    finger(r, {277, 257}, {268, 264}, {270, 276}, 4.8);
+    // the cuff to the knuckles and three fingers of one width curl down onto
+    // the keys, one outline round them all and a line between each pair.
+    auto curve = [](double x, double t) {
+        const double u = 1 - t;
+        return Point{u * u * (x + 8) + 2 * u * t * (x - 1) + t * t * x, u * u * 257 + 2 * u * t * 264 + t * t * 274};
+    };
     Silhouette hand;
-    hand.add({282, 255}, 14, 8.5).add(capsule({284, 255}, {296, 256}, 8));
-    add_finger(hand, {268, 253}, {257, 259}, {261, 276}, 5);
+    for (const double x : {281.0, 272.0, 263.0}) add_finger(hand, curve(x, 0), curve(x, 0.5), curve(x, 1), 4.8);
+    hand.add({283, 255}, 14, 8).add(capsule({285, 255}, {296, 256}, 8));
     hand.draw(r, 2);
+    for (const double x : {267.5, 276.5}) {
+        Path gap;
+        for (int i = 5; i <= 12; ++i) gap.push_back(curve(x, i / 12.0));
+        gap.push_back({gap.back().x, gap.back().y + 4});
+        stroke(r, gap, 1, kInk);
+    }
     // The cuff, its rib a paper line.
     fill(r, smooth({{294, 245}, {301, 244}, {304, 258}, {302, 270}, {295, 268}}, true), kInk);
     stroke(r, smooth({{298, 247}, {300, 257}, {298, 266}}, false), 2, kPaper);
 }
 
-// A tall tumbler with a domed lid and a straw. Its left edge starts the ink
-// of the command line's band at column 147, and the highlight falls on the
-// band's characters 20 and 21, so only 22 to 24 vanish wholly in the cup.
+// A tumbler with a domed lid and a straw, paper inside its outline with a
+// solid sleeve, so it stays lighter than the figure. Its left edge starts
+// the ink of the command line's band at column 147.
 void cup(LowLevelRenderer& r) {
-    stroke(r, {{170, 200}, {175, 180}, {185, 170}}, 3, kInk);
-    fill(r, ellipse(167, 204.5, 24.3, 9), kInk);
-    fill(r, {{144, 208}, {190, 208}, {184, 288}, {148, 288}}, kInk);
-    r.draw_line(143, 209, 191, 209, kPaper);
-    stroke(r, {{154, 218}, {157, 282}}, 3, kPaper);
+    stroke(r, {{166, 228}, {170, 214}, {178, 206}}, 3, kInk);
+    fill(r, {{145, 236}, {182, 236}, {179, 288}, {148, 288}}, kInk);
+    fill(r, {{147.1, 238}, {179.9, 238}, {177.1, 286}, {150, 286}}, kPaper);
+    fill(r, {{146, 250}, {181, 250}, {180, 266}, {147, 266}}, kInk);
+    fill(r, ellipse(163.5, 233, 19.5, 6.5), kInk);
+    r.draw_line(143, 237, 184, 237, kPaper);
+    stroke(r, {{153, 241}, {154, 247}}, 2, kInk);
+}
+
+// A lamp hanging over the desk on a thin cord: little ink, so the wall above
+// the cup is not bare.
+void lamp(LowLevelRenderer& r) {
+    r.draw_line(212, 20, 212, 62, kInk);
+    paper_shape(r, smooth({{194, 80}, {198, 69}, {212, 62}, {226, 69}, {230, 80}, {212, 81}}, true), 2);
+    stroke(r, smooth({{206.5, 81}, {208, 84.5}, {212, 86}, {216, 84.5}, {217.5, 81}}, false), 2, kInk);
 }
 
 void desk(LowLevelRenderer& r) {
@@ -324,6 +364,7 @@ void desk(LowLevelRenderer& r) {
 void draw_girl_at_desk(LowLevelRenderer& r) {
     r.set_clip_rect(24, 20, 368, 275);
     shelf(r);
+    lamp(r);
     torso(r);
     far_arm(r);
     neck(r);
