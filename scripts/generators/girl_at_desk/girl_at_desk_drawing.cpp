@@ -159,7 +159,7 @@ void far_arm(LowLevelRenderer& r) {
          kInk);
     // The back of the arm against the torso; in the command line's band it
     // passes through character 42, between the sleeve and the sweater.
-    stroke(r, smooth({{290, 240}, {302, 258}, {306, 276}, {305, 287}}, false), 2, kPaper);
+    stroke(r, smooth({{290, 240}, {302, 258}, {306, 276}, {306, 282}}, false), 2, kPaper);
 }
 
 void neck(LowLevelRenderer& r) {
@@ -274,18 +274,18 @@ void propping_hand(LowLevelRenderer& r) {
     // creases, the thumb folded across the top. A paper halo parts it from
     // the hair and the jaw behind it.
     Silhouette fist;
-    fist.add(capsule({325, 181}, {346, 180}, 4.5))
-        .add(capsule({324, 188}, {347, 187}, 4.5))
-        .add(capsule({325, 195}, {347, 194}, 4.5))
-        .add(capsule({327, 201}, {346, 201}, 4))
-        .add({{340, 178}, {352, 182}, {352, 200}, {344, 205}});
+    fist.add(capsule({325, 180.5}, {346, 180}, 4))
+        .add(capsule({323.5, 188}, {347, 187.5}, 4))
+        .add(capsule({324.5, 195.5}, {347, 195}, 4))
+        .add(capsule({326.5, 202.5}, {346, 202}, 3.5))
+        .add({{340, 177}, {352, 182}, {352, 200}, {344, 205}});
     fist.draw(r, 2, 1);
-    for (const double y : {184.5, 191.5, 198.0}) stroke(r, {{y < 190 ? 324.0 : 325.0, y}, {341, y - 0.5}}, 1, kInk);
+    for (const double y : {184.0, 191.5, 199.0}) stroke(r, {{321, y}, {341, y - 0.5}}, 1, kInk);
     Silhouette thumb;
     thumb.add(capsule({349, 186}, {333, 178}, 3.5));
     thumb.draw(r, 2);
     // The cuff round the wrist, its rib a paper line.
-    fill(r, smooth({{332, 205}, {341, 207}, {351, 202}, {353, 212}, {341, 217}, {331, 215}}, true), kInk);
+    fill(r, smooth({{326, 205}, {341, 205.5}, {351, 201}, {353, 212}, {341, 217}, {328, 214}}, true), kInk);
     stroke(r, smooth({{332, 210}, {341, 212}, {352, 207}}, false), 2, kPaper);
 }
 
