@@ -296,7 +296,7 @@ void laptop(LowLevelRenderer& r) {
     paper_slab(r, {{186, 276}, {300, 276}, {308, 282}, {186, 282}});
     fill(r, {{186, 282}, {309, 282}, {309, 286}, {186, 286}}, kInk);
     for (int32_t x = 282; x <= 300; x += 5) r.draw_filled_rectangle(x, 279, 3, 1, kInk);
-    fill(r, {{249, 222}, {256, 225}, {256, 277}, {249, 277}}, kInk);
+    paper_slab(r, {{249, 222}, {256, 226}, {256, 276}, {249, 276}});
     paper_slab(r, {{189, 222}, {250, 222}, {250, 271}, {189, 271}});
     // The hinge between lid and base.
     fill(r, capsule({191, 273.5}, {254, 273.5}, 2.5), kInk);
