@@ -2,11 +2,16 @@
 // into a Quorrel bitmap font, as C++ source or as a file to load at run time,
 // or a small bitmap font into the 6 x 8 column format of the built-in fonts.
 //
+// A .h output is the whole font, guarded and inline, to include from any
+// number of files; a .cpp output is its definition, and --header writes the
+// declaration that goes with it.
+//
 // Exit status: 0 written, 1 bad input (the font cannot be read or
 // converted, the output cannot be written), 2 bad usage. Nothing is left
 // behind on failure: the output is written to a temporary file and renamed.
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +31,8 @@ namespace {
 constexpr const char* kNotes =
     "\nCode points the font lacks are left out and counted. Malformed text and missing\n"
     "code points draw the font's U+FFFD, or a box when the font has none.\n"
+    "A .h OUTPUT holds the whole font (guarded, inline constexpr): include it from any\n"
+    "number of files. A .cpp OUTPUT is the definition; --header writes its declaration.\n"
     "Exit status: 0 written, 1 bad input, 2 bad usage.\n";
 
 bool ends_with(std::string_view s, std::string_view end) {
@@ -58,7 +65,7 @@ bool is_namespace_name(const std::string& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string font_path, output, chars, text, name, name_space, format = "bitmap";
+    std::string font_path, output, header, chars, text, name, name_space, format = "bitmap";
     int32_t size = 0;
     cli::Arguments args("quorrel_font",
                         "Converts a TTF, OTF, BDF or PCF font at one pixel size, in monochrome, into a Quorrel\n"
@@ -69,6 +76,8 @@ int main(int argc, char** argv) {
     args.output("-o, --output", "OUTPUT", output, {".cpp", ".cc", ".h", ".qfont"},
                 "C++ source, or a font file for read_font_file")
         .required();
+    args.output("--header", "HEADER", header, {".h", ".hpp"},
+                "with a .cpp OUTPUT: also write the header declaring its font");
     args.text("--chars", "SET", chars,
               "sets (ascii latin1 signs arrows box default), code points (U+20AC 0x20AC 8364), "
               "ranges A-B, joined by commas (default: default; only --text's when that is given)");
@@ -99,6 +108,10 @@ int main(int argc, char** argv) {
     const bool column = format == "column";
     const bool binary = ends_with(output, ".qfont");
     if (column && binary) return args.refuse("--format column: column fonts are written as C++ source only");
+    const bool header_output = ends_with(output, ".h");
+    if (!header.empty() && (binary || header_output))
+        return args.refuse("--header goes with a .cpp or .cc OUTPUT, which it declares");
+    if (!header.empty() && header == output) return args.refuse("--header: the same file as OUTPUT");
     if (name.empty()) name = default_name(font_path, size);
 
     ConvertRequest request;
@@ -113,15 +126,36 @@ int main(int argc, char** argv) {
 
     const std::string origin =
         font_path.substr(font_path.find_last_of('/') + 1) + " at " + std::to_string(size) + " px";
-    bool ok = false;
+    const FontSourceKind kind = header_output ? FontSourceKind::header : FontSourceKind::definition;
+    std::string source, declaration;
     if (column) {
         const auto table = to_column_font(*font, &why);
         if (!table) return args.fail(font_path + ": " + why);
-        ok = write_file_atomically(output, column_font_source(*table, name, origin, name_space), &why);
-    } else if (binary) {
+        source = column_font_source(*table, name, origin, name_space, kind);
+        declaration = column_font_source(*table, name, origin, name_space, FontSourceKind::declaration);
+    } else if (!binary) {
+        source = bitmap_font_source(*font, name, origin, name_space, kind);
+        declaration = bitmap_font_source(*font, name, origin, name_space, FontSourceKind::declaration);
+    }
+    bool ok = false;
+    if (binary) {
         ok = write_font_file(output, *font, &why);
+    } else if (header.empty()) {
+        ok = write_file_atomically(output, source, &why);
     } else {
-        ok = write_file_atomically(output, bitmap_font_source(*font, name, origin, name_space), &why);
+        // The definition is written under its temporary name, then the header,
+        // and only then is the definition renamed into place: a failure on
+        // either leaves both files as they were.
+        std::string header_why;
+        ok = write_file_through(
+            output,
+            [&](const std::string& temporary) {
+                std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+                out << source;
+                return static_cast<bool>(out.flush()) && write_file_atomically(header, declaration, &header_why);
+            },
+            &why);
+        if (!header_why.empty()) why = header_why;
     }
     if (!ok) return args.fail(why);
     std::printf("quorrel_font: wrote %s: %s %s, %zu glyphs", output.c_str(), column ? "column font" : "bitmap font",
@@ -130,5 +164,6 @@ int main(int argc, char** argv) {
     std::printf("; %llu of %llu chosen code points not in the font%s\n",
                 static_cast<unsigned long long>(report.missing), static_cast<unsigned long long>(report.asked),
                 report.synthesised_replacement && !column ? "; no U+FFFD, a box replaces it" : "");
+    if (!header.empty()) std::printf("quorrel_font: wrote %s: the declaration of %s\n", header.c_str(), name.c_str());
     return 0;
 }

@@ -80,6 +80,93 @@ TEST(FontTool, WritesSourceAndColumnFonts) {
     EXPECT_NE(column.find("},  // 127\n};"), std::string::npos);
 }
 
+#if defined(QUORREL_CXX_COMPILER)
+std::string slurp(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Two files of one program include what the tool wrote and draw with the
+// font; it compiles, links (one font, not two definitions) and the program
+// finds the font's glyphs. Each way of writing a font is a row.
+TEST(FontTool, WrittenFontsLinkIntoAProgramOfTwoFiles) {
+    struct Case {
+        const char* what;
+        std::string font, arguments;
+        std::string include;  // what each file includes
+        bool compile_output;  // whether OUTPUT is compiled in as well
+        std::string use;      // an expression for the glyph count
+    };
+    const std::string bitmap = quoted(QUORREL_DEJAVU_SANS) + " --size 12 --chars ascii --name clock_font";
+    const Case cases[] = {
+        {"bitmap header", bitmap, "-o font.h", "font.h", false, "clock_font.glyph_count"},
+        {"bitmap header in a namespace", bitmap + " --namespace panel::fonts", "-o font.h", "font.h", false,
+         "panel::fonts::clock_font.glyph_count"},
+        {"bitmap source with its header", bitmap, "-o font.cpp --header font.h", "font.h", true,
+         "clock_font.glyph_count"},
+        {"column header", quoted(QUORREL_FIXED_5X8) + " --size 8 --format column --name mine", "-o font.h", "font.h",
+         false, "(mine['A' - 32][1] != 0 ? 95u : 0u)"},
+        {"column source with its header", quoted(QUORREL_FIXED_5X8) + " --size 8 --format column --name mine",
+         "-o font.cpp --header font.h", "font.h", true, "(mine['A' - 32][1] != 0 ? 95u : 0u)"},
+    };
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        std::string arguments = c.arguments;
+        for (const char* file : {"font.cpp", "font.h"})
+            if (const std::size_t at = arguments.find(file); at != std::string::npos)
+                arguments.replace(at, std::string(file).size(), quoted(dir.file(file)));
+        const ToolRun r = run(dir, c.font + " " + arguments);
+        ASSERT_EQ(r.status, 0) << c.what << "\n" << r.err;
+        std::ofstream(dir.file("a.cpp")) << "#include \"" << c.include << "\"\nunsigned a() { return " << c.use
+                                         << "; }\n";
+        std::ofstream(dir.file("main.cpp"))
+            << "#include \"" << c.include << "\"\nunsigned a();\nint main() { return a() == " << c.use
+            << " && a() > 90 ? 0 : 3; }\n";
+        const std::string sources = quoted(dir.file("a.cpp")) + " " + quoted(dir.file("main.cpp")) +
+                                    (c.compile_output ? " " + quoted(dir.file("font.cpp")) : "");
+        const std::string compile = std::string(QUORREL_CXX_COMPILER) + " -std=c++20 -Wall -Werror -I" +
+                                    quoted(QUORREL_SOURCE_DIR "/fonts/include") + " " + sources + " -o " +
+                                    quoted(dir.file("program")) + " >" + quoted(dir.file("cc.txt")) + " 2>&1";
+        const int built = std::system(compile.c_str());
+        EXPECT_EQ(built, 0) << c.what << "\n" << slurp(dir.file("cc.txt"));
+        if (built == 0) {
+            EXPECT_EQ(std::system(quoted(dir.file("program")).c_str()), 0) << c.what;
+        }
+        const std::string header = slurp(dir.file("font.h"));
+        EXPECT_EQ(header.find('#'), header.find("#pragma once")) << c.what << ": guarded before anything else\n"
+                                                                 << header.substr(0, 400);
+        for (const char* file : {"a.cpp", "main.cpp", "font.h", "font.cpp", "program", "cc.txt"})
+            std::remove(dir.file(file).c_str());
+    }
+}
+
+TEST(FontTool, RefusesAHeaderWithoutADefinitionToDeclare) {
+    ScratchDir dir;
+    const std::string font = quoted(QUORREL_DEJAVU_SANS) + " --size 12 ";
+    for (const std::string& bad : {"-o " + quoted(dir.file("f.h")) + " --header " + quoted(dir.file("g.h")),
+                                   "-o " + quoted(dir.file("f.qfont")) + " --header " + quoted(dir.file("g.h"))}) {
+        const ToolRun r = run(dir, font + bad);
+        EXPECT_EQ(r.status, 2) << bad;
+        EXPECT_NE(r.err.find("--header goes with a .cpp or .cc OUTPUT"), std::string::npos) << r.err;
+    }
+    const ToolRun wrong = run(dir, font + "-o " + quoted(dir.file("f.cpp")) + " --header " + quoted(dir.file("g.txt")));
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_NE(wrong.err.find("--header: cannot write"), std::string::npos) << wrong.err;
+    // A definition that cannot be written takes no header with it.
+    const ToolRun lost =
+        run(dir, font + "-o " + quoted(dir.file("no/such/f.cpp")) + " --header " + quoted(dir.file("g.h")));
+    EXPECT_EQ(lost.status, 1);
+    // and a header that cannot be written leaves the definition's old text.
+    std::ofstream(dir.file("old.cpp")) << "keep me";
+    const ToolRun kept =
+        run(dir, font + "-o " + quoted(dir.file("old.cpp")) + " --header " + quoted(dir.file("no/such/g.h")));
+    EXPECT_EQ(kept.status, 1);
+    EXPECT_NE(kept.err.find("no/such/g.h"), std::string::npos) << kept.err;
+    EXPECT_EQ(slurp(dir.file("old.cpp")), "keep me");
+    EXPECT_EQ(dir.listing(), "old.cpp");
+}
+#endif
+
 TEST(FontTool, HelpDescribesEveryOption) {
     ScratchDir dir;
     const ToolRun r = run(dir, "--help");
