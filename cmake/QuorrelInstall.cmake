@@ -58,8 +58,12 @@ if(TARGET quorrel_textfonts)
     list(APPEND QUORREL_INSTALLED_COMPONENTS textfonts)
     quorrel_install_component(textfonts TARGETS quorrel_textfonts HEADER_DIRS fonts/text/include)
 endif()
+# The tools are exported too, as imported quorrel::quorrel_image, ... for
+# quorrel_add_picture and quorrel_add_font; they need nothing on the
+# consumer's machine beyond what they were built with.
 if(QUORREL_BUILD_TOOLS AND QUORREL_USER_TOOLS)
-    install(TARGETS ${QUORREL_USER_TOOLS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(TARGETS ${QUORREL_USER_TOOLS} EXPORT quorrel_tools RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(EXPORT quorrel_tools NAMESPACE quorrel:: FILE quorrel_tools.cmake DESTINATION ${quorrel_cmake_dir})
 endif()
 
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/quorrelConfig.cmake.in
@@ -67,7 +71,7 @@ configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/quorrelConfig.cmake.in
     INSTALL_DESTINATION ${quorrel_cmake_dir})
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/quorrelConfigVersion.cmake COMPATIBILITY SameMinorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/quorrelConfig.cmake ${PROJECT_BINARY_DIR}/quorrelConfigVersion.cmake
-    ${CMAKE_CURRENT_LIST_DIR}/QuorrelGolden.cmake
+    ${CMAKE_CURRENT_LIST_DIR}/QuorrelGolden.cmake ${CMAKE_CURRENT_LIST_DIR}/QuorrelTools.cmake
     DESTINATION ${quorrel_cmake_dir})
 
 # pkg-config: quorrel-renderer, quorrel-display, quorrel-panel, quorrel-fontfile, quorrel-files, quorrel-headless, quorrel-images, quorrel-host,
