@@ -84,6 +84,8 @@ struct Emulator::Impl {
     RefreshCycle cycle;
     int64_t refresh_started_ms = 0;
     std::vector<InputEvent> queue;
+    std::vector<InputEvent> due;                                                // the script's events of this pass
+    std::vector<bool> held = std::vector<bool>(sf::Keyboard::KeyCount, false);  // by the window's key code
     std::size_t script_next = 0;
     bool pointer_pressed = false;
     bool loop_reads_terminal = false;  // the frame-function host reads it itself
@@ -224,10 +226,32 @@ struct Emulator::Impl {
         recording.reset();
     }
 
+    // Whether held keys' auto-repeats are delivered: the frame-function
+    // host has always delivered them; a device's own loop, like its
+    // buttons, does not unless asked.
+    bool delivers_repeats() const { return options.key_repeats.value_or(loop_reads_terminal); }
+
+    // A press of a key already held is the window system's auto-repeat.
     void on_key(const sf::Event::KeyEvent& k, bool down) {
         const Key key = detail::key_of(k.code);
+        bool repeat = false;
+        if (k.code >= 0 && k.code < sf::Keyboard::KeyCount) {
+            const auto code = static_cast<std::size_t>(k.code);
+            repeat = down && held[code];
+            held[code] = down;
+        }
+        const Modifiers modifiers = modifiers_of(k, key);
+        deliver_key(!down    ? InputEvent::key_up(key, modifiers)
+                    : repeat ? InputEvent::key_repeat(key, modifiers)
+                             : InputEvent::key_down(key, modifiers));
+    }
+
+    // A key event from the window or the script: the capture keys act on a
+    // press (once, however long it is held) and are not delivered.
+    void deliver_key(const InputEvent& event) {
+        const Key key = event.key;
         if (options.capture_keys && (key == Key::f12 || key == Key::f9)) {
-            if (!down) return;
+            if (event.kind != InputKind::key_down || event.repeat) return;
             if (key == Key::f12) {
                 take_screenshot(capture_name("png"));
             } else if (recording) {
@@ -239,8 +263,8 @@ struct Emulator::Impl {
             }
             return;
         }
-        queue.push_back(down ? InputEvent::key_down(key, modifiers_of(k, key))
-                             : InputEvent::key_up(key, modifiers_of(k, key)));
+        if (event.repeat && event.kind == InputKind::key_down && !delivers_repeats()) return;
+        queue.push_back(event);
     }
 
     // The picture is stretched over the whole window, whatever its size.
@@ -262,6 +286,10 @@ struct Emulator::Impl {
             switch (event.type) {
                 case sf::Event::Closed:
                     close();
+                    break;
+                case sf::Event::LostFocus:
+                    // Releases may go to another window meanwhile.
+                    held.assign(held.size(), false);
                     break;
                 case sf::Event::Resized:
                 case sf::Event::GainedFocus:
@@ -306,7 +334,14 @@ struct Emulator::Impl {
             }
         }
         if (open && exposure->exposed()) needs_present = true;
-        script_next = take_due_events(options.script, script_next, now_ms(), queue);
+        due.clear();
+        script_next = take_due_events(options.script, script_next, now_ms(), due);
+        for (InputEvent& scripted : due) {
+            if (scripted.kind == InputKind::key_down || scripted.kind == InputKind::key_up)
+                deliver_key(scripted);
+            else
+                queue.push_back(std::move(scripted));
+        }
     }
 
     // One byte of the terminal or the script: an event, and the line edited.

@@ -67,6 +67,12 @@ InputEvent InputEvent::key_up(Key key, Modifiers modifiers) {
     return e;
 }
 
+InputEvent InputEvent::key_repeat(Key key, Modifiers modifiers) {
+    InputEvent e = key_down(key, modifiers);
+    e.repeat = true;
+    return e;
+}
+
 InputEvent InputEvent::pointer_down(int32_t x, int32_t y) { return at(InputKind::pointer_down, x, y); }
 InputEvent InputEvent::pointer_move(int32_t x, int32_t y) { return at(InputKind::pointer_move, x, y); }
 InputEvent InputEvent::pointer_up(int32_t x, int32_t y) { return at(InputKind::pointer_up, x, y); }
@@ -110,6 +116,7 @@ std::string describe(const InputEvent& e) {
             if (e.modifiers.control) word("control");
             if (e.modifiers.alt) word("alt");
             if (e.modifiers.system) word("system");
+            if (e.repeat && e.kind == InputKind::key_down) word("repeat");
             break;
         case InputKind::pointer_down:
         case InputKind::pointer_move:

@@ -15,6 +15,13 @@ std::string outside(const char* field, int64_t value, int64_t low, int64_t high,
 
 }  // namespace
 
+PanelDescription device_panel() {
+    PanelDescription panel;
+    panel.refresh_period_ms = kDeviceRefreshPeriodMs;
+    panel.invert_every = 0;
+    return panel;
+}
+
 std::string panel_problem(const PanelDescription& p) {
     if (p.width < 1 || p.width > kMaxPanelSide) return outside("width", p.width, 1, kMaxPanelSide);
     if (p.height < 1 || p.height > kMaxPanelSide) return outside("height", p.height, 1, kMaxPanelSide);

@@ -6,7 +6,8 @@
 //   device_host [--width N] [--height N] [--rotation N] [--zoom N]
 //               [--period MS] [--invert N] [--title T] [--look NAME]
 //               [--folder DIR] [--record FILE] [--screenshot FILE] [--terminal-off]
-//               [--scripted] [--frame-function]
+//               [--device-panel] [--report-refreshes] [--scripted] [--scripted-captures] [--frame-function]
+//               [--key-repeats on|off]
 // --scripted adds a timed script; --frame-function runs the same panel and
 // frame through run_emulator instead of its own loop.
 #include <cstdio>
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     panel.title = "Device";
     HostOptions options;
     bool frame_function = false;
+    bool report_refreshes = false;  // "refresh N" at every 50th
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--terminal-off") {
@@ -35,6 +37,24 @@ int main(int argc, char** argv) {
                               {300, InputEvent::key_up(Key::digit2)},
                               {600, InputEvent::pointer_down(3, 4)},
                               {900, InputEvent::line_entered("SCRIPTED")}};
+            continue;
+        }
+        if (option == "--report-refreshes") {
+            report_refreshes = true;
+            continue;
+        }
+        if (option == "--device-panel") {
+            // The own loop's defaults, with this host's title.
+            const std::string title = panel.title;
+            panel = device_panel();
+            panel.title = title;
+            continue;
+        }
+        if (option == "--scripted-captures") {
+            // F12 held with its auto-repeats, then a key to mark the end.
+            options.script = {{300, InputEvent::key_down(Key::f12)},    {350, InputEvent::key_repeat(Key::f12)},
+                              {400, InputEvent::key_repeat(Key::f12)},  {450, InputEvent::key_up(Key::f12)},
+                              {600, InputEvent::key_down(Key::digit1)}, {650, InputEvent::key_up(Key::digit1)}};
             continue;
         }
         if (option == "--frame-function") {
@@ -67,6 +87,8 @@ int main(int argc, char** argv) {
             options.recording_path = value;
         else if (option == "--screenshot")
             options.screenshot_path = value;
+        else if (option == "--key-repeats")
+            options.key_repeats = std::strcmp(value, "on") == 0;
         else if (option == "--look") {
             if (!choose_look(panel, value)) return 2;
         } else {
@@ -96,7 +118,8 @@ int main(int argc, char** argv) {
     while (emulator.is_open()) {
         for (const InputEvent& event : emulator.poll()) std::printf("event %s\n", describe(event).c_str());
         std::fflush(stdout);
-        emulator.refresh();
+        const int32_t number = emulator.refresh();
+        if (report_refreshes && number % 50 == 0) std::printf("refresh %d\n", number);
     }
     return 0;
 }

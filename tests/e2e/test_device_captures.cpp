@@ -152,3 +152,26 @@ TEST_F(DeviceCaptureTest, OptionsWriteTheScreenshotAndTheRecordingAtClose) {
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// Scripted events act as if from the window: a scripted F12 takes one
+// screenshot, however many repeats follow it, and is not delivered.
+TEST_F(DeviceCaptureTest, AScriptedF12TakesOneScreenshotAsFromTheWindow) {
+    ScratchFolder folder;
+    auto program = launch_device({"--scripted-captures", "--folder", folder.path.string(), "--title", "Scripted",
+                                  "--key-repeats", "on", "--period", "50"});
+    ASSERT_NE(wait_for_titled("Scripted"), 0u);
+    ASSERT_TRUE(program->wait_for_output("event key_down digit1\nevent key_up digit1\n", 5s)) << program->output();
+    EXPECT_EQ(program->output().find("f12"), std::string::npos) << program->output();
+    ASSERT_TRUE(wait_until([&] { return folder.names().size() == 1; }, 2s)) << program->error_output();
+    const std::vector<std::string> names = folder.names();
+    EXPECT_EQ(names[0].rfind("Scripted-", 0), 0u) << names[0];
+    EXPECT_EQ(names[0].substr(names[0].size() - 4), ".png");
+    const std::string errors = program->error_output();
+    EXPECT_EQ(errors.find("screenshot written to "), errors.rfind("screenshot written to ")) << errors;
+}
+
+}  // namespace
+}  // namespace e2e

@@ -236,3 +236,72 @@ TEST_F(DevicePanelTest, EveryKindOfKeyArrivesByName) {
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// A key held for 1.5 s under the server's auto-repeat: what each host hands
+// on. Repeats are flagged wherever they arrive.
+TEST_F(DevicePanelTest, AHeldKeyIsOnePressInTheOwnLoopUnlessRepeatsAreAskedFor) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool repeats_arrive;
+    };
+    const Case cases[] = {
+        {{"--title", "Held own loop"}, false},
+        {{"--title", "Held own loop with repeats", "--key-repeats", "on"}, true},
+        {{"--title", "Held frames", "--frame-function"}, true},
+        {{"--title", "Held frames without repeats", "--frame-function", "--key-repeats", "off"}, false},
+    };
+    for (const Case& c : cases) {
+        auto program = launch_device(c.arguments);
+        const XWindow window = wait_for_titled(c.arguments[1].c_str());
+        ASSERT_NE(window, 0u);
+        move_pointer_to(display.connection(), window, 10, 10);
+        hold_key(display.connection(), "2", 1500);
+        press_key(display.connection(), "3");  // the end of the held key's events
+        ASSERT_TRUE(program->wait_for_output("event key_up digit3\n", 5s)) << program->output();
+        const std::string out = program->output();
+        const std::string first = "event key_down digit2\n";
+        ASSERT_NE(out.find(first), std::string::npos) << out;
+        EXPECT_EQ(out.find(first), out.rfind(first)) << "one press, however long it is held\n" << out;
+        const std::size_t up = out.find("event key_up digit2\n");
+        ASSERT_NE(up, std::string::npos) << out;
+        EXPECT_EQ(out.find("event key_up digit2\n", up + 1), std::string::npos) << out;
+        std::size_t repeats = 0;
+        for (std::size_t at = out.find("event key_down digit2 repeat\n"); at != std::string::npos && at < up;
+             at = out.find("event key_down digit2 repeat\n", at + 1))
+            ++repeats;
+        if (c.repeats_arrive) {
+            EXPECT_GE(repeats, 5u) << out;
+        } else {
+            EXPECT_EQ(out.find("repeat"), std::string::npos) << out;
+        }
+        EXPECT_LT(out.find(first), up);
+        program.reset();
+    }
+}
+
+}  // namespace
+}  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// A device started from device_panel() refreshes at a plain panel's pace and
+// never turns dark, long past the program's eighth refresh.
+TEST_F(DevicePanelTest, TheOwnLoopsDefaultPanelIsNeverInvertedAndRefreshesAtAPanelsPace) {
+    auto program = launch_device({"--title", "Plain", "--device-panel", "--report-refreshes"});
+    const XWindow window = wait_for_titled("Plain");
+    ASSERT_NE(window, 0u);
+    const std::vector<uint8_t> normal = expected_device_window({400, 300, 0}, 1, kPlainLook);
+    ASSERT_TRUE(program->wait_for_output("refresh 50\n", 5s)) << program->output();
+    EXPECT_GE(Clock::now() - program->started(), 50 * 16ms) << "each refresh blocks for the period";
+    EXPECT_TRUE(WindowShows(display.connection(), window, normal, 2s, 400, 300)) << "after 50 refreshes";
+    ASSERT_TRUE(program->wait_for_output("refresh 100\n", 5s)) << program->output();
+    EXPECT_TRUE(WindowShows(display.connection(), window, normal, 2s, 400, 300)) << "after 100 refreshes";
+    EXPECT_LT(Clock::now() - program->started(), 10s) << "a plain panel's pace, not the program's 500 ms";
+}
+
+}  // namespace
+}  // namespace e2e

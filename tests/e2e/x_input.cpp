@@ -44,6 +44,15 @@ void press_key(XDisplay* display, std::string_view keysym_name, bool with_shift)
     settle(display);
 }
 
+void hold_key(XDisplay* display, std::string_view keysym_name, int held_ms) {
+    const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(std::string(keysym_name).c_str()));
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XSync(display, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(held_ms));
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    settle(display);
+}
+
 void pointer_button(XDisplay* display, unsigned button, bool down) {
     XTestFakeButtonEvent(display, button, down ? True : False, CurrentTime);
     settle(display);

@@ -14,6 +14,9 @@ void move_pointer_to(XDisplay* display, XWindow window, int x, int y);
 // Presses and releases the key with this keysym name ("1", "Return", "F12",
 // "a"), holding Shift when asked.
 void press_key(XDisplay* display, std::string_view keysym_name, bool with_shift = false);
+// Holds the key down for `held_ms` before releasing it, long enough for the
+// server's auto-repeat (about 660 ms delay, then 25 a second) to start.
+void hold_key(XDisplay* display, std::string_view keysym_name, int held_ms);
 // Presses or releases a pointer button (1 the primary, 4 and 5 the wheel).
 void pointer_button(XDisplay* display, unsigned button, bool down);
 void click(XDisplay* display, unsigned button);

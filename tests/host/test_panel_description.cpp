@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <quorrel/headless/frames.h>
+#include <quorrel/host/emulator.h>
 #include <quorrel/panel/panel_look.h>
 #include <quorrel/host/panel_description.h>
 #include "host/detail/window_picture.h"
@@ -289,4 +290,26 @@ TEST(WindowPicture, APictureDrawnAsSeenIsShownUpright) {
 
 }  // namespace
 
+}  // namespace quorrel
+
+namespace quorrel {
+namespace {
+
+TEST(PanelDescription, ADevicePanelIsThePlainPanelNeverInverted) {
+    const PanelDescription device = device_panel();
+    const PanelDescription program;
+    EXPECT_EQ(panel_problem(device), "");
+    EXPECT_EQ(device.refresh_period_ms, 16);
+    EXPECT_EQ(device.invert_every, 0);
+    for (int32_t n = 1; n <= 64; ++n) EXPECT_FALSE(inverted_refresh(n, device.invert_every)) << n;
+    EXPECT_EQ(device.width, program.width);
+    EXPECT_EQ(device.height, program.height);
+    EXPECT_EQ(device.title, program.title);
+    EXPECT_EQ(device.model, nullptr);
+    EXPECT_EQ(program.refresh_period_ms, 500) << "the program's panel keeps its pace";
+    EXPECT_EQ(program.invert_every, 8);
+    EXPECT_EQ(EmulatorOptions{}.panel.invert_every, 8) << "and so does the frame-function host";
+}
+
+}  // namespace
 }  // namespace quorrel

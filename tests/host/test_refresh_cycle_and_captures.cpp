@@ -71,6 +71,16 @@ TEST(ScriptedEvents, AreDeliveredOnceWhenDue) {
     EXPECT_TRUE(got.empty());
 }
 
+TEST(InputEvents, ARepeatIsAFlaggedKeyDownAndSaysSo) {
+    const InputEvent repeat = InputEvent::key_repeat(Key::digit2, {true, false, false, false});
+    EXPECT_EQ(repeat.kind, InputKind::key_down);
+    EXPECT_TRUE(repeat.repeat);
+    EXPECT_FALSE(InputEvent::key_down(Key::digit2).repeat);
+    EXPECT_NE(repeat, InputEvent::key_down(Key::digit2, {true, false, false, false})) << "a press is not a repeat";
+    EXPECT_EQ(describe(repeat), "key_down digit2 shift repeat");
+    EXPECT_EQ(describe(InputEvent::key_down(Key::digit2)), "key_down digit2");
+}
+
 TEST(InputEvents, DescribeNamesKindKeyAndModifiers) {
     EXPECT_EQ(describe(InputEvent::key_down(Key::a, {true, false, false, false})), "key_down a shift");
     EXPECT_EQ(describe(InputEvent::key_up(Key::f12, {false, true, true, false})), "key_up f12 control alt");

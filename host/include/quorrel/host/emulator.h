@@ -39,10 +39,17 @@ struct HostOptions {
     // busy time, partial refreshes since the last full one), from the panel
     // model; an instant panel has none.
     bool status_overlay = false;
+    // Whether a held key's auto-repeats arrive, as key_down events with
+    // repeat set. Unset: your own loop (Emulator) leaves them out, so a held
+    // key is one key_down and one key_up, as a device button is; the
+    // frame-function host delivers them, as it always has. Either way the
+    // capture keys act once per press.
+    std::optional<bool> key_repeats;
 };
 
 // Your own loop:
 //
+//   PanelDescription panel = device_panel();  // then its size, title, look, ...
 //   Emulator emulator(panel);
 //   if (!emulator.is_open()) return 1;  // the reason is on standard error
 //   while (emulator.is_open()) {
@@ -55,7 +62,8 @@ public:
     // Refuses a description that panel_problem() objects to, and a missing
     // display: is_open() is then false from the start and error() holds the
     // one line printed on standard error ("<title>: ...").
-    explicit Emulator(const PanelDescription& panel = {}, const HostOptions& options = {});
+    // Without a description, device_panel(): no inversion, a 16 ms refresh.
+    explicit Emulator(const PanelDescription& panel = device_panel(), const HostOptions& options = {});
     ~Emulator();
     Emulator(const Emulator&) = delete;
     Emulator& operator=(const Emulator&) = delete;

@@ -102,11 +102,17 @@ struct InputEvent {
     int32_t steps = 0;
     int32_t byte = 0;
     std::string line;
+    // key_down only: the key is held and this is the window system's
+    // auto-repeat, not a new press. A device button never repeats: the own
+    // loop leaves these out unless asked (HostOptions::key_repeats).
+    bool repeat = false;
 
     bool operator==(const InputEvent&) const = default;
 
     static InputEvent key_down(Key key, Modifiers modifiers = {});
     static InputEvent key_up(Key key, Modifiers modifiers = {});
+    // A key_down with repeat set.
+    static InputEvent key_repeat(Key key, Modifiers modifiers = {});
     static InputEvent pointer_down(int32_t x, int32_t y);
     static InputEvent pointer_move(int32_t x, int32_t y);
     static InputEvent pointer_up(int32_t x, int32_t y);
@@ -125,7 +131,7 @@ struct TimedEvent {
 
 // "a", "digit1", "left", "enter", "f12", ...; "unknown".
 const char* key_name(Key key);
-// One line for logs and tests: "key_down a shift", "pointer_down 10 20",
+// One line for logs and tests: "key_down a shift", "key_down a repeat", "pointer_down 10 20",
 // "wheel -1 at 3 4", "byte_typed 65", "line_entered HELLO".
 std::string describe(const InputEvent& event);
 

@@ -1,5 +1,7 @@
 // The panel being emulated: its size, how it is mounted, its pace, the
-// window's title and the look. The defaults are the quorrel program's panel.
+// window's title and the look. The defaults are the quorrel program's panel
+// (the frame-function host's too); start a device of your own from
+// device_panel().
 // Window-free: validated, mapped and paced here, connected to a window in
 // emulator.cpp.
 #pragma once
@@ -36,6 +38,16 @@ struct PanelDescription {
     // plain panel (see host/panel_model.h).
     std::shared_ptr<PanelModel> model;
 };
+
+// A refresh of a plain LCD or OLED panel: a frame at about 60 Hz.
+inline constexpr int32_t kDeviceRefreshPeriodMs = 16;
+
+// The starting point for a device of your own, in its own loop: the
+// program's 400 x 300 plain panel, but never inverted (the program's
+// inversion every 8 refreshes is its demonstration, not a panel's habit) and
+// refreshed in a plain panel's frame time, so a loop that only refreshes
+// shows its frames at the panel's pace. The Emulator's default.
+PanelDescription device_panel();
 
 // Empty when the description can be shown, else one line naming the field
 // and its value, e.g. "width 0 is outside 1 to 4096".
