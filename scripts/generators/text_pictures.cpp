@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include <quorrel/fonts/fonts.h>
 #include <quorrel/renderer/low_level_renderer.h>
 #include <quorrel/textfonts/textfonts.h>
 
@@ -152,6 +153,116 @@ TextPicture measure_picture() {
     return {"text_measure", std::move(c.raster)};
 }
 
+using Style = LowLevelRenderer::TextStyle;
+using By = LowLevelRenderer::TextAlignBy;
+
+Style styled(Align align, By by, bool tabular = false) {
+    Style s;
+    s.align = align;
+    s.align_by = by;
+    s.tabular_digits = tabular;
+    return s;
+}
+
+// Colour and background, and a clock centred by the ink and by the advance
+// over two minutes: the ink moves its hours, the advance keeps them.
+TextPicture style_picture() {
+    const BitmapFont& font = font_dejavu_sans_16;
+    const BitmapFont& big = font_dejavu_sans_24;
+    const BitmapFont& label = font_dejavu_sans_10;
+    Canvas c(400, 200);
+    // A dark bar with light text, and an opaque label over a pattern.
+    c.r.draw_filled_rectangle(8, 8, 184, 26, true);
+    Style light;
+    light.color = false;
+    c.r.draw_text(16, 27, "color = false", font, light);
+    for (int32_t x = 188; x < 392; x += 4) c.r.draw_line(x + 20, 8, x + 40, 34, true);
+    Style opaque;
+    opaque.opaque = true;
+    opaque.align = Align::center;
+    c.r.draw_text(300, 27, " opaque = true ", font, opaque);
+    c.r.draw_text(8, 40, "its own colour", label, Origin::top);
+    c.r.draw_text(208, 40, "the line box cleared, then the ink", label, Origin::top);
+
+    // Two minutes of a clock, one above the other, centred on the dotted
+    // column: by the ink the hours step sideways, by the advance they stay.
+    struct Column {
+        int32_t x;
+        Style style;
+        const char* name;
+    };
+    const Column columns[] = {
+        {100, styled(Align::center, By::ink), "centred by the ink: the hours step when a minute changes"},
+        {300, styled(Align::center, By::advance, true),
+         "by the advance, tabular digits: they stay, so only the minutes need a refresh"}};
+    for (const Column& col : columns) {
+        dotted_column(c.r, col.x, 66, 130);
+        c.r.draw_text(col.x, 92, "10:00", big, col.style);
+        c.r.draw_text(col.x, 122, "10:11", big, col.style);
+        Style centred = styled(Align::center, By::ink);
+        c.r.draw_text_block(col.x - 90, 140, 180, 0, col.name, label, centred);
+    }
+    return {"text_style", std::move(c.raster)};
+}
+
+// One paragraph wrapped in three boxes, by the ink and left, centred and
+// right; each line's advance is marked under it.
+TextPicture block_picture() {
+    const BitmapFont& font = font_dejavu_sans_12;
+    const BitmapFont& label = font_dejavu_sans_10;
+    const char* text = "Rain by noon, then clearing.\nWind NW 12 km/h, gusting to 30 at the lakeside station.";
+    Canvas c(400, 170);
+    const char* names[] = {"left", "center", "right"};
+    for (int i = 0; i < 3; ++i) {
+        const int32_t bx = 8 + i * 131, by = 8, bw = 123, bh = 126;
+        c.r.draw_rectangle(bx, by, bw, bh, true);
+        const Style s = styled(static_cast<Align>(i), By::ink);
+        const auto m = c.r.draw_text_block(bx + 5, by + 5, bw - 10, bh - 10, text, font, s);
+        // Each line's advance, a dotted rule under its baseline.
+        int32_t baseline = by + 5 + font.ascent;
+        for (std::size_t at = 0; at < m.next; baseline += font.line_height) {
+            const auto line = LowLevelRenderer::next_text_line(text, at, font, bw - 10, s);
+            const int32_t run = line.metrics.ink_width;
+            const int32_t left = i == 0 ? bx + 5 : i == 1 ? bx + 5 + (bw - 10 - run) / 2 : bx + bw - 5 - run;
+            dotted_row(c.r, left, left + run - 1, baseline + 2);
+            at = line.next;
+        }
+        c.r.draw_text(bx, 150, std::string("TextAlign::") + names[i] + ", " + std::to_string(m.lines) + " lines", label,
+                      Origin::top);
+    }
+    return {"text_block", std::move(c.raster)};
+}
+
+// The built-in column fonts through the same calls: centred, opaque,
+// several lines.
+TextPicture column_picture() {
+    static const LowLevelRenderer::ColumnBitmapFont zxpix(font_zxpix, "zxpix");
+    static const LowLevelRenderer::ColumnBitmapFont bmplain(font_BMplain, "BMplain");
+    const BitmapFont& label = font_dejavu_sans_10;
+    Canvas c(400, 96);
+    // A dark title bar, its title centred in light ink; an opaque label over
+    // a hatched strip.
+    c.r.draw_filled_rectangle(8, 8, 180, 16, true);
+    Style title = styled(Align::center, By::advance);
+    title.origin = Origin::top;
+    title.color = false;
+    c.r.draw_text(98, 12, "Living room 21.5 C", zxpix, title);
+    for (int32_t x = 200; x < 392; x += 3) c.r.draw_line(x, 8, x + 8, 23, true);
+    Style boxed = styled(Align::center, By::advance);
+    boxed.opaque = true;
+    boxed.origin = Origin::top;
+    c.r.draw_text(296, 12, " opaque label ", bmplain, boxed);
+    // A paragraph wrapped and centred in a box.
+    c.r.draw_rectangle(8, 32, 180, 56, true);
+    c.r.draw_text_block(12, 36, 172, 48, "Column fonts wrap, align and take a colour in boxes like any other font.",
+                        bmplain, styled(Align::center, By::ink), VAlign::middle);
+    c.r.draw_text_block(200, 36, 192, 0,
+                        "ColumnBitmapFont face(font_zxpix);\nr.draw_text(x, y, \"21.5 C\", face, style);\n"
+                        "r.draw_text_block(x, y, w, h, s, face, style);",
+                        label, Style{});
+    return {"text_column_fonts", std::move(c.raster)};
+}
+
 }  // namespace
 
 std::vector<TextPicture> text_pictures() {
@@ -160,6 +271,9 @@ std::vector<TextPicture> text_pictures() {
     out.push_back(origin_picture());
     out.push_back(align_picture());
     out.push_back(measure_picture());
+    out.push_back(style_picture());
+    out.push_back(block_picture());
+    out.push_back(column_picture());
     return out;
 }
 

@@ -393,8 +393,100 @@ public:
     int32_t draw_text_in_box(int32_t x, int32_t y, int32_t w, int32_t h, std::string_view utf8, const BitmapFont& face,
                              TextAlign align, TextVAlign valign = TextVAlign::middle);
 
+    // Styled text. The calls above ink in the text colour, place the ink and
+    // keep to one line; these take a TextStyle: their own colour (the text
+    // colour is left as it is), an opaque background, alignment by the ink or
+    // by the advance, tabular digits, and several lines in a box.
+    //
+    // By the advance, the pen's run from start to end is placed instead of
+    // the ink: strings of equal advance sit still, so "10:00" and "10:01"
+    // keep their hours where they are, which a partial refresh of the minutes
+    // needs. With tabular_digits each digit 0-9 takes the advance of the
+    // font's widest digit, its glyph centred in it (rounded left), so every
+    // string of digits of one length has one advance; a font whose digits
+    // are already of one advance (most are) draws exactly as without it.
+    enum class TextAlignBy : uint8_t { ink, advance };
+    struct TextStyle {
+        bool color = true;  // the ink's colour
+        // Fills the text's background with !color first: for one line the
+        // line box (ascent + descent rows over the advance, grown to hold all
+        // of the ink); for draw_text_block the whole box.
+        bool opaque = false;
+        TextAlign align = TextAlign::left;
+        // The default places the pen as draw_text does (left: the pen starts
+        // at x); ink places the ink as draw_text_aligned and draw_text_in_box do.
+        TextAlignBy align_by = TextAlignBy::advance;
+        bool tabular_digits = false;
+        TextOrigin origin = TextOrigin::baseline;  // for the one-line calls
+    };
+    // One line aligned on the point x as the style says (by the ink, as
+    // draw_text_aligned; by the advance: the pen starts at x, at x - advance / 2
+    // rounded down, or ends at x). Returns the pen's x after the text.
+    int32_t draw_text(int32_t x, int32_t y, std::string_view utf8, const BitmapFont& face, const TextStyle& style);
+    // What that call inks and advances (ink relative to the pen's start).
+    static TextMetrics measure_text(std::string_view utf8, const BitmapFont& face, const TextStyle& style);
+
+    // Several lines (pass TextStyle{} for the plain style). A line ends at a line break ("\n", or "\r\n") and, when
+    // it would be wider than `width`, after the last space that lets it fit;
+    // a word wider than `width` on its own is broken between characters, at
+    // least one to a line. The spaces where a line is wrapped are dropped, as
+    // are spaces at the end of any line; spaces after a line break are kept.
+    // A width of 0 or less breaks only at line breaks. Text ending in a line
+    // break has no empty line after it; empty text has no lines.
+    struct TextLine {
+        std::size_t begin = 0;  // bytes [begin, end) of the text are the line
+        std::size_t end = 0;
+        std::size_t next = 0;  // where the next line starts; the text's size after the last
+        TextMetrics metrics;   // of the line alone, origin on its baseline
+    };
+    // The line starting at byte `from` (at or past the end: an empty line,
+    // next = the text's size). Walking from 0 by `next` gives every line.
+    static TextLine next_text_line(std::string_view utf8, std::size_t from, const BitmapFont& face, int32_t width,
+                                   const TextStyle& style);
+    struct TextBlockMetrics {
+        int32_t lines = 0;  // lines laid out (drawn, for draw_text_block)
+        int32_t width = 0;  // the widest of their advances
+        // (lines - 1) * line_height + ascent + descent; 0 for no lines.
+        int32_t height = 0;
+        std::size_t next = 0;  // the first byte not drawn: the text's size when every line was
+        bool operator==(const TextBlockMetrics&) const = default;
+    };
+    static TextBlockMetrics measure_text_block(std::string_view utf8, const BitmapFont& face, int32_t width,
+                                               const TextStyle& style);
+    // The text wrapped to the box's width w, each line aligned in it as the
+    // style says (by the ink as draw_text_in_box, or by the advance), lines
+    // line_height apart; as many whole lines as the box's height h holds
+    // (h 0 or less: every line), placed in it by valign. w 0 or less: lines
+    // unwrapped, aligned on the point x. The box only places the text: ink
+    // may reach outside it.
+    TextBlockMetrics draw_text_block(int32_t x, int32_t y, int32_t w, int32_t h, std::string_view utf8,
+                                     const BitmapFont& face, const TextStyle& style,
+                                     TextVAlign valign = TextVAlign::top);
+
+    // A column font (the built-in 6 x 8 cells) as a bitmap font for the text
+    // calls, its tables held here: no heap, so make it once (static) and keep
+    // it while it is used. Cells sit on the baseline (ascent 8, descent 0,
+    // advance 6, a line height of 9 leaving one blank row between lines), so
+    // draw_text with TextOrigin::top inks exactly what draw_string with
+    // spacing 0 inks for ASCII text. Codes 32-127 are its glyphs; everything
+    // else draws a blank cell, as draw_string leaves one.
+    class ColumnBitmapFont {
+    public:
+        explicit ColumnBitmapFont(const ColumnFont& columns, const char* name = "column font");
+        ColumnBitmapFont(const ColumnBitmapFont&) = delete;  // the font points into this object
+        ColumnBitmapFont& operator=(const ColumnBitmapFont&) = delete;
+        const BitmapFont& font() const { return font_; }
+        operator const BitmapFont&() const { return font_; }
+
+    private:
+        BitmapGlyph glyphs_[96];
+        uint8_t bitmaps_[96 * 6];
+        BitmapFont font_;
+    };
+
 private:
-    int64_t text_at(int64_t x, int64_t baseline, std::string_view utf8, const BitmapFont& face);
+    // digit_cell: 0, or the advance every digit takes (tabular digits).
+    int64_t text_at(int64_t x, int64_t baseline, std::string_view utf8, const BitmapFont& face, int64_t digit_cell = 0);
     // The one pixel writer; coordinates are 64-bit so callers never overflow.
     void plot(int64_t x, int64_t y, bool color);
     bool in_clip(int64_t x, int64_t y) const;
