@@ -14,6 +14,7 @@
 #include <optional>
 
 #include <quorrel/headless/image_files.h>
+#include "host/detail/sfml_notes.h"
 #include "host/detail/captures.h"
 #include "host/detail/display_check.h"
 #include "host/detail/keyboard.h"
@@ -128,7 +129,10 @@ struct Emulator::Impl {
         zoom = choice.zoom;
         const auto width = static_cast<unsigned>(geometry.shown_width() * zoom);
         const auto height = static_cast<unsigned>(geometry.shown_height() * zoom);
-        window.emplace(sf::VideoMode(width, height, 32), panel.title, sf::Style::Default, sf::ContextSettings());
+        {
+            const detail::SfmlNoteFilter quiet;
+            window.emplace(sf::VideoMode(width, height, 32), panel.title, sf::Style::Default, sf::ContextSettings());
+        }
         exposure.emplace(window->getSystemHandle());
         texture.emplace();
         texture->create(width, height);

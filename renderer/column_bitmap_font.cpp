@@ -32,7 +32,8 @@ LowLevelRenderer::ColumnBitmapFont::ColumnBitmapFont(const ColumnFont& columns, 
         for (int j = y0; j <= y1; ++j)
             for (int i = x0; i <= x1; ++i, ++bit)
                 if ((cell[i] >> j) & 1)
-                    bitmaps_[offset + bit / 8] = static_cast<uint8_t>(bitmaps_[offset + bit / 8] | (0x80u >> (bit % 8)));
+                    bitmaps_[offset + bit / 8] =
+                        static_cast<uint8_t>(bitmaps_[offset + bit / 8] | (0x80u >> (bit % 8)));
         offset += glyph_bitmap_bytes(g);
     }
     font_.name = name;

@@ -22,17 +22,16 @@ struct Break {
 // The one line-breaking walk: from `from`, glyph by glyph, until a line
 // break, the end, or the first glyph that would take the line past `width`.
 Break find_break(std::string_view text, std::size_t from, const BitmapFont& face, int64_t width, int64_t cell) {
-    int64_t pen = 0;           // the advance from the line's start to `at`
+    int64_t pen = 0;             // the advance from the line's start to `at`
     std::size_t content = from;  // past the last glyph that is not a space
-    bool inked = false;        // the line holds a glyph that is not a space
-    bool wrap_found = false;   // a space after a word: the line may end there
+    bool inked = false;          // the line holds a glyph that is not a space
+    bool wrap_found = false;     // a space after a word: the line may end there
     std::size_t wrap_end = from, wrap_next = from;
     bool in_spaces = false;
     for (std::size_t at = from; at < text.size();) {
         const utf8::Step s = utf8::decode(text, at);
         if (s.valid && s.code_point == U'\n') return {content, at + s.length};
-        if (s.valid && s.code_point == U'\r' && at + 1 < text.size() && text[at + 1] == '\n')
-            return {content, at + 2};
+        if (s.valid && s.code_point == U'\r' && at + 1 < text.size() && text[at + 1] == '\n') return {content, at + 2};
         const int64_t advance = detail::glyph_step(face, s, cell).advance;
         if (s.valid && s.code_point == U' ') {
             if (inked && !in_spaces) {
@@ -78,9 +77,8 @@ LowLevelRenderer::TextLine LowLevelRenderer::next_text_line(std::string_view utf
     return line;
 }
 
-LowLevelRenderer::TextBlockMetrics LowLevelRenderer::measure_text_block(std::string_view utf8,
-                                                                        const BitmapFont& face, int32_t width,
-                                                                        const TextStyle& style) {
+LowLevelRenderer::TextBlockMetrics LowLevelRenderer::measure_text_block(std::string_view utf8, const BitmapFont& face,
+                                                                        int32_t width, const TextStyle& style) {
     TextBlockMetrics m;
     for (std::size_t at = 0; at < utf8.size();) {
         const TextLine line = next_text_line(utf8, at, face, width, style);
@@ -116,8 +114,7 @@ LowLevelRenderer::TextBlockMetrics LowLevelRenderer::draw_text_block(int32_t x, 
     if (h > 0 && valign == TextVAlign::middle) top = int64_t{y} + ((int64_t{h} - block) >> 1);
     if (h > 0 && valign == TextVAlign::bottom) top = int64_t{y} + h - block;
 
-    if (style.opaque && w > 0 && h > 0)
-        fill_box(x, y, int64_t{x} + w - 1, int64_t{y} + h - 1, !style.color);
+    if (style.opaque && w > 0 && h > 0) fill_box(x, y, int64_t{x} + w - 1, int64_t{y} + h - 1, !style.color);
     const bool kept = text_color;
     text_color = style.color;
     const int64_t cell = digit_cell_of(face, style);
@@ -126,8 +123,8 @@ LowLevelRenderer::TextBlockMetrics LowLevelRenderer::draw_text_block(int32_t x, 
         const TextLine line = next_text_line(utf8, from, face, w, style);
         const std::string_view text = utf8.substr(line.begin, line.end - line.begin);
         const detail::PlacedRun run = detail::placed_run(detail::lay_out_text(text, face, cell), style.align_by);
-        const int64_t pen = w > 0 ? detail::pen_in_width(x, w, run, style.align)
-                                  : detail::pen_on_point(x, run, style.align);
+        const int64_t pen =
+            w > 0 ? detail::pen_in_width(x, w, run, style.align) : detail::pen_on_point(x, run, style.align);
         text_at(pen, baseline, text, face, cell);
         from = line.next;
     }

@@ -97,8 +97,9 @@ TEST(StyledText, AnOpaqueBackgroundIsTheLineBoxInTheOtherColour) {
     Style label;
     label.opaque = true;
     EXPECT_EQ(t.r.draw_text(1, 8, "Ai", F(), label), 10);
-    EXPECT_ART(t, 0, 0,
-               // clang-format off
+    EXPECT_ART(
+        t, 0, 0,
+        // clang-format off
                {"##############",
                 "#..#....#.####",
                 "#.#.#.....####",
@@ -222,19 +223,19 @@ TEST(TextLines, BreakAtLineBreaksAndWrapAtSpaces) {
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"AA AA AA", 28, {"AA AA", "AA"}},      // 28 fits exactly
-        {"AA AA AA", 27, {"AA", "AA", "AA"}},   // one pixel less does not
-        {"AA AA AA", 0, {"AA AA AA"}},          // no width: no wrapping
-        {"AAAAA", 14, {"AA", "AA", "A"}},       // a word too wide is broken
+        {"AA AA AA", 28, {"AA AA", "AA"}},        // 28 fits exactly
+        {"AA AA AA", 27, {"AA", "AA", "AA"}},     // one pixel less does not
+        {"AA AA AA", 0, {"AA AA AA"}},            // no width: no wrapping
+        {"AAAAA", 14, {"AA", "AA", "A"}},         // a word too wide is broken
         {"AAAAA", 1, {"A", "A", "A", "A", "A"}},  // at least one glyph a line
         {"A\nA", 100, {"A", "A"}},
         {"A\r\nA", 100, {"A", "A"}},
         {"A\n\nA", 100, {"A", "", "A"}},
-        {"A\n", 100, {"A"}},                    // no empty line after the last break
+        {"A\n", 100, {"A"}},  // no empty line after the last break
         {"", 100, {}},
-        {"  A", 100, {"  A"}},                  // indentation after a start is kept
-        {"A   ", 100, {"A"}},                   // spaces at a line's end are dropped
-        {"A    A", 8, {"A", "A"}},              // and where it wraps
+        {"  A", 100, {"  A"}},      // indentation after a start is kept
+        {"A   ", 100, {"A"}},       // spaces at a line's end are dropped
+        {"A    A", 8, {"A", "A"}},  // and where it wraps
         {"A \n A", 100, {"A", " A"}},
         {"ii ii", 13, {"ii", "ii"}},
     };
@@ -264,7 +265,8 @@ TEST(TextLines, LinesFitAndLoseOnlySpacesAndBreaks) {
                 EXPECT_LE(line.metrics.advance, width) << "[" << body << "] in " << width;
             }
             for (std::size_t i = line.end; i < line.next; ++i)
-                EXPECT_TRUE(text[i] == ' ' || text[i] == '\n') << "lost byte " << int{text[i]} << " of [" << text << "]";
+                EXPECT_TRUE(text[i] == ' ' || text[i] == '\n')
+                    << "lost byte " << int{text[i]} << " of [" << text << "]";
             kept += body;
             ASSERT_GT(line.next, at);
             at = line.next;
