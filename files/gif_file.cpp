@@ -2,6 +2,7 @@
 // delay, written under a temporary name and renamed when complete.
 #include <quorrel/files/gif_file.h>
 
+#include <fcntl.h>
 #include <gif_lib.h>
 #include <unistd.h>
 
@@ -92,9 +93,14 @@ bool GifWriter::add(const GifFrame& frame, std::span<const uint32_t> more_colour
         }
         state_->temporary = temporary_beside(path_);
         int error = 0;
-        state_->gif = EGifOpenFileName(state_->temporary.c_str(), false, &error);
+        // Opened here rather than by giflib's EGifOpenFileName, which makes the
+        // file private (0600): a GIF gets the mode every other written file
+        // gets, 0666 less the umask.
+        const int fd = ::open(state_->temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        state_->gif = fd < 0 ? nullptr : EGifOpenFileHandle(fd, &error);
         if (state_->gif == nullptr) {
-            error_ = "could not create " + path_ + ": " + std::strerror(errno);
+            error_ = "could not create " + path_ + ": " + std::strerror(fd < 0 ? errno : EIO);
+            if (fd >= 0) ::close(fd);
             return false;
         }
         // giflib wants a power-of-two palette of at least two entries.

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include <quorrel/files/gif_file.h>
+#include <quorrel/files/image_files.h>
 #include <quorrel/panel/panel_look.h>
 #include <quorrel/renderer/packed_layout.h>
 
@@ -153,4 +156,31 @@ TEST(GifFile, MissingOrMalformedFilesReadAsNothing) {
 
 }  // namespace
 
+}  // namespace quorrel
+
+namespace quorrel {
+namespace {
+
+// A GIF gets the mode any written file gets, 0666 less the umask, as a PNG
+// does; giflib's own opening made it private (0600).
+TEST(GifFile, TakesTheUmaskLikeEveryOtherWrittenFile) {
+    ScratchFolder folder;
+    const std::vector<GifFrame> frames = {{diagonal(0, kPlainLook), 100}};
+    for (const mode_t mask : {mode_t{022}, mode_t{002}, mode_t{077}}) {
+        const mode_t previous = ::umask(mask);
+        const std::string gif = (folder.path / "a.gif").string();
+        const std::string png = (folder.path / "a.png").string();
+        const bool gif_written = write_gif_file(gif, frames);
+        const bool png_written = write_png_file(png, frames[0].image);
+        ::umask(previous);
+        ASSERT_TRUE(gif_written && png_written);
+        const auto mode = [](const std::string& p) { return fs::status(p).permissions() & fs::perms::all; };
+        EXPECT_EQ(mode(gif), static_cast<fs::perms>(0666 & ~mask)) << std::oct << mask;
+        EXPECT_EQ(mode(gif), mode(png)) << std::oct << mask;
+        fs::remove(gif);
+        fs::remove(png);
+    }
+}
+
+}  // namespace
 }  // namespace quorrel
