@@ -23,15 +23,28 @@ std::string identifier_from_path(const std::string& path) {
 }
 
 std::string c_source(const PackedRaster& raster, const std::string& name, SourceKind kind, const std::string& origin) {
+    return c_source(raster, name, kind, origin, BitMeaning::light);
+}
+
+std::string c_source(const PackedRaster& raster, const std::string& name, SourceKind kind, const std::string& origin,
+                     BitMeaning ones) {
     const std::string w = std::to_string(raster.width), h = std::to_string(raster.height);
     const std::string n = std::to_string(raster.bits.size());
     std::string s;
     s += "// " + name + ": a " + w + " x " + h + " picture, converted by quorrel_image from " + origin + ".\n";
     s += "// Packed as the renderer's raster: pixel (x, y) is bit y * " + w +
          " + x, most significant bit first, rows unpadded.\n";
-    s += "// 1 bits are the picture's light pixels: draw_bitmap(" + name + ", x, y, " + name + "_width, " + name +
-         "_height, false)\n";
-    s += "// lights them, showing the picture as it is where on shows white; pass invert = true for the negative.\n";
+    if (ones == BitMeaning::light) {
+        s += "// 1 bits are the picture's light pixels: draw_bitmap(" + name + ", x, y, " + name + "_width, " + name +
+             "_height, false)\n";
+        s += "// lights them, showing the picture as it is where on shows white; pass invert = true for the "
+             "negative.\n";
+    } else {
+        s += "// 1 bits are the picture's dark pixels (converted inverted): draw_bitmap(" + name + ", x, y, " + name +
+             "_width, " + name + "_height, false)\n";
+        s += "// lights them, showing the picture as it is where on shows dark ink; pass invert = true where on "
+             "shows white.\n";
+    }
     if (kind == SourceKind::header) {
         s += "#pragma once\n\n#include <cstdint>\n\n";
         s += "constexpr int32_t " + name + "_width = " + w + ";\n";

@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
 
     cli::Arguments args("quorrel_image",
                         "Converts a PNG, JPEG, PBM or PGM picture into a packed 1-bit raster for draw_bitmap.\n"
-                        "1 bits are the picture's light pixels (draw_bitmap lights them with invert = false).\n"
+                        "1 bits are the picture's light pixels, or with --invert its dark ones (draw_bitmap\n"
+                        "lights them with invert = false).\n"
                         "Status 0 written, 1 the input unreadable or the output not written, 2 a usage error;\n"
                         "OUTPUT is written whole or not at all.");
     args.positional("INPUT", s.input, "the picture to convert: PNG, JPEG, PBM (P4) or PGM (P5)");
@@ -136,7 +137,8 @@ int main(int argc, char** argv) {
         case OutputKind::source: {
             const std::string array = s.name.empty() ? identifier_from_path(s.output) : s.name;
             const SourceKind source = kind == OutputKind::header ? SourceKind::header : SourceKind::source;
-            const std::string text = c_source(*raster, array, source, origin_of(s));
+            const std::string text =
+                c_source(*raster, array, source, origin_of(s), s.convert.invert ? BitMeaning::dark : BitMeaning::light);
             written = write_whole(s.output, [&](const std::string& p) { return write_text(p, text); });
             break;
         }

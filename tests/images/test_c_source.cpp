@@ -42,6 +42,15 @@ TEST(CSource, HeaderHoldsTheBytesTheSizeAndTheInkConvention) {
     EXPECT_NE(s.find("logo.png"), std::string::npos);
 }
 
+TEST(CSource, InvertedBitsAreSaidToBeTheDarkPixels) {
+    const std::string dark = c_source(sample(), "logo", SourceKind::header, "logo.png", BitMeaning::dark);
+    EXPECT_EQ(bytes_in(dark), sample().bits);
+    EXPECT_NE(dark.find("1 bits are the picture's dark pixels"), std::string::npos) << dark;
+    EXPECT_EQ(dark.find("light pixels"), std::string::npos);
+    EXPECT_EQ(c_source(sample(), "logo", SourceKind::source, "logo.png", BitMeaning::light),
+              c_source(sample(), "logo", SourceKind::source, "logo.png"));
+}
+
 TEST(CSource, SourceDefinesTheArrayOnceForOtherFilesToDeclare) {
     const std::string s = c_source(sample(), "logo", SourceKind::source, "logo.png");
     EXPECT_EQ(bytes_in(s), sample().bits);

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <sys/stat.h>
@@ -116,6 +117,20 @@ TEST(ImageTool, CppSourceNamesTheArrayAndHoldsTheBits) {
     // Without --name, the name comes from the output's.
     ASSERT_EQ(run_tool(folder, "ramp.pgm -o my-icon.cpp").status, 0);
     EXPECT_NE(file_contents(folder.file("my-icon.cpp")).find("const uint8_t my_icon["), std::string::npos);
+}
+
+// The comment says which pixels the 1 bits are: with --invert the dark ones.
+TEST(ImageTool, TheHeaderSaysWhatItsBitsAreWhenInverted) {
+    ScratchDir folder;
+    folder.write("ramp.pgm", pgm_ramp());
+    for (const auto& [options, says, never] :
+         {std::tuple{"", "1 bits are the picture's light pixels", "dark pixels"},
+          std::tuple{" --invert", "1 bits are the picture's dark pixels", "light pixels"}}) {
+        ASSERT_EQ(run_tool(folder, std::string("ramp.pgm -o icon.h --height 8") + options).status, 0) << options;
+        const std::string header = file_contents(folder.file("icon.h"));
+        EXPECT_NE(header.find(says), std::string::npos) << options << "\n" << header.substr(0, 400);
+        EXPECT_EQ(header.find(never), std::string::npos) << options;
+    }
 }
 
 TEST(ImageTool, HelpListsEveryOption) {

@@ -22,4 +22,10 @@ std::string identifier_from_path(const std::string& path);
 // `origin` says in the comment where the bits came from (the input and options).
 std::string c_source(const PackedRaster& raster, const std::string& name, SourceKind kind, const std::string& origin);
 
+// Which of the picture's pixels the 1 bits are, for the comment: the light
+// ones (as converted by default) or the dark ones (converted inverted).
+enum class BitMeaning { light, dark };
+std::string c_source(const PackedRaster& raster, const std::string& name, SourceKind kind, const std::string& origin,
+                     BitMeaning ones);
+
 }  // namespace quorrel::images
