@@ -1,26 +1,24 @@
-// Writes the pictures of docs/text.md into a folder.
+// text_pictures: writes the pictures of docs/text.md into a folder.
 //
-// Usage: text_pictures DIR
-#include <cstdio>
+//   text_pictures OUT_DIR
+#include <filesystem>
 #include <string>
 
 #include "scripts/generators/text_pictures.h"
 #include <quorrel/files/image_files.h>
+#include "tools/cli/arguments.h"
 
 using namespace quorrel;
 
 int main(int argc, char** argv) {
-    if (argc != 2 || argv[1][0] == '-') {
-        const bool help = argc == 2 && std::string(argv[1]) == "--help";
-        std::fprintf(help ? stdout : stderr, "usage: text_pictures DIR   (writes the text docs' pictures into DIR)\n");
-        return help ? 0 : 2;
-    }
+    std::string out_dir;
+    cli::Arguments args("text_pictures", "Writes the pictures of docs/text.md: OUT_DIR/<picture>.png.");
+    args.positional("OUT_DIR", out_dir, "an existing folder to write into");
+    if (const auto status = args.parse(argc, argv)) return *status;
+    if (!std::filesystem::is_directory(out_dir)) return args.fail(out_dir + " is not a folder");
     for (const TextPicture& p : text_pictures()) {
-        const std::string path = std::string(argv[1]) + "/" + p.name + ".png";
-        if (!write_frame_file(path, p.raster, kTextDocsLook)) {
-            std::fprintf(stderr, "text_pictures: cannot write %s\n", path.c_str());
-            return 1;
-        }
+        const std::string path = (std::filesystem::path(out_dir) / (p.name + ".png")).string();
+        if (!write_frame_file(path, p.raster, kTextDocsLook)) return args.fail("could not write " + path);
     }
     return 0;
 }
