@@ -469,9 +469,15 @@ int run_emulator(const EmulatorOptions& options, const FrameFunction& frame, con
             sf::sleep(sf::microseconds(kPassUs));
         }
         if (byte >= 0) e.apply_byte(byte, true);
-        if (options.on_event)
-            for (const InputEvent& event : e.queue) options.on_event(event);
+        for (const InputEvent& event : e.queue) {
+            if (options.on_event) options.on_event(event);
+            if (options.keep_running && !options.keep_running(event)) {
+                e.close();
+                break;
+            }
+        }
         e.queue.clear();
+        if (!e.open) break;
 
         // A panel still busy with its last refresh (an e-paper flash) holds the next one.
         if (e.cycle.due(e.now_ms()) && e.now_ms() - e.refresh_started_ms >= e.model->busy_ms()) {

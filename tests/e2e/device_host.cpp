@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     HostOptions options;
     bool frame_function = false;
     bool report_refreshes = false;  // "refresh N" at every 50th
+    bool stop_on_escape = false;    // the frame-function host ends at Escape
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--terminal-off") {
@@ -37,6 +38,10 @@ int main(int argc, char** argv) {
                               {300, InputEvent::key_up(Key::digit2)},
                               {600, InputEvent::pointer_down(3, 4)},
                               {900, InputEvent::line_entered("SCRIPTED")}};
+            continue;
+        }
+        if (option == "--stop-on-escape") {
+            stop_on_escape = true;
             continue;
         }
         if (option == "--report-refreshes") {
@@ -105,6 +110,10 @@ int main(int argc, char** argv) {
             std::printf("event %s\n", describe(event).c_str());
             std::fflush(stdout);
         };
+        if (stop_on_escape)
+            run.keep_running = [](const InputEvent& event) {
+                return !(event.kind == InputKind::key_down && event.key == Key::escape);
+            };
         const int32_t width = panel.width, height = panel.height;
         return run_emulator(
             run, [width, height](LowLevelRenderer& r, const FrameInfo&) { e2e::draw_device_frame(r, width, height); });

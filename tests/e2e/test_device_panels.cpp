@@ -305,3 +305,26 @@ TEST_F(DevicePanelTest, TheOwnLoopsDefaultPanelIsNeverInvertedAndRefreshesAtAPan
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// The frame-function host's event callback can end it: the window closes
+// and run_emulator returns 0, as after the close button.
+TEST_F(DevicePanelTest, TheFrameFunctionHostEndsWhenItsCallbackSaysSo) {
+    auto program = launch_device({"--frame-function", "--stop-on-escape", "--title", "Stoppable"});
+    const XWindow window = wait_for_titled("Stoppable");
+    ASSERT_NE(window, 0u);
+    move_pointer_to(display.connection(), window, 10, 10);
+    press_key(display.connection(), "a");
+    ASSERT_TRUE(program->wait_for_output("event key_up a\n", 5s)) << program->output();
+    EXPECT_FALSE(program->wait_for_exit(300ms).has_value()) << "other keys leave it running";
+    press_key(display.connection(), "Escape");
+    EXPECT_TRUE(program->wait_for_output("event key_down escape\n", 5s)) << program->output();
+    const std::optional<int> status = program->wait_for_exit(5s);
+    ASSERT_TRUE(status.has_value()) << "still running after Escape";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+}
+
+}  // namespace
+}  // namespace e2e

@@ -121,6 +121,10 @@ struct EmulatorOptions {
     // Told of every input event (keys, pointer, wheel, typed bytes and
     // lines); null leaves window input ignored, as the quorrel program does.
     std::function<void(const InputEvent&)> on_event;
+    // Told of every input event too, after on_event; returning false closes
+    // the window, as its close button does, and run_emulator returns 0 (the
+    // captures asked for are written). Null: only the window closes it.
+    std::function<bool(const InputEvent&)> keep_running;
     HostOptions host = without_capture_keys();
 
     static HostOptions without_capture_keys() {
