@@ -11,6 +11,8 @@
 #   <!-- readme-test: file PATH -->      write the block to PATH (from the scratch folder)
 #   <!-- readme-test: cd DIR -->         run this and the later shell blocks in DIR
 #                                        ("quorrel" is the project, "." the scratch folder)
+#   <!-- readme-test: in DIR -->         run this block alone in DIR (a project beside
+#                                        the clone, say), the later ones where they were
 #   <!-- readme-test: skip (REASON) -->  do not run it; the reason is printed
 # Shell blocks (```sh) run in the project's copy unless a cd said otherwise;
 # every CMake or C++ block must name its file or be skipped with a reason.
@@ -106,6 +108,7 @@ while read -r n lang line directive; do
         continue ;;
     cd\ *)
         cwd="$(cd "$scratch/${directive#cd }" && pwd -P)" ;;
+    in\ *) ;;
     "") ;;
     *)
         echo "readme_test: README line $line: unknown directive \"$directive\"" >&2
@@ -115,13 +118,15 @@ while read -r n lang line directive; do
         echo "readme_test: README line $line: a $lang block needs <!-- readme-test: file PATH --> or a skip with its reason" >&2
         exit 1
     fi
-    where="${cwd#"$scratch/"}"
-    [ "$cwd" = "$scratch" ] && where="the scratch folder"
-    [ "$cwd" = "$project" ] && where="the project"
+    run_in="$cwd"
+    case "$directive" in in\ *) run_in="$(cd "$scratch/${directive#in }" && pwd -P)" ;; esac
+    where="${run_in#"$scratch/"}"
+    [ "$run_in" = "$scratch" ] && where="the scratch folder"
+    [ "$run_in" = "$project" ] && where="the project"
     echo "== README line $line, in $where:"
     sed 's/^/   $ /' "$block"
     log="$scratch/blocks/$n.log"
-    if ! (cd "$cwd" && bash -euo pipefail "$block") </dev/null >"$log" 2>&1; then
+    if ! (cd "$run_in" && bash -euo pipefail "$block") </dev/null >"$log" 2>&1; then
         tail -n 40 "$log"
         echo "readme_test: FAILED: the block at README line $line (output above)" >&2
         exit 1
