@@ -3,6 +3,7 @@
 
 #include <quorrel/renderer/low_level_renderer.h>
 #include "renderer/detail/midpoint_walk.h"
+#include "renderer/detail/canvas.h"
 #include "renderer/detail/spans.h"
 
 namespace quorrel {
@@ -17,7 +18,6 @@ int32_t reduce_degrees(int32_t angle) {
     if (a < 0) a += 360;
     return a;
 }
-}  // namespace
 
 // The midpoint walk of draw_circle; each of the eight candidates is written
 // when atan2(dy, dx), lifted into [0, 2pi), lies within [lo, hi] inclusive.
@@ -31,7 +31,7 @@ int32_t reduce_degrees(int32_t angle) {
 // for those points an octant wholly within [a, b] is drawn and one meeting it
 // at most at an end is skipped with the same result as atan2; only octants
 // with a bound strictly inside, and the axis and diagonal points, ask atan2.
-void LowLevelRenderer::arc_piece(int32_t cx, int32_t cy, int32_t r, int32_t a, int32_t b, bool color) {
+void arc_piece(const detail::Canvas& c, int32_t cx, int32_t cy, int32_t r, int32_t a, int32_t b, bool color) {
     const double lo = static_cast<double>(a) * kPi / 180.0;
     const double hi = static_cast<double>(b) * kPi / 180.0;
     unsigned drawn = 0;   // octants wholly within [a, b]
@@ -46,10 +46,10 @@ void LowLevelRenderer::arc_piece(int32_t cx, int32_t cy, int32_t r, int32_t a, i
     // The walk stays within r of the centre; when that square is writable
     // no point needs the bounds-and-clip test.
     // Otherwise each point takes the two range checks of the writable area.
-    const bool visible = r >= 0 && box_visible(int64_t{cx} - r, int64_t{cy} - r, int64_t{cx} + r, int64_t{cy} + r);
-    const Window v = window();
-    if (v.x0 >= v.x1 || v.y0 >= v.y1) return;
-    const detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
+    const bool visible = r >= 0 && c.box_visible(int64_t{cx} - r, int64_t{cy} - r, int64_t{cx} + r, int64_t{cy} + r);
+    const detail::WritableArea v = c.area();
+    if (v.empty()) return;
+    const detail::AreaWriter area = c.writer(v);
     auto write = [&](int64_t dx, int64_t dy) {
         if (visible)
             area.bit((cy + dy) * area.width + cx + dx, color);
@@ -76,14 +76,17 @@ void LowLevelRenderer::arc_piece(int32_t cx, int32_t cy, int32_t r, int32_t a, i
 
 // Start and end reduce into 0..359; a start past the end wraps through 0 as
 // the pieces [s, 360] and [0, e], 360 kept as it stands.
+}  // namespace
+
 void LowLevelRenderer::draw_arc(int32_t cx, int32_t cy, int32_t r, int32_t start_angle, int32_t end_angle, bool color) {
     const int32_t s = reduce_degrees(start_angle);
     const int32_t e = reduce_degrees(end_angle);
+    const detail::Canvas c(*this);
     if (s <= e) {
-        arc_piece(cx, cy, r, s, e, color);
+        arc_piece(c, cx, cy, r, s, e, color);
     } else {
-        arc_piece(cx, cy, r, s, 360, color);
-        arc_piece(cx, cy, r, 0, e, color);
+        arc_piece(c, cx, cy, r, s, 360, color);
+        arc_piece(c, cx, cy, r, 0, e, color);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <quorrel/renderer/low_level_renderer.h>
 #include "renderer/detail/midpoint_walk.h"
+#include "renderer/detail/canvas.h"
 #include "renderer/detail/spans.h"
 
 namespace quorrel {
@@ -21,7 +22,7 @@ namespace {
 // tested against the writable area, once, as two unsigned range checks:
 // exactly the points plot() accepts.
 template <bool Color>
-void circle_points(const detail::Area& area, int64_t cx, int64_t cy, int32_t r, unsigned whole) {
+void circle_points(const detail::AreaWriter& area, int64_t cx, int64_t cy, int32_t r, unsigned whole) {
     const int64_t w = area.width;
     const int64_t c = cy * w + cx;
     if (whole == 0xF) {
@@ -63,8 +64,8 @@ void circle_points(const detail::Area& area, int64_t cx, int64_t cy, int32_t r, 
 // the four corner arcs share one walk, each quarter about its own centre,
 // so together they are corner_arc() for quadrants 2, 1, 3 and 0.
 template <bool Color>
-void rounded_outline(const detail::Area& area, int64_t left, int64_t top, int64_t right, int64_t bottom, int64_t r,
-                     bool across, bool down) {
+void rounded_outline(const detail::AreaWriter& area, int64_t left, int64_t top, int64_t right, int64_t bottom,
+                     int64_t r, bool across, bool down) {
     const int64_t w = area.width;
     if (across) {
         area.run(top * w + left + r, top * w + right - r, Color);
@@ -92,17 +93,91 @@ void rounded_outline(const detail::Area& area, int64_t left, int64_t top, int64_
         });
 }
 
+// The largest h with h^2 <= n (0 <= n < 2^62): the double root is within one
+// of the true root, corrected exactly.
+int64_t isqrt(int64_t n) {
+    auto h = static_cast<int64_t>(std::sqrt(static_cast<double>(n)));
+    while (h * h > n) --h;
+    while ((h + 1) * (h + 1) <= n) ++h;
+    return h;
+}
+
+// Rows cy + dy, dy = from .. to (all writable), of a disc with r^2 = rr. The
+// half-width mostly moves by at most one from row to row: a step of one is
+// tested directly, a larger move takes the exact root, so every row gets the
+// largest h with h^2 <= rr - dy^2.
+void disc_rows(const detail::Canvas& c, int64_t cx, int64_t cy, int64_t from, int64_t to, int64_t rr, bool color) {
+    if (from > to) return;
+    const detail::WritableArea v = c.area();
+    uint8_t* const bits = c.buffer;
+    const int64_t w = c.width, bytes = c.bytes();
+    int64_t h = isqrt(rr - from * from);
+    for (int64_t dy = from; dy <= to; ++dy) {
+        const int64_t rest = rr - dy * dy;
+        if ((h + 1) * (h + 1) <= rest)
+            h = (h + 2) * (h + 2) <= rest ? isqrt(rest) : h + 1;
+        else if (h * h > rest)
+            h = h > 0 && (h - 1) * (h - 1) > rest ? isqrt(rest) : h - 1;
+        detail::fill_row(bits, bytes, (cy + dy) * w, v.x0, v.x1, cx - h, cx + h, color);
+    }
+}
+
+// The midpoint walk of draw_circle emitting the two points of one quarter per
+// step (0 bottom-right, 1 top-right, 2 top-left, 3 bottom-left), so the four
+// quarters together are exactly the circle. Any other quadrant writes nothing.
+void corner_arc(const detail::Canvas& canvas, int64_t cx, int64_t cy, int32_t r, int32_t quadrant, bool color) {
+    // The quarter's points lie in the square of side 2r + 1 about the centre;
+    // when it is writable they are bit offsets from the centre's index.
+    if (r >= 0 && quadrant >= 0 && quadrant <= 3 && canvas.box_visible(cx - r, cy - r, cx + r, cy + r)) {
+        const detail::AreaWriter area = canvas.writer(canvas.area());
+        const int64_t c = cy * canvas.width + cx;
+        const int64_t w = canvas.width;
+        const int64_t sx = quadrant == 0 || quadrant == 1 ? 1 : -1;
+        const int64_t sy = quadrant == 0 || quadrant == 3 ? w : -w;
+        midpoint_walk(
+            r, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
+                area.bit(c + sx * x + sy * y, color);
+                area.bit(c + sx * y + sy * x, color);
+            });
+        return;
+    }
+    midpoint_walk(
+        r, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
+            switch (quadrant) {
+                case 0:
+                    canvas.plot(cx + x, cy + y, color);
+                    canvas.plot(cx + y, cy + x, color);
+                    break;
+                case 1:
+                    canvas.plot(cx + x, cy - y, color);
+                    canvas.plot(cx + y, cy - x, color);
+                    break;
+                case 2:
+                    canvas.plot(cx - x, cy - y, color);
+                    canvas.plot(cx - y, cy - x, color);
+                    break;
+                case 3:
+                    canvas.plot(cx - x, cy + y, color);
+                    canvas.plot(cx - y, cy + x, color);
+                    break;
+                default:
+                    break;
+            }
+        });
+}
+
 }  // namespace
 
 void LowLevelRenderer::draw_circle(int32_t cx, int32_t cy, int32_t r, bool color) {
     if (r < 0) return;
-    const Window v = window();
-    if (v.x0 >= v.x1 || v.y0 >= v.y1) return;
-    const detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
+    const detail::Canvas c(*this);
+    const detail::WritableArea v = c.area();
+    if (v.empty()) return;
+    const detail::AreaWriter area = c.writer(v);
     const int64_t x0 = cx, y0 = cy, rr = r;
     const unsigned whole =
-        (box_visible(x0, y0, x0 + rr, y0 + rr) ? 1u : 0u) | (box_visible(x0, y0 - rr, x0 + rr, y0) ? 2u : 0u) |
-        (box_visible(x0 - rr, y0 - rr, x0, y0) ? 4u : 0u) | (box_visible(x0 - rr, y0, x0, y0 + rr) ? 8u : 0u);
+        (v.holds_box(x0, y0, x0 + rr, y0 + rr) ? 1u : 0u) | (v.holds_box(x0, y0 - rr, x0 + rr, y0) ? 2u : 0u) |
+        (v.holds_box(x0 - rr, y0 - rr, x0, y0) ? 4u : 0u) | (v.holds_box(x0 - rr, y0, x0, y0 + rr) ? 8u : 0u);
     if (color)
         circle_points<true>(area, cx, cy, r, whole);
     else
@@ -116,7 +191,8 @@ void LowLevelRenderer::draw_circle(int32_t cx, int32_t cy, int32_t r, bool color
 void LowLevelRenderer::draw_filled_circle(int32_t cx, int32_t cy, int32_t r, bool color) {
     if (r < 0) return;
     const int64_t rr = int64_t{r} * r;
-    const Window v = window();
+    const detail::Canvas c(*this);
+    const detail::WritableArea v = c.area();
     if (v.x0 >= v.x1) return;
     const int64_t first = std::max(-int64_t{r}, v.y0 - cy);
     const int64_t last = std::min(int64_t{r}, v.y1 - 1 - cy);
@@ -138,87 +214,13 @@ void LowLevelRenderer::draw_filled_circle(int32_t cx, int32_t cy, int32_t r, boo
             if (full_first > full_last) full_first = last + 1, full_last = last;
         }
     }
-    disc_rows(cx, cy, first, full_first - 1, rr, color);
-    if (full_first <= full_last) fill_box(v.x0, cy + full_first, v.x1 - 1, cy + full_last, color);
-    disc_rows(cx, cy, full_last + 1, last, rr, color);
-}
-
-// The largest h with h^2 <= n (0 <= n < 2^62): the double root is within one
-// of the true root, corrected exactly.
-int64_t LowLevelRenderer::isqrt(int64_t n) {
-    auto h = static_cast<int64_t>(std::sqrt(static_cast<double>(n)));
-    while (h * h > n) --h;
-    while ((h + 1) * (h + 1) <= n) ++h;
-    return h;
-}
-
-// Rows cy + dy, dy = from .. to (all writable), of a disc with r^2 = rr. The
-// half-width mostly moves by at most one from row to row: a step of one is
-// tested directly, a larger move takes the exact root, so every row gets the
-// largest h with h^2 <= rr - dy^2.
-void LowLevelRenderer::disc_rows(int64_t cx, int64_t cy, int64_t from, int64_t to, int64_t rr, bool color) {
-    if (from > to) return;
-    const Window v = window();
-    uint8_t* const bits = buffer;
-    const int64_t w = width, bytes = byte_size();
-    int64_t h = isqrt(rr - from * from);
-    for (int64_t dy = from; dy <= to; ++dy) {
-        const int64_t rest = rr - dy * dy;
-        if ((h + 1) * (h + 1) <= rest)
-            h = (h + 2) * (h + 2) <= rest ? isqrt(rest) : h + 1;
-        else if (h * h > rest)
-            h = h > 0 && (h - 1) * (h - 1) > rest ? isqrt(rest) : h - 1;
-        detail::fill_row(bits, bytes, (cy + dy) * w, v.x0, v.x1, cx - h, cx + h, color);
-    }
-}
-
-// The midpoint walk of draw_circle emitting the two points of one quarter per
-// step (0 bottom-right, 1 top-right, 2 top-left, 3 bottom-left), so the four
-// quarters together are exactly the circle. Any other quadrant writes nothing.
-void LowLevelRenderer::corner_arc(int64_t cx, int64_t cy, int32_t r, int32_t quadrant, bool color) {
-    // The quarter's points lie in the square of side 2r + 1 about the centre;
-    // when it is writable they are bit offsets from the centre's index.
-    if (r >= 0 && quadrant >= 0 && quadrant <= 3 && box_visible(cx - r, cy - r, cx + r, cy + r)) {
-        const Window v = window();
-        const detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
-        const int64_t c = cy * width + cx;
-        const int64_t w = width;
-        const int64_t sx = quadrant == 0 || quadrant == 1 ? 1 : -1;
-        const int64_t sy = quadrant == 0 || quadrant == 3 ? w : -w;
-        midpoint_walk(
-            r, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
-                area.bit(c + sx * x + sy * y, color);
-                area.bit(c + sx * y + sy * x, color);
-            });
-        return;
-    }
-    midpoint_walk(
-        r, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
-            switch (quadrant) {
-                case 0:
-                    plot(cx + x, cy + y, color);
-                    plot(cx + y, cy + x, color);
-                    break;
-                case 1:
-                    plot(cx + x, cy - y, color);
-                    plot(cx + y, cy - x, color);
-                    break;
-                case 2:
-                    plot(cx - x, cy - y, color);
-                    plot(cx - y, cy - x, color);
-                    break;
-                case 3:
-                    plot(cx - x, cy + y, color);
-                    plot(cx - y, cy + x, color);
-                    break;
-                default:
-                    break;
-            }
-        });
+    disc_rows(c, cx, cy, first, full_first - 1, rr, color);
+    if (full_first <= full_last) c.fill_box(v.x0, cy + full_first, v.x1 - 1, cy + full_last, color);
+    disc_rows(c, cx, cy, full_last + 1, last, rr, color);
 }
 
 void LowLevelRenderer::draw_corner_arc(int32_t cx, int32_t cy, int32_t r, int32_t quadrant, bool color) {
-    corner_arc(cx, cy, r, quadrant, color);
+    corner_arc(detail::Canvas(*this), cx, cy, r, quadrant, color);
 }
 
 // Four sides and four corner arcs; the radius is clamped to min(w, h) / 2
@@ -233,9 +235,9 @@ void LowLevelRenderer::draw_rounded_rectangle(int32_t x, int32_t y, int32_t w, i
     const int64_t top = y;
     const int64_t right = int64_t{x} + w - 1;
     const int64_t bottom = int64_t{y} + h - 1;
-    if (w >= 1 && h >= 1 && box_visible(left, top, right, bottom)) {
-        const Window v = window();
-        const detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
+    const detail::Canvas c(*this);
+    if (w >= 1 && h >= 1 && c.box_visible(left, top, right, bottom)) {
+        const detail::AreaWriter area = c.writer(c.area());
         const bool across = 2 * int64_t{r} < w, down = 2 * int64_t{r} < h;
         if (color)
             rounded_outline<true>(area, left, top, right, bottom, r, across, down);
@@ -244,18 +246,18 @@ void LowLevelRenderer::draw_rounded_rectangle(int32_t x, int32_t y, int32_t w, i
         return;
     }
     if (2 * int64_t{r} < w) {
-        line(left + r, top, right - r, top, color);
-        line(left + r, bottom, right - r, bottom, color);
+        c.line(left + r, top, right - r, top, color);
+        c.line(left + r, bottom, right - r, bottom, color);
     }
     if (2 * int64_t{r} < h) {
-        line(left, top + r, left, bottom - r, color);
-        line(right, top + r, right, bottom - r, color);
+        c.line(left, top + r, left, bottom - r, color);
+        c.line(right, top + r, right, bottom - r, color);
     }
     if (r >= 1) {
-        corner_arc(left + r, top + r, r, 2, color);
-        corner_arc(right - r, top + r, r, 1, color);
-        corner_arc(left + r, bottom - r, r, 3, color);
-        corner_arc(right - r, bottom - r, r, 0, color);
+        corner_arc(c, left + r, top + r, r, 2, color);
+        corner_arc(c, right - r, top + r, r, 1, color);
+        corner_arc(c, left + r, bottom - r, r, 3, color);
+        corner_arc(c, right - r, bottom - r, r, 0, color);
     }
 }
 

@@ -1,5 +1,6 @@
 // Ellipse outlines (two-region midpoint walk) and filled ellipses.
 #include <quorrel/renderer/low_level_renderer.h>
+#include "renderer/detail/canvas.h"
 #include "renderer/detail/spans.h"
 
 namespace quorrel {
@@ -76,7 +77,7 @@ template <typename T, typename Four>
 // writable area as two unsigned range checks: exactly the points plot()
 // accepts. (Testing quarters of the box apart costs more than it saves.)
 template <bool Color, typename T>
-void ellipse_points(const detail::Area& area, int64_t cx, int64_t cy, int64_t rx, int64_t ry, bool whole) {
+void ellipse_points(const detail::AreaWriter& area, int64_t cx, int64_t cy, int64_t rx, int64_t ry, bool whole) {
     if (whole) {
         const int64_t w = area.width;
         ellipse_walk<T>(
@@ -104,15 +105,16 @@ void ellipse_points(const detail::Area& area, int64_t cx, int64_t cy, int64_t rx
 // is mirrored into four quadrants. Negative radii keep their sign in the start
 // points and the factors 1 - 2r, so they are drawn as the steps give.
 void LowLevelRenderer::draw_ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, bool color) {
+    const detail::Canvas c(*this);
     if (rx == 0 && ry == 0) {
-        plot(cx, cy, color);
+        c.plot(cx, cy, color);
         return;
     }
-    const Window v = window();
-    if (v.x0 >= v.x1 || v.y0 >= v.y1) return;
-    const detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
+    const detail::WritableArea v = c.area();
+    if (v.empty()) return;
+    const detail::AreaWriter area = c.writer(v);
     const int64_t ax = rx < 0 ? -int64_t{rx} : rx, ay = ry < 0 ? -int64_t{ry} : ry;
-    const bool whole = box_visible(cx - ax, cy - ay, cx + ax, cy + ay);
+    const bool whole = c.box_visible(cx - ax, cy - ay, cx + ax, cy + ay);
     if (ax <= kNarrowRadius && ay <= kNarrowRadius) {
         if (color)
             ellipse_points<true, int64_t>(area, cx, cy, rx, ry, whole);
@@ -131,19 +133,20 @@ void LowLevelRenderer::draw_ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t 
 // one, stopping at the first x1 with x1^2 ry^2 + y^2 rx^2 <= rx^2 ry^2, or at 0
 // untested; so the search never scans from rx on every row.
 void LowLevelRenderer::draw_filled_ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, bool color) {
+    const detail::Canvas c(*this);
     const wide hh = wide{ry} * ry;
     const wide ww = wide{rx} * rx;
     const wide hhww = hh * ww;
     int64_t x0 = rx;
     int64_t dx = 0;
-    line(int64_t{cx} - rx, cy, int64_t{cx} + rx, cy, color);
-    // Rows are written as clipped runs (as line() writes one row). The search must
+    c.line(int64_t{cx} - rx, cy, int64_t{cx} + rx, cy, color);
+    // Rows are written as clipped runs (as the line walk writes one row). The search must
     // still visit every row in order, since each row starts from the last;
     // but once both rows of the pair lie beyond the writable rows, every
     // later pair does too, and the walk can stop.
-    const Window v = window();
-    uint8_t* const bits = buffer;
-    const int64_t w = width, bytes = byte_size();
+    const detail::WritableArea v = c.area();
+    uint8_t* const bits = c.buffer;
+    const int64_t w = c.width, bytes = c.bytes();
     for (int64_t y = 1; y <= ry; ++y) {
         if (cy - y < v.y0 && cy + y >= v.y1) break;
         int64_t x1 = x0 - (dx - 1);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <quorrel/renderer/low_level_renderer.h>
+#include "renderer/detail/canvas.h"
 #include "renderer/detail/spans.h"
 
 namespace quorrel {
@@ -128,12 +129,10 @@ void write_cursor_rows(uint8_t* bits, int64_t bytes, int64_t w, int64_t x0, int6
         dispatch_rows<false>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b, tame, color);
 }
 
-}  // namespace
-
 // Apex p0 over the flat edge p1-p2: rows y0..y1 top down, each span from edge
 // p0-p1 toward edge p0-p2. The first row is (x0, y0) from the start values.
-void LowLevelRenderer::fill_bottom_flat(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t x2, int64_t y2,
-                                        bool color) {
+void fill_bottom_flat(const detail::Canvas& c, int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t x2, int64_t y2,
+                      bool color) {
     const float step_a = edge_step(x1 - x0, y1 - y0);
     const float step_b = edge_step(x2 - x0, y2 - y0);
     float cursor_a = static_cast<float>(x0);
@@ -142,9 +141,9 @@ void LowLevelRenderer::fill_bottom_flat(int64_t x0, int64_t y0, int64_t x1, int6
     // exactly as before; rows are written as clipped spans, and the walk
     // ends at the last writable row since no later row can be seen.
     // The raster is reached through locals: its bytes may alias the members.
-    const Window v = window();
-    uint8_t* const bits = buffer;
-    const int64_t w = width, bytes = byte_size();
+    const detail::WritableArea v = c.area();
+    uint8_t* const bits = c.buffer;
+    const int64_t w = c.width, bytes = c.bytes();
     const int64_t last = std::min(y1, v.y1 - 1);
     int64_t y = y0;
     for (; y < v.y0 && y <= last; ++y) {
@@ -156,17 +155,17 @@ void LowLevelRenderer::fill_bottom_flat(int64_t x0, int64_t y0, int64_t x1, int6
 
 // Flat top p0-p1 over the apex p2: rows y2 up to y0 + 1 bottom up (row y0 is
 // never drawn), each span from edge p2-p0 toward edge p2-p1.
-void LowLevelRenderer::fill_top_flat(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t x2, int64_t y2,
-                                     bool color) {
+void fill_top_flat(const detail::Canvas& c, int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t x2, int64_t y2,
+                   bool color) {
     const float step_a = edge_step(x2 - x0, y2 - y0);
     const float step_b = edge_step(x2 - x1, y2 - y1);
     float cursor_a = static_cast<float>(x2);
     float cursor_b = cursor_a;
     // Stepped from the apex as before; clipped spans, and the walk ends above
     // the first writable row.
-    const Window v = window();
-    uint8_t* const bits = buffer;
-    const int64_t w = width, bytes = byte_size();
+    const detail::WritableArea v = c.area();
+    uint8_t* const bits = c.buffer;
+    const int64_t w = c.width, bytes = c.bytes();
     const int64_t last = std::max(y0, v.y0 - 1);
     int64_t y = y2;
     for (; y >= v.y1 && y > last; --y) {
@@ -177,14 +176,16 @@ void LowLevelRenderer::fill_top_flat(int64_t x0, int64_t y0, int64_t x1, int64_t
     write_cursor_rows(bits, bytes, w, v.x0, v.x1, y, -1, y - last, cursor_a, cursor_b, -step_a, -step_b, color);
 }
 
+}  // namespace
+
 void LowLevelRenderer::fill_bottom_flat_triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                                                  bool color) {
-    fill_bottom_flat(x0, y0, x1, y1, x2, y2, color);
+    fill_bottom_flat(detail::Canvas(*this), x0, y0, x1, y1, x2, y2, color);
 }
 
 void LowLevelRenderer::fill_top_flat_triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                                               bool color) {
-    fill_top_flat(x0, y0, x1, y1, x2, y2, color);
+    fill_top_flat(detail::Canvas(*this), x0, y0, x1, y1, x2, y2, color);
 }
 
 // Three strict compare-and-exchange steps sort by row (equal rows never swap),
@@ -204,10 +205,11 @@ void LowLevelRenderer::draw_filled_triangle(int32_t x0, int32_t y0, int32_t x1, 
         std::swap(x1, x2);
         std::swap(y1, y2);
     }
+    const detail::Canvas c(*this);
     if (y1 == y2) {
-        fill_bottom_flat(x0, y0, x1, y1, x2, y2, color);
+        fill_bottom_flat(c, x0, y0, x1, y1, x2, y2, color);
     } else if (y0 == y1) {
-        fill_top_flat(x0, y0, x1, y1, x2, y2, color);
+        fill_top_flat(c, x0, y0, x1, y1, x2, y2, color);
     } else {
         // Both factors below 2^31 in size keep the product within 64 bits,
         // where the division truncates alike and costs far less.
@@ -217,8 +219,8 @@ void LowLevelRenderer::draw_filled_triangle(int32_t x0, int32_t y0, int32_t x1, 
             x3 = x0 + rows * run / all_rows;
         else
             x3 = x0 + static_cast<int64_t>(int128{rows} * run / all_rows);
-        fill_bottom_flat(x0, y0, x1, y1, x3, y1, color);
-        fill_top_flat(x1, y1, x3, y1, x2, y2, color);
+        fill_bottom_flat(c, x0, y0, x1, y1, x3, y1, color);
+        fill_top_flat(c, x1, y1, x3, y1, x2, y2, color);
     }
 }
 

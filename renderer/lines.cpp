@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include <quorrel/renderer/low_level_renderer.h>
+#include "renderer/detail/canvas.h"
 #include "renderer/detail/spans.h"
 
 namespace quorrel {
@@ -42,7 +43,7 @@ struct Divider {
 // largest j with 2 j M < (2 m + 1) L, i.e. floor(((2 m + 1) L - 1) / (2 M));
 // the last row ends at j = L.
 template <bool Right, bool Color>
-void runs_along_x(const detail::Area& area, int64_t x0, int64_t y0, int64_t len, int64_t minor, int64_t step) {
+void runs_along_x(const detail::AreaWriter& area, int64_t x0, int64_t y0, int64_t len, int64_t minor, int64_t step) {
     const Divider by(2 * minor);
     uint8_t* const bits = area.buffer;
     const int64_t bytes = area.bytes;
@@ -63,7 +64,7 @@ void runs_along_x(const detail::Area& area, int64_t x0, int64_t y0, int64_t len,
 }
 
 template <bool Right>
-void runs_along_x(const detail::Area& area, int64_t x0, int64_t y0, int64_t len, int64_t minor, int64_t step,
+void runs_along_x(const detail::AreaWriter& area, int64_t x0, int64_t y0, int64_t len, int64_t minor, int64_t step,
                   bool color) {
     if (color)
         runs_along_x<Right, true>(area, x0, y0, len, minor, step);
@@ -73,7 +74,7 @@ void runs_along_x(const detail::Area& area, int64_t x0, int64_t y0, int64_t len,
 
 // |dy| > |dx| > 0: one point per row.
 template <bool Right, bool Color>
-void points_along_y(const detail::Area& area, int64_t x0, int64_t y0, int64_t len, int64_t minor, int64_t step) {
+void points_along_y(const detail::AreaWriter& area, int64_t x0, int64_t y0, int64_t len, int64_t minor, int64_t step) {
     const Divider by(2 * len);
     int64_t row = y0 * area.width + x0;
     int64_t n = len;
@@ -90,7 +91,7 @@ void points_along_y(const detail::Area& area, int64_t x0, int64_t y0, int64_t le
     if (j == len) point(row, n);
 }
 
-void points_along_y(const detail::Area& area, int64_t x0, int64_t y0, int64_t len, int64_t minor, int64_t step,
+void points_along_y(const detail::AreaWriter& area, int64_t x0, int64_t y0, int64_t len, int64_t minor, int64_t step,
                     bool right, bool color) {
     if (right)
         color ? points_along_y<true, true>(area, x0, y0, len, minor, step)
@@ -106,21 +107,21 @@ void points_along_y(const detail::Area& area, int64_t x0, int64_t y0, int64_t le
 // axis, both ends included; where the ideal line passes exactly between two
 // pixels the one nearer (x1, y1) is taken. Every working value is 64-bit, so
 // any pair of 32-bit end points is walked exactly.
-void LowLevelRenderer::line(int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool color) {
+void detail::Canvas::line(int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool color) const {
     // A row or a column: the walk visits every point between the ends, so it
     // is exactly the clipped run.
     if (y0 == y1) {
         span(y0, x0, x1, color);
         return;
     }
-    const Window v = window();
-    if (v.x0 >= v.x1 || v.y0 >= v.y1) return;
-    const detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
+    const WritableArea v = area();
+    if (v.empty()) return;
+    const AreaWriter writer{buffer, width, bytes(), v};
     if (x0 == x1) {
         if (x0 < v.x0 || x0 >= v.x1) return;
         const int64_t ya = std::max(std::min(y0, y1), v.y0);
         const int64_t yb = std::min(std::max(y0, y1), v.y1 - 1);
-        for (int64_t y = ya; y <= yb; ++y) area.bit(y * width + x0, color);
+        for (int64_t y = ya; y <= yb; ++y) writer.bit(y * width + x0, color);
         return;
     }
     // The walk stays in the end points' bounding box; when that box is
@@ -131,11 +132,11 @@ void LowLevelRenderer::line(int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool
         box_visible(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1))) {
         const int64_t step = y0 < y1 ? width : -int64_t{width};
         if (adx < ady)
-            points_along_y(area, x0, y0, ady, adx, step, x0 < x1, color);
+            points_along_y(writer, x0, y0, ady, adx, step, x0 < x1, color);
         else if (x0 < x1)
-            runs_along_x<true>(area, x0, y0, adx, ady, step, color);
+            runs_along_x<true>(writer, x0, y0, adx, ady, step, color);
         else
-            runs_along_x<false>(area, x0, y0, adx, ady, step, color);
+            runs_along_x<false>(writer, x0, y0, adx, ady, step, color);
         return;
     }
     // Otherwise the plain walk, each point through plot().
@@ -160,17 +161,18 @@ void LowLevelRenderer::line(int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool
 }
 
 void LowLevelRenderer::draw_line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, bool color) {
-    line(x0, y0, x1, y1, color);
+    detail::Canvas(*this).line(x0, y0, x1, y1, color);
 }
 
 // Top, bottom, left, right; sizes are not tested, so w = 0 spans x - 1 .. x.
 void LowLevelRenderer::draw_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, bool color) {
     const int64_t xe = int64_t{x} + w - 1;
     const int64_t ye = int64_t{y} + h - 1;
-    line(x, y, xe, y, color);
-    line(x, ye, xe, ye, color);
-    line(x, y, x, ye, color);
-    line(xe, y, xe, ye, color);
+    const detail::Canvas c(*this);
+    c.line(x, y, xe, y, color);
+    c.line(x, ye, xe, ye, color);
+    c.line(x, y, x, ye, color);
+    c.line(xe, y, xe, ye, color);
 }
 
 // One line per row; h <= 0 draws nothing, w is not tested. Every row is the
@@ -178,25 +180,27 @@ void LowLevelRenderer::draw_rectangle(int32_t x, int32_t y, int32_t w, int32_t h
 void LowLevelRenderer::draw_filled_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, bool color) {
     if (h <= 0) return;
     const int64_t xe = int64_t{x} + w - 1;
-    fill_box(x, y, xe, int64_t{y} + h - 1, color);
+    detail::Canvas(*this).fill_box(x, y, xe, int64_t{y} + h - 1, color);
 }
 
 // Edges p0-p1, p1-p2, p2-p0 in that order; each vertex is written twice.
 void LowLevelRenderer::draw_triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                                      bool color) {
-    line(x0, y0, x1, y1, color);
-    line(x1, y1, x2, y2, color);
-    line(x2, y2, x0, y0, color);
+    const detail::Canvas c(*this);
+    c.line(x0, y0, x1, y1, color);
+    c.line(x1, y1, x2, y2, color);
+    c.line(x2, y2, x0, y0, color);
 }
 
 // Edges in list order, the closing edge last; repeated vertices are kept.
 void LowLevelRenderer::draw_polygon(VertexList points, bool color) {
     const std::size_t n = points.size();
     if (n < 3) return;
+    const detail::Canvas c(*this);
     for (std::size_t i = 0; i < n; ++i) {
         const Vertex& a = points[i];
         const Vertex& b = points[(i + 1) % n];
-        line(a.first, a.second, b.first, b.second, color);
+        c.line(a.first, a.second, b.first, b.second, color);
     }
 }
 

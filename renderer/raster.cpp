@@ -7,6 +7,7 @@
 
 #include <quorrel/fonts/fonts.h>
 #include <quorrel/renderer/packed_layout.h>
+#include "renderer/detail/canvas.h"
 #include "renderer/detail/spans.h"
 
 namespace quorrel {
@@ -45,12 +46,9 @@ void LowLevelRenderer::reset_clip_rect() {
 
 bool LowLevelRenderer::is_clipping_enabled() const { return clipping_enabled; }
 
-// Half-open rectangle; the far edges are summed in 64 bits so no rectangle wraps.
-bool LowLevelRenderer::in_clip(int64_t x, int64_t y) const {
-    return x >= clip_x && x < int64_t{clip_x} + clip_w && y >= clip_y && y < int64_t{clip_y} + clip_h;
+bool LowLevelRenderer::is_point_in_clip_rect(int32_t x, int32_t y) const {
+    return !clipping_enabled || detail::Canvas(*this).in_clip(x, y);
 }
-
-bool LowLevelRenderer::is_point_in_clip_rect(int32_t x, int32_t y) const { return !clipping_enabled || in_clip(x, y); }
 
 void LowLevelRenderer::clear_buffer() {
     const int64_t n = packed::byte_count(width, height);
@@ -70,33 +68,24 @@ void LowLevelRenderer::invert_buffer() {
     for (; i < n; ++i) buffer[i] = static_cast<uint8_t>(~buffer[i]);
 }
 
-void LowLevelRenderer::set_pixel(int32_t x, int32_t y, bool color) { plot(x, y, color); }
+void LowLevelRenderer::set_pixel(int32_t x, int32_t y, bool color) { detail::Canvas(*this).plot(x, y, color); }
 
 bool LowLevelRenderer::get_pixel(int32_t x, int32_t y) const { return packed::get_pixel(buffer, width, height, x, y); }
 
 // Raster bounds first, then the clip rectangle, so clipping can only narrow
 // the writable area.
-void LowLevelRenderer::plot(int64_t x, int64_t y, bool color) {
+void detail::Canvas::plot(int64_t x, int64_t y, bool color) const {
     if (x < 0 || x >= width || y < 0 || y >= height) return;
     if (clipping_enabled && !in_clip(x, y)) return;
     packed::set_bit(buffer, packed::bit_index(x, y, width), color);
 }
 
-// ---- Fast-path helpers ----------------------------------------------------
-
-bool LowLevelRenderer::box_visible(int64_t xa, int64_t ya, int64_t xb, int64_t yb) const {
-    const Window v = window();
-    return xa >= v.x0 && xb < v.x1 && ya >= v.y0 && yb < v.y1;
-}
-
-void LowLevelRenderer::span(int64_t y, int64_t xa, int64_t xb, bool color) { fill_box(xa, y, xb, y, color); }
-
 // The box's visible rows and columns only, so a rectangle of 10^9 x 10^9
 // costs what its visible part costs. When the visible columns are whole
 // raster rows, consecutive rows are one contiguous bit range.
-void LowLevelRenderer::fill_box(int64_t xa, int64_t ya, int64_t xb, int64_t yb, bool color) {
+void detail::Canvas::fill_box(int64_t xa, int64_t ya, int64_t xb, int64_t yb, bool color) const {
     if (xa > xb) std::swap(xa, xb);
-    const Window v = window();
+    const WritableArea v = area();
     xa = std::max(xa, v.x0);
     xb = std::min(xb, v.x1 - 1);
     ya = std::max(ya, v.y0);

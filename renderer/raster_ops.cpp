@@ -4,6 +4,7 @@
 
 #include "renderer/detail/bit_copy.h"
 #include <quorrel/renderer/low_level_renderer.h>
+#include "renderer/detail/canvas.h"
 #include "renderer/detail/row_targets.h"
 
 namespace quorrel {
@@ -34,8 +35,9 @@ void move_bits(uint8_t* block, int64_t d, int64_t s, int64_t n) {
 // j0..j1 inside the rectangle, the source and the writable area at once.
 void LowLevelRenderer::copy_from(const uint8_t* source, int32_t source_width, int32_t source_height, int32_t sx,
                                  int32_t sy, int32_t w, int32_t h, int32_t x, int32_t y, CopyMode mode) {
+    const detail::Canvas c(*this);
     if (w <= 0 || h <= 0 || source_width <= 0 || source_height <= 0) return;
-    const auto b = bounds();
+    const auto b = c.area();
     const int64_t i0 = std::max({int64_t{0}, -int64_t{sx}, b.x0 - x});
     const int64_t i1 = std::min({int64_t{w} - 1, int64_t{source_width} - 1 - sx, b.x1 - 1 - x});
     const int64_t j0 = std::max({int64_t{0}, -int64_t{sy}, b.y0 - y});
@@ -57,13 +59,14 @@ void LowLevelRenderer::copy_from(const uint8_t* source, int32_t source_width, in
 // Rows are taken in the order that reads every source row before it is
 // overwritten: from the bottom when moving down, from the top otherwise.
 void LowLevelRenderer::scroll_rect(int32_t x, int32_t y, int32_t w, int32_t h, int32_t dx, int32_t dy, bool fill) {
+    const detail::Canvas c(*this);
     if (w <= 0 || h <= 0) return;
-    const auto b = bounds();
+    const auto b = c.area();
     const int64_t xa = std::max<int64_t>(x, b.x0), xb = std::min(int64_t{x} + w - 1, b.x1 - 1);
     const int64_t ya = std::max<int64_t>(y, b.y0), yb = std::min(int64_t{y} + h - 1, b.y1 - 1);
     if (xa > xb || ya > yb) return;
     const int64_t rw = xb - xa + 1, shift = dx < 0 ? -int64_t{dx} : dx;
-    const auto target = solid_rows(fill);
+    const auto target = c.solid_rows(fill);
     for (int64_t k = 0; k <= yb - ya; ++k) {
         const int64_t row = dy > 0 ? yb - k : ya + k;
         const int64_t from = row - dy;

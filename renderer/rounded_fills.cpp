@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <quorrel/renderer/low_level_renderer.h>
+#include "renderer/detail/canvas.h"
 #include "renderer/detail/round_geometry.h"
 
 namespace quorrel {
@@ -11,7 +12,8 @@ namespace {
 
 // The outline's radius clamp and side tests, then its rows filled.
 template <class Target>
-void filled_rounded(int32_t x, int32_t y, int32_t w, int32_t h, int32_t r, const detail::Bounds& b, Target&& target) {
+void filled_rounded(int32_t x, int32_t y, int32_t w, int32_t h, int32_t r, const detail::WritableArea& b,
+                    Target&& target) {
     const int32_t m = std::min(w, h);
     if (r > m / 2) r = m / 2;
     if (r < 0) r = 0;
@@ -23,12 +25,14 @@ void filled_rounded(int32_t x, int32_t y, int32_t w, int32_t h, int32_t r, const
 
 void LowLevelRenderer::draw_filled_rounded_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, int32_t r,
                                                      bool color) {
-    filled_rounded(x, y, w, h, r, bounds(), solid_rows(color));
+    const detail::Canvas c(*this);
+    filled_rounded(x, y, w, h, r, c.area(), c.solid_rows(color));
 }
 
 void LowLevelRenderer::draw_filled_rounded_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, int32_t r,
                                                      const Shade& shade) {
-    filled_rounded(x, y, w, h, r, bounds(), shade_rows(shade));
+    const detail::Canvas c(*this);
+    filled_rounded(x, y, w, h, r, c.area(), c.shade_rows(shade));
 }
 
 }  // namespace quorrel

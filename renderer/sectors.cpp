@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include <quorrel/renderer/low_level_renderer.h>
+#include "renderer/detail/canvas.h"
 #include "renderer/detail/round_geometry.h"
 
 namespace quorrel {
 
 namespace {
 
-using detail::Bounds;
+using detail::WritableArea;
 
 using detail::Band;
 
@@ -23,7 +24,7 @@ Band ring_band(int32_t r_inner, int32_t r_outer) {
 Band pie_band(int32_t r) { return detail::half_open_band(-1, 2 * int64_t{r} + 1); }
 
 template <class Target>
-void sector(int32_t cx, int32_t cy, Band band, int32_t start, int32_t end, const Bounds& b, Target target) {
+void sector(int32_t cx, int32_t cy, Band band, int32_t start, int32_t end, const WritableArea& b, Target target) {
     detail::SectorFilter<Target> filter{cx, cy, detail::angle_range(start, end), target};
     detail::band_rows(cx, cy, band.outer, band.inner, b, filter);
 }
@@ -32,22 +33,26 @@ void sector(int32_t cx, int32_t cy, Band band, int32_t start, int32_t end, const
 
 void LowLevelRenderer::draw_filled_arc(int32_t cx, int32_t cy, int32_t r, int32_t start_angle, int32_t end_angle,
                                        bool color) {
-    sector(cx, cy, pie_band(r), start_angle, end_angle, bounds(), solid_rows(color));
+    const detail::Canvas c(*this);
+    sector(cx, cy, pie_band(r), start_angle, end_angle, c.area(), c.solid_rows(color));
 }
 
 void LowLevelRenderer::draw_filled_arc(int32_t cx, int32_t cy, int32_t r, int32_t start_angle, int32_t end_angle,
                                        const Shade& shade) {
-    sector(cx, cy, pie_band(r), start_angle, end_angle, bounds(), shade_rows(shade));
+    const detail::Canvas c(*this);
+    sector(cx, cy, pie_band(r), start_angle, end_angle, c.area(), c.shade_rows(shade));
 }
 
 void LowLevelRenderer::draw_filled_ring(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, bool color) {
+    const detail::Canvas c(*this);
     const Band band = ring_band(r_inner, r_outer);
-    detail::solid_band_rows(cx, cy, band.outer, band.inner, solid_rows(color));
+    detail::solid_band_rows(cx, cy, band.outer, band.inner, c.solid_rows(color));
 }
 
 void LowLevelRenderer::draw_filled_ring(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, const Shade& shade) {
+    const detail::Canvas c(*this);
     const Band band = ring_band(r_inner, r_outer);
-    detail::band_rows(cx, cy, band.outer, band.inner, bounds(), shade_rows(shade));
+    detail::band_rows(cx, cy, band.outer, band.inner, c.area(), c.shade_rows(shade));
 }
 
 void LowLevelRenderer::draw_ring(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, bool color) {
@@ -57,12 +62,14 @@ void LowLevelRenderer::draw_ring(int32_t cx, int32_t cy, int32_t r_inner, int32_
 
 void LowLevelRenderer::draw_ring_segment(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, int32_t start_angle,
                                          int32_t end_angle, bool color) {
-    sector(cx, cy, ring_band(r_inner, r_outer), start_angle, end_angle, bounds(), solid_rows(color));
+    const detail::Canvas c(*this);
+    sector(cx, cy, ring_band(r_inner, r_outer), start_angle, end_angle, c.area(), c.solid_rows(color));
 }
 
 void LowLevelRenderer::draw_ring_segment(int32_t cx, int32_t cy, int32_t r_inner, int32_t r_outer, int32_t start_angle,
                                          int32_t end_angle, const Shade& shade) {
-    sector(cx, cy, ring_band(r_inner, r_outer), start_angle, end_angle, bounds(), shade_rows(shade));
+    const detail::Canvas c(*this);
+    sector(cx, cy, ring_band(r_inner, r_outer), start_angle, end_angle, c.area(), c.shade_rows(shade));
 }
 
 }  // namespace quorrel

@@ -1,6 +1,8 @@
 // One line of bitmap-font text in a style: its own colour, an opaque
 // background, alignment by the ink or the advance, tabular digits.
 #include <quorrel/renderer/low_level_renderer.h>
+#include "renderer/detail/canvas.h"
+#include "renderer/detail/text_ink.h"
 #include "renderer/detail/text_place.h"
 
 namespace quorrel {
@@ -34,11 +36,11 @@ int32_t LowLevelRenderer::draw_text(int32_t x, int32_t y, std::string_view utf8,
             y0 = std::min(y0, baseline + l.ink.y0);
             y1 = std::max(y1, baseline + l.ink.y1);
         }
-        if (x0 < x1 && y0 < y1) fill_box(x0, y0, x1 - 1, y1 - 1, !style.color);
+        if (x0 < x1 && y0 < y1) detail::Canvas(*this).fill_box(x0, y0, x1 - 1, y1 - 1, !style.color);
     }
     const bool kept = text_color;
     text_color = style.color;
-    const int64_t end = text_at(pen, baseline, utf8, face, cell);
+    const int64_t end = detail::text_at(*this, pen, baseline, utf8, face, cell);
     text_color = kept;
     return detail::saturate32(end);
 }

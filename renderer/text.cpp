@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include <quorrel/renderer/low_level_renderer.h>
+#include "renderer/detail/canvas.h"
 #include "renderer/detail/spans.h"
 
 namespace quorrel {
@@ -47,7 +48,7 @@ inline uint64_t glyph_columns(const uint8_t* glyph) {
 // (with nothing set or cleared) as long as it lies in the block, which saves
 // a branch per row.
 template <bool Color>
-void natural_cell(const detail::Area& area, const uint8_t* glyph, int64_t first) {
+void natural_cell(const detail::AreaWriter& area, const uint8_t* glyph, int64_t first) {
     // Copied out of the area: the byte stores below could otherwise alias it.
     uint8_t* const bits = area.buffer;
     const int64_t w = area.width;
@@ -64,8 +65,6 @@ void natural_cell(const detail::Area& area, const uint8_t* glyph, int64_t first)
     }
 }
 
-}  // namespace
-
 // Glyph c - 32 of the current font, for signed c in 32..127 only; byte i is
 // column i, bit j row j from the top. Each ink bit becomes a scale x scale
 // block in the text colour; clear bits write nothing. Coordinates are 64-bit.
@@ -75,20 +74,20 @@ void natural_cell(const detail::Area& area, const uint8_t* glyph, int64_t first)
 // nothing, a wholly visible natural-size cell needs no test per pixel, and a
 // magnified glyph row is written as runs of adjacent ink columns over its
 // writable screen rows.
-void LowLevelRenderer::char_at(int64_t x, int64_t y, char c, int32_t scale) {
+void char_at(const detail::Canvas& canvas, int64_t x, int64_t y, char c, int32_t scale) {
     const int code = static_cast<signed char>(c);
     if (code < 32) return;
-    const uint8_t* glyph = (*font)[code - 32];
-    const Window v = window();
+    const uint8_t* glyph = (*canvas.font)[code - 32];
+    const detail::WritableArea v = canvas.area();
     const int64_t right = x + 6 * int64_t{scale} - 1;
     const int64_t bottom = y + 8 * int64_t{scale} - 1;
     if (right < v.x0 || x >= v.x1 || bottom < v.y0 || y >= v.y1) return;
     if (scale == 1 && x >= v.x0 && right < v.x1 && y >= v.y0 && bottom < v.y1) {
-        const detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
-        if (text_color)
-            natural_cell<true>(area, glyph, y * width + x);
+        const detail::AreaWriter area = canvas.writer(v);
+        if (canvas.text_color)
+            natural_cell<true>(area, glyph, y * canvas.width + x);
         else
-            natural_cell<false>(area, glyph, y * width + x);
+            natural_cell<false>(area, glyph, y * canvas.width + x);
         return;
     }
     for (int64_t j = 0; j < 8; ++j) {
@@ -102,16 +101,18 @@ void LowLevelRenderer::char_at(int64_t x, int64_t y, char c, int32_t scale) {
             }
             int64_t k = i + 1;
             while (k < 6 && ((glyph[k] >> j) & 1)) ++k;
-            fill_box(x + i * scale, top, x + k * scale - 1, end, text_color);
+            canvas.fill_box(x + i * scale, top, x + k * scale - 1, end, canvas.text_color);
             i = k;
         }
     }
 }
 
-void LowLevelRenderer::draw_char_vcol(int32_t x, int32_t y, char c) { char_at(x, y, c, 1); }
+}  // namespace
+
+void LowLevelRenderer::draw_char_vcol(int32_t x, int32_t y, char c) { char_at(detail::Canvas(*this), x, y, c, 1); }
 
 void LowLevelRenderer::draw_char_scaled(int32_t x, int32_t y, char c, int32_t scale) {
-    char_at(x, y, c, std::max(scale, 1));
+    char_at(detail::Canvas(*this), x, y, c, std::max(scale, 1));
 }
 
 // Pen positions wrap in 32 bits: x_k = x + k * (6 + spacing), low 32 bits.
@@ -119,16 +120,17 @@ void LowLevelRenderer::draw_char_scaled(int32_t x, int32_t y, char c, int32_t sc
 // the area worked out once for the string; the others through char_at.
 void LowLevelRenderer::draw_string(int32_t x, int32_t y, std::string_view text, int32_t spacing) {
     const uint32_t pitch = 6u + static_cast<uint32_t>(spacing);
-    const Window v = window();
+    const detail::Canvas canvas(*this);
+    const detail::WritableArea v = canvas.area();
     const bool rows = y >= v.y0 && int64_t{y} + 7 < v.y1;
     if (!rows || v.x0 >= v.x1) {
         for (std::size_t k = 0; k < text.size(); ++k) {
             const auto pen = static_cast<int32_t>(static_cast<uint32_t>(x) + static_cast<uint32_t>(k) * pitch);
-            char_at(pen, y, text[k], 1);
+            char_at(canvas, pen, y, text[k], 1);
         }
         return;
     }
-    const detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
+    const detail::AreaWriter area = canvas.writer(v);
     const int64_t row = int64_t{y} * width;
     auto cells = [&](auto color) __attribute__((always_inline)) {
         for (std::size_t k = 0; k < text.size(); ++k) {
@@ -138,7 +140,7 @@ void LowLevelRenderer::draw_string(int32_t x, int32_t y, std::string_view text, 
             if (pen >= v.x0 && int64_t{pen} + 5 < v.x1)
                 natural_cell<decltype(color)::value>(area, (*font)[code - 32], row + pen);
             else
-                char_at(pen, y, text[k], 1);
+                char_at(canvas, pen, y, text[k], 1);
         }
     };
     if (text_color)
@@ -152,9 +154,10 @@ void LowLevelRenderer::draw_string(int32_t x, int32_t y, std::string_view text, 
 void LowLevelRenderer::draw_string_scaled(int32_t x, int32_t y, const char* text, int32_t scale, int32_t spacing) {
     const uint32_t pitch = (static_cast<uint32_t>(spacing) + 6u) * static_cast<uint32_t>(scale);
     const int32_t glyph_scale = std::max(scale, 1);
+    const detail::Canvas canvas(*this);
     for (uint32_t k = 0; text[k] != '\0'; ++k) {
         const auto pen = static_cast<int32_t>(static_cast<uint32_t>(x) + k * pitch);
-        char_at(pen, y, text[k], glyph_scale);
+        char_at(canvas, pen, y, text[k], glyph_scale);
     }
 }
 

@@ -2,6 +2,8 @@
 // at spaces to a width, measuring the lines, and drawing them in a box.
 // Nothing is stored: each line is found again from where the last one ended.
 #include <quorrel/renderer/low_level_renderer.h>
+#include "renderer/detail/canvas.h"
+#include "renderer/detail/text_ink.h"
 #include "renderer/detail/text_place.h"
 
 namespace quorrel {
@@ -114,7 +116,8 @@ LowLevelRenderer::TextBlockMetrics LowLevelRenderer::draw_text_block(int32_t x, 
     if (h > 0 && valign == TextVAlign::middle) top = int64_t{y} + ((int64_t{h} - block) >> 1);
     if (h > 0 && valign == TextVAlign::bottom) top = int64_t{y} + h - block;
 
-    if (style.opaque && w > 0 && h > 0) fill_box(x, y, int64_t{x} + w - 1, int64_t{y} + h - 1, !style.color);
+    if (style.opaque && w > 0 && h > 0)
+        detail::Canvas(*this).fill_box(x, y, int64_t{x} + w - 1, int64_t{y} + h - 1, !style.color);
     const bool kept = text_color;
     text_color = style.color;
     const int64_t cell = digit_cell_of(face, style);
@@ -125,7 +128,7 @@ LowLevelRenderer::TextBlockMetrics LowLevelRenderer::draw_text_block(int32_t x, 
         const detail::PlacedRun run = detail::placed_run(detail::lay_out_text(text, face, cell), style.align_by);
         const int64_t pen =
             w > 0 ? detail::pen_in_width(x, w, run, style.align) : detail::pen_on_point(x, run, style.align);
-        text_at(pen, baseline, text, face, cell);
+        detail::text_at(*this, pen, baseline, text, face, cell);
         from = line.next;
     }
     text_color = kept;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <quorrel/renderer/low_level_renderer.h>
+#include "renderer/detail/canvas.h"
 #include "renderer/detail/round_geometry.h"
 #include "renderer/detail/stroke_geometry.h"
 
@@ -23,12 +24,14 @@ void run_if(Target& target, int64_t y, detail::i128 a, detail::i128 b) {
 
 void LowLevelRenderer::draw_thick_line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t stroke_width,
                                        StrokeCap cap, bool color) {
-    detail::thick_line_rows(x0, y0, x1, y1, stroke_width, cap != StrokeCap::square, bounds(), solid_rows(color));
+    const detail::Canvas c(*this);
+    detail::thick_line_rows(x0, y0, x1, y1, stroke_width, cap != StrokeCap::square, c.area(), c.solid_rows(color));
 }
 
 void LowLevelRenderer::draw_thick_polyline(VertexList points, int32_t stroke_width, bool color) {
-    const auto b = bounds();
-    const auto target = solid_rows(color);
+    const detail::Canvas c(*this);
+    const auto b = c.area();
+    const auto target = c.solid_rows(color);
     if (points.size() == 1)
         detail::thick_line_rows(points[0].first, points[0].second, points[0].first, points[0].second, stroke_width,
                                 true, b, target);
@@ -41,9 +44,10 @@ void LowLevelRenderer::draw_thick_polyline(VertexList points, int32_t stroke_wid
 // sides between them; wider bands meet and fill the box.
 void LowLevelRenderer::draw_thick_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, int32_t stroke_width,
                                             bool color) {
+    const detail::Canvas c(*this);
     if (w <= 0 || h <= 0 || stroke_width <= 0) return;
-    const auto b = bounds();
-    auto target = solid_rows(color);
+    const auto b = c.area();
+    auto target = c.solid_rows(color);
     const int64_t xe = int64_t{x} + w - 1, ye = int64_t{y} + h - 1, t = stroke_width;
     for (int64_t row = std::max<int64_t>(y, b.y0), last = std::min(ye, b.y1 - 1); row <= last; ++row) {
         if (row < y + t || row > ye - t || 2 * t >= w) {
@@ -58,9 +62,10 @@ void LowLevelRenderer::draw_thick_rectangle(int32_t x, int32_t y, int32_t w, int
 // Each row: the outer rounded box's run less the inner one's.
 void LowLevelRenderer::draw_thick_rounded_rectangle(int32_t x, int32_t y, int32_t w, int32_t h, int32_t r,
                                                     int32_t stroke_width, bool color) {
+    const detail::Canvas c(*this);
     if (w <= 0 || h <= 0 || stroke_width <= 0) return;
-    const auto b = bounds();
-    auto target = solid_rows(color);
+    const auto b = c.area();
+    auto target = c.solid_rows(color);
     const int64_t t = stroke_width;
     const int64_t left = x, top = y, right = int64_t{x} + w - 1, bottom = int64_t{y} + h - 1;
     const int64_t ro = std::clamp<int64_t>(r, 0, std::min(w, h) / 2);
@@ -81,27 +86,30 @@ void LowLevelRenderer::draw_thick_rounded_rectangle(int32_t x, int32_t y, int32_
 }
 
 void LowLevelRenderer::draw_thick_circle(int32_t cx, int32_t cy, int32_t r, int32_t stroke_width, bool color) {
+    const detail::Canvas c(*this);
     if (r < 0 || stroke_width <= 0) return;
     const auto band = detail::half_open_band(2 * int64_t{r} - stroke_width, 2 * int64_t{r} + stroke_width);
-    detail::solid_band_rows(cx, cy, band.outer, band.inner, solid_rows(color));
+    detail::solid_band_rows(cx, cy, band.outer, band.inner, c.solid_rows(color));
 }
 
 void LowLevelRenderer::draw_thick_ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, int32_t stroke_width,
                                           bool color) {
+    const detail::Canvas c(*this);
     if (rx < 0 || ry < 0 || stroke_width <= 0) return;
     constexpr int64_t kLimit = int64_t{1} << 29;
     const int64_t a = std::min<int64_t>(rx, kLimit), b = std::min<int64_t>(ry, kLimit);
     const int64_t t = std::min<int64_t>(stroke_width, kLimit);
-    detail::ellipse_rows(cx, cy, 2 * a + t, 2 * b + t, 2 * a - t, 2 * b - t, 2, true, bounds(), solid_rows(color));
+    detail::ellipse_rows(cx, cy, 2 * a + t, 2 * b + t, 2 * a - t, 2 * b - t, 2, true, c.area(), c.solid_rows(color));
 }
 
 void LowLevelRenderer::draw_thick_arc(int32_t cx, int32_t cy, int32_t r, int32_t start_angle, int32_t end_angle,
                                       int32_t stroke_width, bool color) {
+    const detail::Canvas c(*this);
     if (r < 0 || stroke_width <= 0) return;
-    auto target = solid_rows(color);
+    auto target = c.solid_rows(color);
     detail::SectorFilter<decltype(target)> filter{cx, cy, detail::angle_range(start_angle, end_angle), target};
     const auto band = detail::half_open_band(2 * int64_t{r} - stroke_width, 2 * int64_t{r} + stroke_width);
-    detail::band_rows(cx, cy, band.outer, band.inner, bounds(), filter);
+    detail::band_rows(cx, cy, band.outer, band.inner, c.area(), filter);
 }
 
 }  // namespace quorrel

@@ -34,7 +34,7 @@ inline int64_t isqrt64(int64_t n) {
 // The band's rows in mirrored pairs cy - k, cy + k (the same half-widths),
 // each pair's runs handed over together; rows off b are skipped.
 template <class Row>
-void band_rows(int64_t cx, int64_t cy, i128 outer, i128 inner, const Bounds& b, Row&& row) {
+void band_rows(int64_t cx, int64_t cy, i128 outer, i128 inner, const WritableArea& b, Row&& row) {
     if (outer < 0 || b.empty()) return;
     const auto reach = static_cast<int64_t>(isqrt_wide(static_cast<u128>(outer / 4)));
     auto emit = [&](int64_t y, int64_t ho, int64_t hi) {
@@ -111,7 +111,7 @@ void visible_band_rows(int64_t cx, int64_t cy, int64_t O, int64_t I, int64_t rea
     }
 }
 inline void solid_band_rows(int64_t cx, int64_t cy, i128 outer, i128 inner, const SolidRows& t) {
-    const Bounds& b = t.v;
+    const WritableArea& b = t.v;
     if (outer >= 0 && outer < (i128{1} << 62) && !b.empty()) {
         const int64_t O = static_cast<int64_t>(outer) >> 2;
         const int64_t I = inner >= 1 ? static_cast<int64_t>(inner - 1) >> 2 : -1;
@@ -153,7 +153,7 @@ inline int64_t ellipse_half_width(int64_t a, int64_t b, int64_t dy, int64_t s, b
 // strictly inside the ellipse ia / s, ib / s.
 template <class Row>
 void ellipse_rows(int64_t cx, int64_t cy, int64_t a, int64_t b, int64_t ia, int64_t ib, int64_t s, bool strict,
-                  const Bounds& bounds, Row&& row) {
+                  const WritableArea& bounds, Row&& row) {
     if (a < 0 || b < 0 || bounds.empty()) return;
     const bool hollow = ia > 0 && ib > 0;
     const int64_t reach = b / s;
@@ -267,7 +267,7 @@ struct SectorFilter {
 // (the widest of the walk's points on it).
 template <class Row>
 void rounded_hull_rows(int64_t left, int64_t top, int64_t right, int64_t bottom, int64_t r, bool sides_w, bool sides_h,
-                       const Bounds& b, Row&& row) {
+                       const WritableArea& b, Row&& row) {
     if (b.empty()) return;
     auto emit = [&](int64_t y, int64_t xa, int64_t xb) {
         if (y >= b.y0 && y < b.y1) row(y, std::min(xa, xb), std::max(xa, xb));

@@ -1,4 +1,4 @@
-// Internal: where the new shapes' rows go. A shape's geometry produces rows
+// Internal: where filled shapes' rows go. A shape's geometry produces rows
 // (y, xa, xb) and hands each to a target: the solid run writer of spans.h,
 // or the one pattern run writer below, so every filled shape can take a
 // shade. Targets clip columns; the geometry only visits writable rows.
@@ -9,17 +9,11 @@
 
 #include <quorrel/renderer/shade.h>
 #include "renderer/detail/spans.h"
+#include "renderer/detail/writable_area.h"
 
 namespace quorrel {
 
 namespace detail {
-
-// The writable area as the geometry sees it: rows y0 .. y1 - 1 and columns
-// x0 .. x1 - 1, empty when either range is.
-struct Bounds {
-    int64_t x0, y0, x1, y1;
-    bool empty() const { return x0 >= x1 || y0 >= y1; }
-};
 
 // Bits first..last (first <= last, inside the block) become the pattern byte
 // p, repeated: opaque writes p's bits, transparent only sets its 1 bits.
@@ -88,7 +82,7 @@ inline void pattern_row(uint8_t* buffer, int64_t bytes, int64_t row, int64_t y, 
 struct SolidRows {
     uint8_t* buffer;
     int64_t bytes, width;
-    Bounds v;
+    WritableArea v;
     bool color;
     void operator()(int64_t y, int64_t xa, int64_t xb) const {
         fill_row(buffer, bytes, y * width, v.x0, v.x1, xa, xb, color);
@@ -98,7 +92,7 @@ struct SolidRows {
 struct ShadeRows {
     uint8_t* buffer;
     int64_t bytes, width;
-    Bounds v;
+    WritableArea v;
     const Shade& shade;
     void operator()(int64_t y, int64_t xa, int64_t xb) const {
         pattern_row(buffer, bytes, y * width, y, v.x0, v.x1, xa, xb, shade);

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "renderer/detail/checks.h"
+#include "renderer/detail/writable_area.h"
 
 namespace quorrel {
 
@@ -157,20 +158,20 @@ inline void put_bit(uint8_t* buffer, int64_t i, bool color) {
         buffer[i >> 3] &= static_cast<uint8_t>(~mask);
 }
 
-// A non-empty writable area [x0, x1) x [y0, y1) of a raster whose block is
-// `bytes` long. put() tests each point: one unsigned compare per axis. bit()
-// and run() write without a test for walks that have proved their points
-// inside; the checks build asserts that proof at every write.
-struct Area {
-    Area(uint8_t* buffer_, int64_t width_, int64_t bytes_, int64_t x0_, int64_t y0_, int64_t x1_, int64_t y1_)
+// The writer of a non-empty writable area of a raster whose block is `bytes`
+// long. put() tests each point: one unsigned compare per axis. bit() and
+// run() write without a test for walks that have proved their points inside;
+// the checks build asserts that proof at every write.
+struct AreaWriter {
+    AreaWriter(uint8_t* buffer_, int64_t width_, int64_t bytes_, const WritableArea& v)
         : buffer(buffer_),
           width(width_),
           bytes(bytes_),
-          x0(x0_),
-          y0(y0_),
-          nx(static_cast<uint64_t>(x1_ - x0_)),
-          ny(static_cast<uint64_t>(y1_ - y0_)) {
-        QUORREL_ASSERT(x0_ < x1_ && y0_ < y1_);
+          x0(v.x0),
+          y0(v.y0),
+          nx(static_cast<uint64_t>(v.x1 - v.x0)),
+          ny(static_cast<uint64_t>(v.y1 - v.y0)) {
+        QUORREL_ASSERT(!v.empty());
     }
     bool contains(int64_t x, int64_t y) const {
         return static_cast<uint64_t>(x - x0) < nx && static_cast<uint64_t>(y - y0) < ny;

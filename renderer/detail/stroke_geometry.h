@@ -153,7 +153,7 @@ void thick_line_rows_in(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t 
 }
 
 template <class Row>
-void thick_line_rows(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t w, bool round, const Bounds& bounds,
+void thick_line_rows(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t w, bool round, const WritableArea& bounds,
                      Row&& row) {
     if (w <= 0 || bounds.empty()) return;
     const int64_t first = std::max(std::min(ay, by) - w, bounds.y0);
