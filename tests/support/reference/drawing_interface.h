@@ -58,7 +58,7 @@ concept DrawingInterface = requires {
     {static_cast<void (R::*)(int32_t, int32_t, std::string_view, int32_t)>(&R::draw_string)};
     {static_cast<void (R::*)(int32_t, int32_t, char, int32_t)>(&R::draw_char_scaled)};
     {static_cast<void (R::*)(int32_t, int32_t, const char*, int32_t, int32_t)>(&R::draw_string_scaled)};
-    // The calls added beside the first set.
+    // Polylines, sectors, rings, thick strokes, shades and raster operations.
     {static_cast<void (R::*)(VertexList, bool)>(&R::draw_polyline)};
     {static_cast<void (R::*)(std::initializer_list<Vertex>, bool)>(&R::draw_polyline)};
     {static_cast<void (R::*)(int32_t, int32_t, int32_t, int32_t, int32_t, bool)>(&R::draw_filled_rounded_rectangle)};

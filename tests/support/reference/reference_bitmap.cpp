@@ -1,6 +1,6 @@
 // Transparent blitting of packed 1-bit bitmaps.
+#include "tests/support/reference/reference_bits.h"
 #include "tests/support/reference/reference_renderer.h"
-#include <quorrel/renderer/packed_layout.h>
 
 namespace quorrel {
 
@@ -11,7 +11,7 @@ void ReferenceRenderer::draw_bitmap(const uint8_t* bitmap, int32_t x, int32_t y,
     if (w <= 0 || h <= 0) return;
     for (int64_t i = 0; i < h; ++i) {
         for (int64_t j = 0; j < w; ++j) {
-            const bool bit = packed::get_bit(bitmap, packed::bit_index(j, i, w));
+            const bool bit = reference_bits::get(bitmap, reference_bits::index(j, i, w));
             if (bit != invert) plot(x + j, y + i, text_color);
         }
     }

@@ -1,5 +1,6 @@
 // Filled triangles (flat-bottom, flat-top, split) and the polygon fan.
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "tests/support/reference/reference_renderer.h"
@@ -72,23 +73,17 @@ void ReferenceRenderer::fill_top_flat_triangle(int32_t x0, int32_t y0, int32_t x
     fill_top_flat(x0, y0, x1, y1, x2, y2, color);
 }
 
-// Three strict compare-and-exchange steps sort by row (equal rows never swap),
-// then one flat fill or a split at row y1 whose x is truncated toward zero.
-// The split row belongs to the upper half.
+// The vertices in row order, those on one row in the order given (a stable
+// sort: among tied vertices only an all-on-one-row triangle cares, and it
+// draws the first one given), then one flat fill or a split at row y1 whose
+// x is truncated toward zero. The split row belongs to the upper half.
 void ReferenceRenderer::draw_filled_triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                                              bool color) {
-    if (y0 > y1) {
-        std::swap(x0, x1);
-        std::swap(y0, y1);
-    }
-    if (y0 > y2) {
-        std::swap(x0, x2);
-        std::swap(y0, y2);
-    }
-    if (y1 > y2) {
-        std::swap(x1, x2);
-        std::swap(y1, y2);
-    }
+    std::array<Vertex, 3> v = {Vertex{x0, y0}, Vertex{x1, y1}, Vertex{x2, y2}};
+    std::stable_sort(v.begin(), v.end(), [](const Vertex& a, const Vertex& b) { return a.second < b.second; });
+    x0 = v[0].first, y0 = v[0].second;
+    x1 = v[1].first, y1 = v[1].second;
+    x2 = v[2].first, y2 = v[2].second;
     if (y1 == y2) {
         fill_bottom_flat(x0, y0, x1, y1, x2, y2, color);
     } else if (y0 == y1) {

@@ -1,8 +1,8 @@
 // Construction, clip state, whole-raster operations and the one pixel writer.
+#include "tests/support/reference/reference_bits.h"
 #include "tests/support/reference/reference_renderer.h"
 
 #include <quorrel/fonts/fonts.h>
-#include <quorrel/renderer/packed_layout.h>
 
 namespace quorrel {
 
@@ -68,7 +68,7 @@ void ReferenceRenderer::set_pixel(int32_t x, int32_t y, bool color) { plot(x, y,
 
 bool ReferenceRenderer::get_pixel(int32_t x, int32_t y) const {
     if (x < 0 || x >= width || y < 0 || y >= height) return false;
-    return packed::get_bit(buffer, packed::bit_index(x, y, width));
+    return reference_bits::get(buffer, reference_bits::index(x, y, width));
 }
 
 // Raster bounds first, then the clip rectangle, so clipping can only narrow
@@ -76,7 +76,7 @@ bool ReferenceRenderer::get_pixel(int32_t x, int32_t y) const {
 void ReferenceRenderer::plot(int64_t x, int64_t y, bool color) {
     if (x < 0 || x >= width || y < 0 || y >= height) return;
     if (clipping_enabled && !in_clip(x, y)) return;
-    packed::set_bit(buffer, packed::bit_index(x, y, width), color);
+    reference_bits::set(buffer, reference_bits::index(x, y, width), color);
 }
 
 }  // namespace quorrel

@@ -1,7 +1,7 @@
 // Copies, scrolls and turns, one pixel at a time.
 #include <vector>
 
-#include <quorrel/renderer/packed_layout.h>
+#include "tests/support/reference/reference_bits.h"
 #include "tests/support/reference/reference_renderer.h"
 
 namespace quorrel {
@@ -15,7 +15,7 @@ void ReferenceRenderer::copy_from(const uint8_t* source, int32_t source_width, i
             if (i < 0 || i >= w || j < 0 || j >= h) continue;
             const int64_t qx = sx + i, qy = sy + j;
             if (qx < 0 || qx >= source_width || qy < 0 || qy >= source_height) continue;
-            const bool bit = packed::get_bit(source, packed::bit_index(qx, qy, source_width));
+            const bool bit = reference_bits::get(source, reference_bits::index(qx, qy, source_width));
             if (mode == CopyMode::transparent) {
                 if (bit) plot(px, py, true);
             } else {
@@ -35,7 +35,8 @@ void ReferenceRenderer::scroll_rect(int32_t x, int32_t y, int32_t w, int32_t h, 
         for (int64_t px = 0; px < width; ++px) {
             if (!in_region(px, py)) continue;
             const int64_t qx = px - dx, qy = py - dy;
-            plot(px, py, in_region(qx, qy) ? packed::get_bit(old.data(), packed::bit_index(qx, qy, width)) : fill);
+            plot(px, py,
+                 in_region(qx, qy) ? reference_bits::get(old.data(), reference_bits::index(qx, qy, width)) : fill);
         }
 }
 
@@ -70,7 +71,8 @@ void reference_turn_raster(const uint8_t* source, int32_t width, int32_t height,
                 default:
                     break;
             }
-            packed::set_bit(target, packed::bit_index(tx, ty, tw), packed::get_bit(source, packed::bit_index(x, y, w)));
+            reference_bits::set(target, reference_bits::index(tx, ty, tw),
+                                reference_bits::get(source, reference_bits::index(x, y, w)));
         }
 }
 

@@ -75,7 +75,8 @@ public:
     void draw_char_scaled(int32_t x, int32_t y, char c, int32_t scale);
     void draw_string_scaled(int32_t x, int32_t y, const char* text, int32_t scale, int32_t spacing);
 
-    // The calls added beside the first set: each is its rule from the
+    // Polylines, sectors, rings, thick strokes, shades and raster operations:
+    // each is its rule from the
     // interface tested directly at every pixel of the raster (lines and
     // outlines: their walks).
     using StrokeCap = LowLevelRenderer::StrokeCap;
