@@ -1,6 +1,6 @@
-// The existing filled shapes in a shade: their rows through the pattern run
-// writer. The round ones share the geometry of the new shapes, whose rules
-// give the same rows.
+// Filled rectangles, circles and ellipses in a shade: their rows through the
+// pattern run writer. The round ones share the band and ellipse geometry of
+// rings and thick strokes, whose rules give the same rows.
 #include <algorithm>
 
 #include <quorrel/renderer/low_level_renderer.h>

@@ -1,4 +1,4 @@
-// Internal: exact integer helpers for the new shapes' geometry, where squares
+// Internal: exact integer helpers for the round and stroke geometry, where squares
 // of 32-bit differences and their products pass 64 bits.
 #pragma once
 

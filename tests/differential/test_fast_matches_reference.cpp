@@ -1,5 +1,6 @@
 // The fast renderer must set exactly the pixels of the straightforward
-// reference: thousands of seeded random cases per primitive, clipped and
+// reference (tests/support/differential.h): thousands of seeded random cases
+// per primitive, clipped and
 // unclipped, partly and wholly off the raster, degenerate sizes, negative
 // radii, odd raster sizes, both colours, on rasters of random content.
 #include <gtest/gtest.h>
@@ -7,100 +8,26 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <random>
 #include <string>
 #include <vector>
 
 #include <quorrel/fonts/fonts.h>
 #include <quorrel/renderer/low_level_renderer.h>
-#include "tests/support/reference/reference_renderer.h"
+#include "tests/support/differential.h"
 #include "tests/support/raster_art.h"
+#include "tests/support/reference/reference_renderer.h"
+#include "tests/support/split_mix.h"
 
 namespace quorrel {
 
 namespace {
 
-struct Size {
-    int32_t w, h;
-};
-constexpr Size kSizes[] = {{400, 300}, {10, 3}, {37, 29}, {1, 1}, {64, 8}, {9, 40}};
-
-class Cases {
-public:
-    explicit Cases(uint32_t seed) : rng(seed) {}
-    int32_t in(int32_t lo, int32_t hi) { return std::uniform_int_distribution<int32_t>(lo, hi)(rng); }
-    bool coin() { return in(0, 1) == 1; }
-    int32_t x() { return in(-60, size.w + 60); }
-    int32_t y() { return in(-60, size.h + 60); }
-    int32_t extent() { return in(-20, 90); }
-    int32_t radius() { return in(-5, 70); }
-
-    // Draws `draw` through both renderers on one random raster and compares.
-    template <class Draw>
-    ::testing::AssertionResult check(Draw&& draw) {
-        size = kSizes[in(0, std::size(kSizes) - 1)];
-        std::vector<uint8_t> start(static_cast<std::size_t>(packed::byte_count(size.w, size.h)));
-        for (auto& b : start) b = static_cast<uint8_t>(in(0, 3) == 0 ? in(0, 255) : 0);
-        std::vector<uint8_t> fast = start, slow = start;
-        LowLevelRenderer f(fast.data(), size.w, size.h);
-        ReferenceRenderer s(slow.data(), size.w, size.h);
-        if (coin()) {
-            int32_t cx = in(-10, size.w + 5), cy = in(-10, size.h + 5), cw = in(-3, size.w + 20),
-                    ch = in(-3, size.h + 20);
-            // Now and then a rectangle that is empty, covers the raster, or has
-            // edges at the ends of the 32-bit range.
-            switch (in(0, 7)) {
-                case 0:
-                    cx = INT32_MIN, cy = INT32_MIN, cw = INT32_MAX, ch = INT32_MAX;
-                    break;
-                case 1:
-                    cx = in(-5, 5), cy = in(-5, 5), cw = INT32_MAX, ch = INT32_MAX;
-                    break;
-                case 2:
-                    cw = in(INT32_MIN, 0);
-                    break;
-                case 3:
-                    cx = in(INT32_MIN, -1), cw = in(0, INT32_MAX);
-                    break;
-                default:
-                    break;
-            }
-            f.set_clip_rect(cx, cy, cw, ch);
-            s.set_clip_rect(cx, cy, cw, ch);
-        }
-        const bool text_color = coin();
-        f.set_text_color(text_color);
-        s.set_text_color(text_color);
-        const auto& font = builtin_fonts()[static_cast<std::size_t>(in(0, 12))].table;
-        f.set_font(font);
-        s.set_font(font);
-        const uint32_t shape_seed = static_cast<uint32_t>(rng());
-        std::mt19937 saved = rng;
-        rng.seed(shape_seed);
-        draw(f, *this);
-        rng.seed(shape_seed);
-        draw(s, *this);
-        rng = saved;
-        if (fast == slow) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure()
-               << "raster " << size.w << " x " << size.h << ", shape seed " << shape_seed << ", first differing byte "
-               << (std::mismatch(fast.begin(), fast.end(), slow.begin()).first - fast.begin());
-    }
-
-    std::mt19937 rng;
-    Size size{1, 1};
-};
-
+constexpr RasterSize kSizes[] = {{400, 300}, {10, 3}, {37, 29}, {1, 1}, {64, 8}, {9, 40}};
+constexpr CaseRanges kRanges{kSizes, 60, -20, 90, -5, 70};
 constexpr int kRounds = 2000;
 
-#define DIFFERENTIAL_ROUNDS(name, rounds, ...)                                 \
-    TEST(FastMatchesReference, name) {                                         \
-        Cases cases(std::hash<std::string>{}(#name) & 0xFFFFFFFF);             \
-        for (int i = 0; i < (rounds); ++i) {                                   \
-            auto result = cases.check([](auto& r, Cases& c) { __VA_ARGS__; }); \
-            ASSERT_TRUE(result) << "round " << i;                              \
-        }                                                                      \
-    }
+#define DIFFERENTIAL_ROUNDS(name, rounds, ...) \
+    QUORREL_DIFFERENTIAL(FastMatchesReference, kRanges, name, rounds, __VA_ARGS__)
 #define DIFFERENTIAL(name, ...) DIFFERENTIAL_ROUNDS(name, kRounds, __VA_ARGS__)
 
 DIFFERENTIAL(Lines, r.draw_line(c.x(), c.y(), c.x(), c.y(), c.coin()))
@@ -280,12 +207,10 @@ template <class Inside>
 }
 
 TEST(FastMatchesDefinition, HugeShapes) {
-    std::mt19937 rng(77);
-    auto in = [&](int64_t lo, int64_t hi) {
-        return static_cast<int32_t>(std::uniform_int_distribution<int64_t>(lo, hi)(rng));
-    };
+    SplitMix64 rng(seed_of("FastMatchesDefinition.HugeShapes"));
+    auto in = [&](int64_t lo, int64_t hi) { return static_cast<int32_t>(rng.in(lo, hi)); };
     for (int round = 0; round < 300; ++round) {
-        const Size size = kSizes[static_cast<std::size_t>(in(0, std::size(kSizes) - 1))];
+        const RasterSize size = kSizes[static_cast<std::size_t>(in(0, std::size(kSizes) - 1))];
         std::vector<uint8_t> before(static_cast<std::size_t>(packed::byte_count(size.w, size.h)));
         for (auto& b : before) b = static_cast<uint8_t>(in(0, 255));
         std::vector<uint8_t> raster = before;

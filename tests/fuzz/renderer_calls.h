@@ -45,7 +45,7 @@ enum class Op : uint8_t {
     draw_string,
     draw_char_scaled,
     draw_string_scaled,
-    // Added beside the first set.
+    // Polylines, sectors, rings, thick strokes, shades and raster operations.
     draw_polyline,
     draw_filled_rounded_rectangle,
     draw_filled_arc,

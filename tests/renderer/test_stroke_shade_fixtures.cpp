@@ -1,4 +1,5 @@
-// Pixel-art fixtures for the calls added beside the first set: the small and
+// Pixel-art fixtures for polylines, filled rounded rectangles, sectors, rings,
+// thick strokes, shades and raster operations: the small and
 // odd cases of each (widths 1 and 2, zero and negative sizes, radii larger
 // than the box, angles wrapping past 360, single-pixel sectors).
 #include <gtest/gtest.h>
@@ -26,9 +27,9 @@ struct Fixture {
 
 void PrintTo(const Fixture& f, std::ostream* out) { *out << f.name; }
 
-class NewShapeFixtures : public ::testing::TestWithParam<Fixture> {};
+class StrokeShadeFixtures : public ::testing::TestWithParam<Fixture> {};
 
-TEST_P(NewShapeFixtures, DrawExactly) {
+TEST_P(StrokeShadeFixtures, DrawExactly) {
     const Fixture& f = GetParam();
     TestRaster t(static_cast<int32_t>(f.art[0].size()), static_cast<int32_t>(f.art.size()));
     f.draw(t.r);
@@ -176,7 +177,7 @@ const Fixture kFixtures[] = {
     // clang-format on
 };
 
-INSTANTIATE_TEST_SUITE_P(Calls, NewShapeFixtures, ::testing::ValuesIn(kFixtures),
+INSTANTIATE_TEST_SUITE_P(Calls, StrokeShadeFixtures, ::testing::ValuesIn(kFixtures),
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

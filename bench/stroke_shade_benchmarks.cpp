@@ -1,4 +1,4 @@
-// Benchmarks of the calls added beside the first set, each against the
+// Benchmarks of thick strokes, shades and raster operations, each against the
 // nearest existing way to cover the same pixels, then a table of the ratios:
 //   thick lines             against the same rectangles as filled quads
 //   thick circles           against solid discs of the same area, and
@@ -6,7 +6,7 @@
 //   shaded fills            against the same shapes filled solid
 //   a quarter turn          against a memcpy of the raster's bytes
 //   a whole-raster copy     against a memcpy of the raster's bytes
-// Run: build/release/bench/quorrel_new_calls_bench (see docs/performance.md).
+// Run: build/release/bench/quorrel_stroke_shade_bench (see docs/performance.md).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -38,11 +38,11 @@ struct Box {
 
 constexpr int32_t kWidth = 5;
 
-struct NewWorkloads {
+struct StrokeWorkloads {
     std::vector<Stroke> strokes;  // 200 lines across the screen, width 5
     std::vector<Round> rings;     // 100 rings of radius 40, width 5
     std::vector<Box> boxes;       // 100 boxes up to 120 x 90
-    NewWorkloads() {
+    StrokeWorkloads() {
         std::mt19937 rng(2026);
         auto in = [&](int32_t lo, int32_t hi) { return std::uniform_int_distribution<int32_t>(lo, hi)(rng); };
         for (int i = 0; i < 200; ++i) {
@@ -64,8 +64,8 @@ struct NewWorkloads {
         for (int i = 0; i < 100; ++i) boxes.push_back({in(-20, kW - 40), in(-20, kH - 30), in(10, 120), in(10, 90)});
     }
 };
-const NewWorkloads& work() {
-    static const NewWorkloads w;
+const StrokeWorkloads& work() {
+    static const StrokeWorkloads w;
     return w;
 }
 
@@ -172,13 +172,13 @@ struct Pair {
     void (*base_draw)(LowLevelRenderer&);
 };
 const Pair kPairs[] = {
-    {"new/thick_lines", thick_lines, "base/thick_lines_as_quads", thick_lines_as_quads},
-    {"new/thick_circles", thick_circles, "base/discs_of_ring_area", discs_of_ring_area},
-    {"new/thick_circles", thick_circles, "base/concentric_circles", concentric_circles},
-    {"new/shaded_rectangles", shaded_rectangles, "base/solid_rectangles", solid_rectangles},
-    {"new/hatched_rectangles", hatched_rectangles, "base/solid_rectangles", solid_rectangles},
-    {"new/shaded_circles", shaded_circles, "base/solid_circles", solid_circles},
-    {"new/shaded_rounded_rectangles", shaded_rounded_rectangles, "base/solid_rounded_rectangles",
+    {"call/thick_lines", thick_lines, "base/thick_lines_as_quads", thick_lines_as_quads},
+    {"call/thick_circles", thick_circles, "base/discs_of_ring_area", discs_of_ring_area},
+    {"call/thick_circles", thick_circles, "base/concentric_circles", concentric_circles},
+    {"call/shaded_rectangles", shaded_rectangles, "base/solid_rectangles", solid_rectangles},
+    {"call/hatched_rectangles", hatched_rectangles, "base/solid_rectangles", solid_rectangles},
+    {"call/shaded_circles", shaded_circles, "base/solid_circles", solid_circles},
+    {"call/shaded_rounded_rectangles", shaded_rounded_rectangles, "base/solid_rounded_rectangles",
      solid_rounded_rectangles},
 };
 
@@ -198,15 +198,15 @@ int main(int argc, char** argv) {
         rows.push_back({p.fast, p.base});
     }
     benchmark::RegisterBenchmark("memcpy/raster", memcpy_raster);
-    benchmark::RegisterBenchmark("new/rotate_90", [](benchmark::State& s) { turn(s, RasterTurn::rotate_90); });
-    benchmark::RegisterBenchmark("new/rotate_270", [](benchmark::State& s) { turn(s, RasterTurn::rotate_270); });
-    benchmark::RegisterBenchmark("new/rotate_180", [](benchmark::State& s) { turn(s, RasterTurn::rotate_180); });
-    benchmark::RegisterBenchmark("new/mirror_y", [](benchmark::State& s) { turn(s, RasterTurn::mirror_y); });
-    benchmark::RegisterBenchmark("new/copy_raster", copy_raster);
-    benchmark::RegisterBenchmark("new/copy_raster_shifted", copy_raster_shifted);
-    benchmark::RegisterBenchmark("new/scroll_raster", scroll_raster);
-    for (const char* name : {"new/rotate_90", "new/rotate_270", "new/rotate_180", "new/mirror_y", "new/copy_raster",
-                             "new/copy_raster_shifted", "new/scroll_raster"})
+    benchmark::RegisterBenchmark("call/rotate_90", [](benchmark::State& s) { turn(s, RasterTurn::rotate_90); });
+    benchmark::RegisterBenchmark("call/rotate_270", [](benchmark::State& s) { turn(s, RasterTurn::rotate_270); });
+    benchmark::RegisterBenchmark("call/rotate_180", [](benchmark::State& s) { turn(s, RasterTurn::rotate_180); });
+    benchmark::RegisterBenchmark("call/mirror_y", [](benchmark::State& s) { turn(s, RasterTurn::mirror_y); });
+    benchmark::RegisterBenchmark("call/copy_raster", copy_raster);
+    benchmark::RegisterBenchmark("call/copy_raster_shifted", copy_raster_shifted);
+    benchmark::RegisterBenchmark("call/scroll_raster", scroll_raster);
+    for (const char* name : {"call/rotate_90", "call/rotate_270", "call/rotate_180", "call/mirror_y",
+                             "call/copy_raster", "call/copy_raster_shifted", "call/scroll_raster"})
         rows.push_back({name, "memcpy/raster"});
 
     benchmark::Initialize(&argc, argv);

@@ -1,7 +1,6 @@
-// The added calls with arguments at the ends of the int32 range, on a raster
-// fenced by canary bytes: nothing is written outside it (the sanitizers
-// watch the arithmetic), and where the visible part is plain the count of
-// pixels set says it was computed exactly.
+// Polylines, sectors, rings, thick strokes, shades and raster operations with arguments at the ends of the int32 range,
+// on a raster fenced by canary bytes: nothing is written outside it (the sanitizers watch the arithmetic), and where
+// the visible part is plain the count of pixels set says it was computed exactly.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -80,9 +79,9 @@ const Extreme kExtremes[] = {
     EXTREME(kAny, scroll_rect(-5, -5, kMax, kMax, kMax, 1, c), r.scroll_rect(2, 1, 9, 4, -1, kMin, c)),
 };
 
-class NewCallExtremes : public ::testing::TestWithParam<Extreme> {};
+class StrokeShadeExtremes : public ::testing::TestWithParam<Extreme> {};
 
-TEST_P(NewCallExtremes, StayInTheRasterAndAreExact) {
+TEST_P(StrokeShadeExtremes, StayInTheRasterAndAreExact) {
     const Extreme& e = GetParam();
     for (const bool color : {true, false}) {
         FencedRaster f(color ? 0x00 : 0xFF);
@@ -99,12 +98,12 @@ TEST_P(NewCallExtremes, StayInTheRasterAndAreExact) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Calls, NewCallExtremes, ::testing::ValuesIn(kExtremes),
+INSTANTIATE_TEST_SUITE_P(Calls, StrokeShadeExtremes, ::testing::ValuesIn(kExtremes),
                          [](const auto& test) { return "case_" + std::to_string(test.index); });
 
 // Turns of a fenced raster: every target pixel is written, nothing outside
 // the target block, and its spare bits survive.
-TEST(NewCallExtremes, TurnsStayInTheirBlock) {
+TEST(StrokeShadeExtremes, TurnsStayInTheirBlock) {
     for (int t = 0; t <= 8; ++t) {
         FencedRaster target(0xFF);
         turn_raster(kSource, 13, 7, target.block.data() + FencedRaster::kFence, static_cast<RasterTurn>(t));

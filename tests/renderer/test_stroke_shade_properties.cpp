@@ -1,8 +1,9 @@
-// Properties of the calls added beside the first set, over seeded random
+// Properties of polylines, filled rounded rectangles, sectors, rings, thick
+// strokes, shades and raster operations, over seeded random
 // shapes: the pixel contract every shape keeps (clipped = unclipped masked by
 // the clip, windows of larger rasters, colour false), a shade fill equal to
-// the solid fill masked by the tile, the relations between the new calls and
-// the old ones, and raster operations that undo each other.
+// the solid fill masked by the tile, the relations between these calls and
+// the outlines and solid fills, and raster operations that undo each other.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -95,9 +96,9 @@ const char* const kKinds[] = {"polyline",
                               "thick_ellipse",
                               "thick_arc"};
 
-class NewShapes : public ::testing::TestWithParam<int> {};
+class StrokeShadeShapes : public ::testing::TestWithParam<int> {};
 
-TEST_P(NewShapes, KeepThePixelContract) {
+TEST_P(StrokeShadeShapes, KeepThePixelContract) {
     Random g(1601u + static_cast<unsigned>(GetParam()));
     for (int i = 0; i < 150; ++i) {
         const Case s = new_shape(g, GetParam());
@@ -108,7 +109,7 @@ TEST_P(NewShapes, KeepThePixelContract) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCall, NewShapes, ::testing::Range(0, 12),
+INSTANTIATE_TEST_SUITE_P(EveryCall, StrokeShadeShapes, ::testing::Range(0, 12),
                          [](const auto& test) { return std::string(kKinds[test.param]); });
 
 // ---- Shades ------------------------------------------------------------------
