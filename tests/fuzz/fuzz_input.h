@@ -12,7 +12,7 @@ namespace quorrel {
 
 class FuzzInput {
 public:
-    FuzzInput(const uint8_t* data, std::size_t size) : data(data), size(size) {}
+    FuzzInput(const uint8_t* data_, std::size_t size_) : data(data_), size(size_) {}
 
     bool exhausted() const { return pos >= size; }
 

@@ -17,7 +17,7 @@ public:
     // 32 bytes keep the usable bytes 16-byte aligned, as new[] gives them.
     static constexpr std::size_t kFence = 32;
 
-    explicit GuardedBlock(std::size_t n) : n(n), storage(new uint8_t[n + 2 * kFence]) {
+    explicit GuardedBlock(std::size_t n_) : n(n_), storage(new uint8_t[n_ + 2 * kFence]) {
         for (std::size_t i = 0; i < kFence; ++i) {
             storage[i] = canary(i);
             storage[kFence + n + i] = canary(kFence + i);

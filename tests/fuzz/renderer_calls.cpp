@@ -49,7 +49,9 @@
 //                          size <= 0) in a fenced block; every offset and
 //                          size anywhere, any mode value
 //   scroll_rect            every argument anywhere
-//   the rest               no arguments, or a colour or a font
+//   the rest               no arguments, or a colour or a font; a call added
+//                          to tests/support/drawing_calls.h without a case
+//                          here takes every number anywhere
 #include "tests/fuzz/renderer_calls.h"
 
 #include <algorithm>
@@ -307,7 +309,15 @@ Call decode_call(FuzzInput& in) {
             for (std::size_t i = 0; i < c.block->size(); ++i) c.block->data()[i] = in.byte();
             break;
         }
+        case Op::set_text_color:
+        case Op::reset_clip_rect:
+        case Op::clear_buffer:
+        case Op::invert_buffer:
+        case Op::count:
+            break;
         default:
+            // A call without a case of its own yet: every number anywhere.
+            for (int32_t& v : c.a) v = in.any();
             break;
     }
     switch (c.op) {
@@ -328,90 +338,22 @@ Call decode_call(FuzzInput& in) {
 
 Writes writes_of(Op op) {
     switch (op) {
-        case Op::set_font:
-        case Op::set_text_color:
-        case Op::set_clip_rect:
-        case Op::reset_clip_rect:
-        case Op::is_point_in_clip_rect:
+#define QUORREL_WRITES(op, method, result, parameters, arguments, writes, shown) \
+    case Op::op:                                                                 \
+        return Writes::writes;
+        QUORREL_DRAWING_CALLS(QUORREL_WRITES)
+#undef QUORREL_WRITES
         case Op::count:
-            return Writes::nothing;
-        case Op::clear_buffer:
-        case Op::invert_buffer:
-            return Writes::whole_raster;
-        case Op::draw_bitmap:
-        case Op::draw_char_vcol:
-        case Op::draw_string:
-        case Op::draw_char_scaled:
-        case Op::draw_string_scaled:
-            return Writes::text_color;
-        case Op::shaded_rectangle:
-        case Op::shaded_circle:
-        case Op::shaded_ellipse:
-        case Op::shaded_rounded_rectangle:
-        case Op::shaded_arc:
-        case Op::shaded_ring:
-        case Op::shaded_ring_segment:
-        case Op::copy_from:
-        case Op::scroll_rect:
-            return Writes::any_in_clip;
-        default:
-            return Writes::shape_color;
+            break;
     }
+    return Writes::nothing;
 }
 
 const char* name_of(Op op) {
     static constexpr const char* kNames[] = {
-        "set_font",
-        "set_text_color",
-        "set_clip_rect",
-        "reset_clip_rect",
-        "is_point_in_clip_rect",
-        "clear_buffer",
-        "invert_buffer",
-        "set_pixel",
-        "draw_line",
-        "draw_rectangle",
-        "draw_filled_rectangle",
-        "draw_triangle",
-        "draw_polygon",
-        "draw_filled_triangle",
-        "draw_filled_polygon",
-        "fill_bottom_flat_triangle",
-        "fill_top_flat_triangle",
-        "draw_circle",
-        "draw_filled_circle",
-        "draw_corner_arc",
-        "draw_rounded_rectangle",
-        "draw_arc",
-        "draw_ellipse",
-        "draw_filled_ellipse",
-        "draw_bitmap",
-        "draw_char_vcol",
-        "draw_string",
-        "draw_char_scaled",
-        "draw_string_scaled",
-        "draw_polyline",
-        "draw_filled_rounded_rectangle",
-        "draw_filled_arc",
-        "draw_filled_ring",
-        "draw_ring",
-        "draw_ring_segment",
-        "draw_thick_line",
-        "draw_thick_polyline",
-        "draw_thick_rectangle",
-        "draw_thick_rounded_rectangle",
-        "draw_thick_circle",
-        "draw_thick_ellipse",
-        "draw_thick_arc",
-        "draw_filled_rectangle",
-        "draw_filled_circle",
-        "draw_filled_ellipse",
-        "draw_filled_rounded_rectangle",
-        "draw_filled_arc",
-        "draw_filled_ring",
-        "draw_ring_segment",
-        "copy_from",
-        "scroll_rect",
+#define QUORREL_NAME(op, method, result, parameters, arguments, writes, shown) #method,
+        QUORREL_DRAWING_CALLS(QUORREL_NAME)
+#undef QUORREL_NAME
     };
     static_assert(std::size(kNames) == static_cast<std::size_t>(Op::count));
     return kNames[static_cast<std::size_t>(op)];
@@ -429,58 +371,18 @@ void print_bytes(std::FILE* out, std::string_view bytes) {
     std::fprintf(out, "\"");
 }
 
-// How many of a[] each call passes before its colour, in the order of the
-// drawing interface.
+// How many of a[] each call passes before its colour or shade.
 int plain_arguments(Op op) {
     switch (op) {
-        case Op::set_clip_rect:
-        case Op::draw_line:
-        case Op::draw_rectangle:
-        case Op::draw_filled_rectangle:
-        case Op::draw_corner_arc:
-        case Op::draw_ellipse:
-        case Op::draw_filled_ellipse:
-        case Op::draw_char_scaled:
-            return 4;
-        case Op::is_point_in_clip_rect:
-        case Op::set_pixel:
-            return 2;
-        case Op::draw_triangle:
-        case Op::draw_filled_triangle:
-        case Op::fill_bottom_flat_triangle:
-        case Op::fill_top_flat_triangle:
-            return 6;
-        case Op::draw_circle:
-        case Op::draw_filled_circle:
-        case Op::draw_char_vcol:
-            return 3;
-        case Op::draw_rounded_rectangle:
-        case Op::draw_arc:
-        case Op::draw_filled_rounded_rectangle:
-        case Op::draw_filled_arc:
-        case Op::draw_thick_rectangle:
-        case Op::draw_thick_ellipse:
-        case Op::shaded_rounded_rectangle:
-        case Op::shaded_arc:
-            return 5;
-        case Op::draw_filled_ring:
-        case Op::draw_ring:
-        case Op::draw_thick_circle:
-        case Op::shaded_rectangle:
-        case Op::shaded_ellipse:
-        case Op::shaded_ring:
-            return 4;
-        case Op::shaded_circle:
-            return 3;
-        case Op::draw_ring_segment:
-        case Op::draw_thick_rounded_rectangle:
-        case Op::draw_thick_arc:
-        case Op::shaded_ring_segment:
-        case Op::scroll_rect:
-            return 6;
-        default:
-            return 0;
+#define QUORREL_SHOWN(op, method, result, parameters, arguments, writes, shown) \
+    case Op::op:                                                                \
+        return shown;
+        QUORREL_DRAWING_CALLS(QUORREL_SHOWN)
+#undef QUORREL_SHOWN
+        case Op::count:
+            break;
     }
+    return 0;
 }
 
 }  // namespace
