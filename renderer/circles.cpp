@@ -108,9 +108,7 @@ int64_t isqrt(int64_t n) {
 // largest h with h^2 <= rr - dy^2.
 void disc_rows(const detail::Canvas& c, int64_t cx, int64_t cy, int64_t from, int64_t to, int64_t rr, bool color) {
     if (from > to) return;
-    const detail::WritableArea v = c.area();
-    uint8_t* const bits = c.buffer;
-    const int64_t w = c.width, bytes = c.bytes();
+    const detail::SolidRows row = c.solid_rows(color);
     int64_t h = isqrt(rr - from * from);
     for (int64_t dy = from; dy <= to; ++dy) {
         const int64_t rest = rr - dy * dy;
@@ -118,7 +116,7 @@ void disc_rows(const detail::Canvas& c, int64_t cx, int64_t cy, int64_t from, in
             h = (h + 2) * (h + 2) <= rest ? isqrt(rest) : h + 1;
         else if (h * h > rest)
             h = h > 0 && (h - 1) * (h - 1) > rest ? isqrt(rest) : h - 1;
-        detail::fill_row(bits, bytes, (cy + dy) * w, v.x0, v.x1, cx - h, cx + h, color);
+        row(cy + dy, cx - h, cx + h);
     }
 }
 

@@ -140,13 +140,12 @@ void LowLevelRenderer::draw_filled_ellipse(int32_t cx, int32_t cy, int32_t rx, i
     int64_t x0 = rx;
     int64_t dx = 0;
     c.line(int64_t{cx} - rx, cy, int64_t{cx} + rx, cy, color);
-    // Rows are written as clipped runs (as the line walk writes one row). The search must
+    // Rows go to the solid row target, clipped runs. The search must
     // still visit every row in order, since each row starts from the last;
     // but once both rows of the pair lie beyond the writable rows, every
     // later pair does too, and the walk can stop.
     const detail::WritableArea v = c.area();
-    uint8_t* const bits = c.buffer;
-    const int64_t w = c.width, bytes = c.bytes();
+    const detail::SolidRows row = c.solid_rows(color);
     for (int64_t y = 1; y <= ry; ++y) {
         if (cy - y < v.y0 && cy + y >= v.y1) break;
         int64_t x1 = x0 - (dx - 1);
@@ -156,10 +155,8 @@ void LowLevelRenderer::draw_filled_ellipse(int32_t cx, int32_t cy, int32_t rx, i
         }
         dx = x0 - x1;
         x0 = x1;
-        if (cy - y >= v.y0 && cy - y < v.y1)
-            detail::fill_row(bits, bytes, (cy - y) * w, v.x0, v.x1, cx - x0, cx + x0, color);
-        if (cy + y >= v.y0 && cy + y < v.y1)
-            detail::fill_row(bits, bytes, (cy + y) * w, v.x0, v.x1, cx - x0, cx + x0, color);
+        if (cy - y >= v.y0 && cy - y < v.y1) row(cy - y, cx - x0, cx + x0);
+        if (cy + y >= v.y0 && cy + y < v.y1) row(cy + y, cx - x0, cx + x0);
     }
 }
 
