@@ -80,22 +80,9 @@ void detail::Canvas::plot(int64_t x, int64_t y, bool color) const {
     packed::set_bit(buffer, packed::bit_index(x, y, width), color);
 }
 
-// The box's visible rows and columns only, so a rectangle of 10^9 x 10^9
-// costs what its visible part costs. When the visible columns are whole
-// raster rows, consecutive rows are one contiguous bit range.
+// Out of line: text and outlines call it in loops.
 void detail::Canvas::fill_box(int64_t xa, int64_t ya, int64_t xb, int64_t yb, bool color) const {
-    if (xa > xb) std::swap(xa, xb);
-    const WritableArea v = area();
-    xa = std::max(xa, v.x0);
-    xb = std::min(xb, v.x1 - 1);
-    ya = std::max(ya, v.y0);
-    yb = std::min(yb, v.y1 - 1);
-    if (xa > xb || ya > yb) return;
-    if (xa == 0 && xb == int64_t{width} - 1) {
-        detail::fill_bits(buffer, ya * width, yb * width + xb, color);
-        return;
-    }
-    for (int64_t y = ya; y <= yb; ++y) detail::fill_bits(buffer, y * width + xa, y * width + xb, color);
+    solid_rows(color).box(xa, ya, xb, yb);
 }
 
 }  // namespace quorrel

@@ -1,11 +1,16 @@
 // Internal: where filled shapes' rows go. A shape's geometry produces rows
-// (y, xa, xb) and hands each to a target: the solid run writer of spans.h,
-// or the one pattern run writer below, so every filled shape can take a
-// shade. Targets clip columns; the geometry only visits writable rows.
+// (y, xa, xb) and hands each to a target: the solid run writer (SolidRows,
+// over spans.h) or the one pattern run writer below, so every filled shape
+// can take a shade. Rectangles, discs, ellipses, rings, sectors, strokes,
+// scrolls and scaled glyphs all write through these; the triangle fill keeps
+// its own roomy-row writer and the outlines their point writers, where the
+// fixed path would cost speed. Targets clip columns; the geometry only visits writable rows.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include <quorrel/renderer/shade.h>
 #include "renderer/detail/spans.h"
@@ -79,6 +84,7 @@ inline void pattern_row(uint8_t* buffer, int64_t bytes, int64_t row, int64_t y, 
     pattern_bits(buffer, first, last, p, opaque);
 }
 
+// The solid run writer: one writable row, or a box of rows.
 struct SolidRows {
     uint8_t* buffer;
     int64_t bytes, width;
@@ -86,6 +92,23 @@ struct SolidRows {
     bool color;
     void operator()(int64_t y, int64_t xa, int64_t xb) const {
         fill_row(buffer, bytes, y * width, v.x0, v.x1, xa, xb, color);
+    }
+    // Rows ya..yb (any, cut to the writable rows) of columns xa..xb (either
+    // order), clipped once: a box of 10^9 x 10^9 costs its visible part. When
+    // the visible columns are whole raster rows, consecutive rows are one
+    // contiguous bit range (a full-screen fill is one memset).
+    void box(int64_t xa, int64_t ya, int64_t xb, int64_t yb) const {
+        if (xa > xb) std::swap(xa, xb);
+        xa = std::max(xa, v.x0);
+        xb = std::min(xb, v.x1 - 1);
+        ya = std::max(ya, v.y0);
+        yb = std::min(yb, v.y1 - 1);
+        if (xa > xb || ya > yb) return;
+        if (xa == 0 && xb == width - 1) {
+            fill_bits(buffer, ya * width, yb * width + xb, color);
+            return;
+        }
+        for (int64_t y = ya; y <= yb; ++y) fill_bits(buffer, y * width + xa, y * width + xb, color);
     }
 };
 
