@@ -1,10 +1,11 @@
 // Internal: where filled shapes' rows go. A shape's geometry produces rows
 // (y, xa, xb) and hands each to a target: the solid run writer (SolidRows,
 // over spans.h) or the one pattern run writer below, so every filled shape
-// can take a shade. Rectangles, discs, ellipses, rings, sectors, strokes,
-// scrolls and scaled glyphs all write through these; the triangle fill keeps
-// its own roomy-row writer and the outlines their point writers, where the
-// fixed path would cost speed. Targets clip columns; the geometry only visits writable rows.
+// can take a shade. Rectangles, rows of lines, discs, ellipses, rings,
+// sectors, strokes, scrolls and scaled glyphs all write through these; the
+// triangle fill keeps its roomy-row writer (rows proven to have 16 bytes of
+// block after them skip the writer's end test) and the outlines their point
+// writers. Targets clip columns; the geometry only visits writable rows.
 #pragma once
 
 #include <algorithm>
