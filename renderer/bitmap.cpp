@@ -16,9 +16,8 @@ namespace quorrel {
 // contiguous raster run from (y + i) * width + x + j0, so each row is one run
 // copy, 8 bits per raster byte.
 void LowLevelRenderer::draw_bitmap(const uint8_t* bitmap, int32_t x, int32_t y, int32_t w, int32_t h, bool invert) {
-    const detail::Canvas c(*this);
     if (w <= 0 || h <= 0) return;
-    const detail::WritableArea v = c.area();
+    const detail::WritableArea v = detail::Canvas::area_of(*this);
     const int64_t j0 = std::max<int64_t>(0, v.x0 - x);
     const int64_t j1 = std::min<int64_t>(int64_t{w} - 1, v.x1 - 1 - x);
     const int64_t i0 = std::max<int64_t>(0, v.y0 - y);

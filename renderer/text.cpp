@@ -120,17 +120,19 @@ void LowLevelRenderer::draw_char_scaled(int32_t x, int32_t y, char c, int32_t sc
 // the area worked out once for the string; the others through char_at.
 void LowLevelRenderer::draw_string(int32_t x, int32_t y, std::string_view text, int32_t spacing) {
     const uint32_t pitch = 6u + static_cast<uint32_t>(spacing);
-    const detail::Canvas canvas(*this);
-    const detail::WritableArea v = canvas.area();
+    // The state is read in place, as the loop needs only the area: a whole
+    // Canvas copied up front would hold the words the cells' stores might
+    // alias (a few per cent at -O3).
+    const detail::WritableArea v = detail::Canvas::area_of(*this);
     const bool rows = y >= v.y0 && int64_t{y} + 7 < v.y1;
     if (!rows || v.x0 >= v.x1) {
         for (std::size_t k = 0; k < text.size(); ++k) {
             const auto pen = static_cast<int32_t>(static_cast<uint32_t>(x) + static_cast<uint32_t>(k) * pitch);
-            char_at(canvas, pen, y, text[k], 1);
+            char_at(detail::Canvas(*this), pen, y, text[k], 1);
         }
         return;
     }
-    const detail::AreaWriter area = canvas.writer(v);
+    const detail::AreaWriter area{buffer, width, packed::byte_count(width, height), v};
     const int64_t row = int64_t{y} * width;
     auto cells = [&](auto color) __attribute__((always_inline)) {
         for (std::size_t k = 0; k < text.size(); ++k) {
@@ -140,7 +142,7 @@ void LowLevelRenderer::draw_string(int32_t x, int32_t y, std::string_view text, 
             if (pen >= v.x0 && int64_t{pen} + 5 < v.x1)
                 natural_cell<decltype(color)::value>(area, (*font)[code - 32], row + pen);
             else
-                char_at(canvas, pen, y, text[k], 1);
+                char_at(detail::Canvas(*this), pen, y, text[k], 1);
         }
     };
     if (text_color)

@@ -29,11 +29,11 @@ public:
           text_color(r.text_color) {}
 
     // The raster cut by the clip rectangle (see WritableArea).
-    WritableArea area() const {
-        if (width <= 0 || height <= 0) return {0, 0, 0, 0};
-        if (!clipping_enabled) return {0, 0, width, height};
-        const int64_t x1 = int64_t{clip_x} + clip_w, y1 = int64_t{clip_y} + clip_h;
-        return {clip_x > 0 ? clip_x : 0, clip_y > 0 ? clip_y : 0, x1 < width ? x1 : width, y1 < height ? y1 : height};
+    WritableArea area() const { return area_of(width, height, clipping_enabled, clip_x, clip_y, clip_w, clip_h); }
+    // The same, read straight from a renderer: for calls that need nothing
+    // else of the state, whose hot loops then keep the few words they use.
+    static WritableArea area_of(const LowLevelRenderer& r) {
+        return area_of(r.width, r.height, r.clipping_enabled, r.clip_x, r.clip_y, r.clip_w, r.clip_h);
     }
     bool box_visible(int64_t xa, int64_t ya, int64_t xb, int64_t yb) const { return area().holds_box(xa, ya, xb, yb); }
     // The block's length, (width * height + 7) / 8, 0 for an empty raster.
@@ -56,6 +56,14 @@ public:
     void span(int64_t y, int64_t xa, int64_t xb, bool color) const { fill_box(xa, y, xb, y, color); }
     // Rows ya..yb (ya <= yb) of columns xa..xb (either order), clipped once.
     void fill_box(int64_t xa, int64_t ya, int64_t xb, int64_t yb, bool color) const;
+
+    static WritableArea area_of(int32_t width, int32_t height, bool clipping, int32_t cx, int32_t cy, int32_t cw,
+                                int32_t ch) {
+        if (width <= 0 || height <= 0) return {0, 0, 0, 0};
+        if (!clipping) return {0, 0, width, height};
+        const int64_t x1 = int64_t{cx} + cw, y1 = int64_t{cy} + ch;
+        return {cx > 0 ? cx : 0, cy > 0 ? cy : 0, x1 < width ? x1 : width, y1 < height ? y1 : height};
+    }
 
     uint8_t* buffer;
     int32_t width;
