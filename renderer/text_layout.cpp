@@ -32,7 +32,7 @@ int64_t aligned_pen(int64_t x, const Layout& l, LowLevelRenderer::TextAlign alig
 // The glyphs through draw_bitmap, skipping those wholly outside the writable area.
 int64_t detail::text_at(LowLevelRenderer& r, int64_t x, int64_t baseline, std::string_view utf8, const BitmapFont& face,
                         int64_t digit_cell) {
-    const WritableArea v = Canvas(r).area();
+    const WritableArea v = Canvas::area_of(r);
     const int64_t advance = walk_text(utf8, face, digit_cell, [&](const BitmapGlyph& g, int64_t left, int64_t top) {
         const int64_t gx = x + left, gy = baseline + top;
         // A glyph that misses the writable area is skipped before it is
