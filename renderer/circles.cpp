@@ -1,10 +1,10 @@
 // Circle outlines, discs, corner arcs and rounded rectangles.
 #include <algorithm>
-#include <cmath>
 
 #include <quorrel/renderer/low_level_renderer.h>
 #include "renderer/detail/midpoint_walk.h"
 #include "renderer/detail/spans.h"
+#include "renderer/detail/wide_math.h"
 
 namespace quorrel {
 
@@ -25,36 +25,34 @@ void circle_points(const detail::Area& area, int64_t cx, int64_t cy, int32_t r, 
     const int64_t w = area.width;
     const int64_t c = cy * w + cx;
     if (whole == 0xF) {
-        midpoint_walk(
-            r, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
-                area.bit_as<Color>(c + y * w + x);
-                area.bit_as<Color>(c + x * w + y);
-                area.bit_as<Color>(c + x * w - y);
-                area.bit_as<Color>(c + y * w - x);
-                area.bit_as<Color>(c - y * w - x);
-                area.bit_as<Color>(c - x * w - y);
-                area.bit_as<Color>(c - x * w + y);
-                area.bit_as<Color>(c - y * w + x);
-            });
+        midpoint_walk(r, [&](int64_t x, int64_t y) QUORREL_ALWAYS_INLINE {
+            area.bit_as<Color>(c + y * w + x);
+            area.bit_as<Color>(c + x * w + y);
+            area.bit_as<Color>(c + x * w - y);
+            area.bit_as<Color>(c + y * w - x);
+            area.bit_as<Color>(c - y * w - x);
+            area.bit_as<Color>(c - x * w - y);
+            area.bit_as<Color>(c - x * w + y);
+            area.bit_as<Color>(c - y * w + x);
+        });
         return;
     }
-    auto point = [&](unsigned quarter, int64_t dx, int64_t dy) __attribute__((always_inline)) {
+    auto point = [&](unsigned quarter, int64_t dx, int64_t dy) QUORREL_ALWAYS_INLINE {
         if ((whole >> quarter) & 1)
             area.bit_as<Color>(c + dy * w + dx);
         else
             area.put_as<Color>(cx + dx, cy + dy);
     };
-    midpoint_walk(
-        r, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
-            point(0, x, y);
-            point(0, y, x);
-            point(3, -y, x);
-            point(3, -x, y);
-            point(2, -x, -y);
-            point(2, -y, -x);
-            point(1, y, -x);
-            point(1, x, -y);
-        });
+    midpoint_walk(r, [&](int64_t x, int64_t y) QUORREL_ALWAYS_INLINE {
+        point(0, x, y);
+        point(0, y, x);
+        point(3, -y, x);
+        point(3, -x, y);
+        point(2, -x, -y);
+        point(2, -y, -x);
+        point(1, y, -x);
+        point(1, x, -y);
+    });
 }
 
 // A rounded rectangle whose box left..right x top..bottom is writable: every
@@ -79,17 +77,16 @@ void rounded_outline(const detail::Area& area, int64_t left, int64_t top, int64_
     if (r < 1) return;
     const int64_t tl = (top + r) * w + left + r, tr = (top + r) * w + right - r;
     const int64_t bl = (bottom - r) * w + left + r, br = (bottom - r) * w + right - r;
-    midpoint_walk(
-        static_cast<int32_t>(r), [&](int64_t x, int64_t y) __attribute__((always_inline)) {
-            area.bit_as<Color>(br + y * w + x);
-            area.bit_as<Color>(br + x * w + y);
-            area.bit_as<Color>(tr - y * w + x);
-            area.bit_as<Color>(tr - x * w + y);
-            area.bit_as<Color>(tl - y * w - x);
-            area.bit_as<Color>(tl - x * w - y);
-            area.bit_as<Color>(bl + y * w - x);
-            area.bit_as<Color>(bl + x * w - y);
-        });
+    midpoint_walk(static_cast<int32_t>(r), [&](int64_t x, int64_t y) QUORREL_ALWAYS_INLINE {
+        area.bit_as<Color>(br + y * w + x);
+        area.bit_as<Color>(br + x * w + y);
+        area.bit_as<Color>(tr - y * w + x);
+        area.bit_as<Color>(tr - x * w + y);
+        area.bit_as<Color>(tl - y * w - x);
+        area.bit_as<Color>(tl - x * w - y);
+        area.bit_as<Color>(bl + y * w - x);
+        area.bit_as<Color>(bl + x * w - y);
+    });
 }
 
 }  // namespace
@@ -143,14 +140,8 @@ void LowLevelRenderer::draw_filled_circle(int32_t cx, int32_t cy, int32_t r, boo
     disc_rows(cx, cy, full_last + 1, last, rr, color);
 }
 
-// The largest h with h^2 <= n (0 <= n < 2^62): the double root is within one
-// of the true root, corrected exactly.
-int64_t LowLevelRenderer::isqrt(int64_t n) {
-    auto h = static_cast<int64_t>(std::sqrt(static_cast<double>(n)));
-    while (h * h > n) --h;
-    while ((h + 1) * (h + 1) <= n) ++h;
-    return h;
-}
+// The largest h with h^2 <= n (0 <= n < 2^62).
+int64_t LowLevelRenderer::isqrt(int64_t n) { return detail::isqrt64(n); }
 
 // Rows cy + dy, dy = from .. to (all writable), of a disc with r^2 = rr. The
 // half-width mostly moves by at most one from row to row: a step of one is
@@ -185,36 +176,34 @@ void LowLevelRenderer::corner_arc(int64_t cx, int64_t cy, int32_t r, int32_t qua
         const int64_t w = width;
         const int64_t sx = quadrant == 0 || quadrant == 1 ? 1 : -1;
         const int64_t sy = quadrant == 0 || quadrant == 3 ? w : -w;
-        midpoint_walk(
-            r, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
-                area.bit(c + sx * x + sy * y, color);
-                area.bit(c + sx * y + sy * x, color);
-            });
+        midpoint_walk(r, [&](int64_t x, int64_t y) QUORREL_ALWAYS_INLINE {
+            area.bit(c + sx * x + sy * y, color);
+            area.bit(c + sx * y + sy * x, color);
+        });
         return;
     }
-    midpoint_walk(
-        r, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
-            switch (quadrant) {
-                case 0:
-                    plot(cx + x, cy + y, color);
-                    plot(cx + y, cy + x, color);
-                    break;
-                case 1:
-                    plot(cx + x, cy - y, color);
-                    plot(cx + y, cy - x, color);
-                    break;
-                case 2:
-                    plot(cx - x, cy - y, color);
-                    plot(cx - y, cy - x, color);
-                    break;
-                case 3:
-                    plot(cx - x, cy + y, color);
-                    plot(cx - y, cy + x, color);
-                    break;
-                default:
-                    break;
-            }
-        });
+    midpoint_walk(r, [&](int64_t x, int64_t y) QUORREL_ALWAYS_INLINE {
+        switch (quadrant) {
+            case 0:
+                plot(cx + x, cy + y, color);
+                plot(cx + y, cy + x, color);
+                break;
+            case 1:
+                plot(cx + x, cy - y, color);
+                plot(cx + y, cy - x, color);
+                break;
+            case 2:
+                plot(cx - x, cy - y, color);
+                plot(cx - y, cy - x, color);
+                break;
+            case 3:
+                plot(cx - x, cy + y, color);
+                plot(cx - y, cy + x, color);
+                break;
+            default:
+                break;
+        }
+    });
 }
 
 void LowLevelRenderer::draw_corner_arc(int32_t cx, int32_t cy, int32_t r, int32_t quadrant, bool color) {

@@ -1,6 +1,7 @@
 // Ellipse outlines (two-region midpoint walk) and filled ellipses.
 #include <quorrel/renderer/low_level_renderer.h>
 #include "renderer/detail/spans.h"
+#include "renderer/detail/wide_math.h"
 
 namespace quorrel {
 
@@ -8,7 +9,7 @@ namespace {
 // Products of squares of 32-bit radii reach 2^125; 128-bit keeps every radius
 // exact. Within the documented ranges (|r| <= 46340 for the outline,
 // (rx + 1) * ry <= 32767 for the fill) this gives the 64- and 32-bit values.
-__extension__ typedef __int128 wide;
+using wide = detail::i128;
 
 // The outline walk needs 128 bits only for large radii. With R = max(|rx|,
 // |ry|), region one's decision value is, in closed form,
@@ -25,7 +26,7 @@ constexpr int64_t kNarrowRadius = int64_t{1} << 14;
 // n = -sigma - 1 as a mask, not a branch: where y steps follows the radii,
 // not a pattern a predictor learns.
 template <typename T, typename Four>
-[[gnu::always_inline]] inline void ellipse_walk(int64_t rx, int64_t ry, Four&& four) {
+QUORREL_ALWAYS_INLINE inline void ellipse_walk(int64_t rx, int64_t ry, Four&& four) {
     constexpr int kSign = 8 * sizeof(T) - 1;
     const T a2 = T{rx} * rx;
     const T b2 = T{ry} * ry;
@@ -79,23 +80,21 @@ template <bool Color, typename T>
 void ellipse_points(const detail::Area& area, int64_t cx, int64_t cy, int64_t rx, int64_t ry, bool whole) {
     if (whole) {
         const int64_t w = area.width;
-        ellipse_walk<T>(
-            rx, ry, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
-                const int64_t below = (cy + y) * w + cx, above = (cy - y) * w + cx;
-                area.bit_as<Color>(below + x);
-                area.bit_as<Color>(below - x);
-                area.bit_as<Color>(above + x);
-                area.bit_as<Color>(above - x);
-            });
+        ellipse_walk<T>(rx, ry, [&](int64_t x, int64_t y) QUORREL_ALWAYS_INLINE {
+            const int64_t below = (cy + y) * w + cx, above = (cy - y) * w + cx;
+            area.bit_as<Color>(below + x);
+            area.bit_as<Color>(below - x);
+            area.bit_as<Color>(above + x);
+            area.bit_as<Color>(above - x);
+        });
         return;
     }
-    ellipse_walk<T>(
-        rx, ry, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
-            area.put_as<Color>(cx + x, cy + y);
-            area.put_as<Color>(cx - x, cy + y);
-            area.put_as<Color>(cx + x, cy - y);
-            area.put_as<Color>(cx - x, cy - y);
-        });
+    ellipse_walk<T>(rx, ry, [&](int64_t x, int64_t y) QUORREL_ALWAYS_INLINE {
+        area.put_as<Color>(cx + x, cy + y);
+        area.put_as<Color>(cx - x, cy + y);
+        area.put_as<Color>(cx + x, cy - y);
+        area.put_as<Color>(cx - x, cy - y);
+    });
 }
 }  // namespace
 

@@ -5,12 +5,13 @@
 
 #include <quorrel/renderer/low_level_renderer.h>
 #include "renderer/detail/spans.h"
+#include "renderer/detail/wide_math.h"
 
 namespace quorrel {
 
 namespace {
 
-__extension__ typedef __int128 int128;
+using int128 = detail::i128;
 
 // The inverse slope of an edge: both differences converted to single
 // precision, then divided in single precision. A zero row difference (a

@@ -3,6 +3,7 @@
 
 #include <quorrel/renderer/low_level_renderer.h>
 #include "renderer/detail/spans.h"
+#include "renderer/detail/wide_math.h"
 
 namespace quorrel {
 
@@ -32,8 +33,7 @@ constexpr int64_t kLongestFastLine = int64_t{1} << 20;
 struct Divider {
     explicit Divider(int64_t d) : m(~uint64_t{0} / static_cast<uint64_t>(d) + 1) {}
     int64_t operator()(int64_t n) const {
-        __extension__ typedef unsigned __int128 wide;
-        return static_cast<int64_t>((static_cast<wide>(static_cast<uint64_t>(n)) * m) >> 64);
+        return static_cast<int64_t>(detail::multiply_high(static_cast<uint64_t>(n), m));
     }
     uint64_t m;
 };
@@ -49,7 +49,7 @@ void runs_along_x(const detail::Area& area, int64_t x0, int64_t y0, int64_t len,
     int64_t row = y0 * area.width + x0;
     int64_t n = len - 1;
     int64_t j = 0;
-    auto run = [&](int64_t a, int64_t b) __attribute__((always_inline)) {
+    auto run = [&](int64_t a, int64_t b) QUORREL_ALWAYS_INLINE {
         const int64_t first = Right ? row + a : row - b, last = Right ? row + b : row - a;
         QUORREL_ASSERT(area.holds(first) && area.holds(last) && first / area.width == last / area.width);
         detail::short_run<Color>(bits, bytes, first, last);
@@ -77,9 +77,7 @@ void points_along_y(const detail::Area& area, int64_t x0, int64_t y0, int64_t le
     const Divider by(2 * len);
     int64_t row = y0 * area.width + x0;
     int64_t n = len;
-    auto point = [&](int64_t r, int64_t k) __attribute__((always_inline)) {
-        area.bit_as<Color>(Right ? r + by(k) : r - by(k));
-    };
+    auto point = [&](int64_t r, int64_t k) QUORREL_ALWAYS_INLINE { area.bit_as<Color>(Right ? r + by(k) : r - by(k)); };
     // Two rows per turn of the loop: its bookkeeping is a fair share of a
     // point's few instructions.
     int64_t j = 0;
