@@ -123,8 +123,7 @@ TEST(WideMath, RootsAreTheLargestWhoseSquareFits) {
     }
     for (const uint64_t n : {uint64_t{0}, uint64_t{1}, uint64_t{2}, uint64_t{3}, uint64_t{4}, uint64_t{99},
                              uint64_t{100}, (uint64_t{1} << 62) - 1, uint64_t{1} << 62})
-        EXPECT_EQ(detail::isqrt64(static_cast<int64_t>(n)),
-                  static_cast<int64_t>(isqrt_by_bits<uint64_t>(n, 64)));
+        EXPECT_EQ(detail::isqrt64(static_cast<int64_t>(n)), static_cast<int64_t>(isqrt_by_bits<uint64_t>(n, 64)));
 }
 
 }  // namespace
