@@ -78,7 +78,7 @@ QUORREL_ALWAYS_INLINE inline void ellipse_walk(int64_t rx, int64_t ry, Four&& fo
 // accepts. (Testing quarters of the box apart costs more than it saves.)
 template <bool Color, typename T>
 void ellipse_points(const detail::Area& area, int64_t cx, int64_t cy, int64_t rx, int64_t ry, bool whole) {
-    if (whole) {
+    if (detail::kFastPaths && whole) {
         const int64_t w = area.width;
         ellipse_walk<T>(rx, ry, [&](int64_t x, int64_t y) QUORREL_ALWAYS_INLINE {
             const int64_t below = (cy + y) * w + cx, above = (cy - y) * w + cx;
@@ -111,8 +111,8 @@ void LowLevelRenderer::draw_ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t 
     if (v.x0 >= v.x1 || v.y0 >= v.y1) return;
     const detail::Area area{buffer, width, byte_size(), v.x0, v.y0, v.x1, v.y1};
     const int64_t ax = rx < 0 ? -int64_t{rx} : rx, ay = ry < 0 ? -int64_t{ry} : ry;
-    const bool whole = box_visible(cx - ax, cy - ay, cx + ax, cy + ay);
-    if (ax <= kNarrowRadius && ay <= kNarrowRadius) {
+    const bool whole = detail::kFastPaths && box_visible(cx - ax, cy - ay, cx + ax, cy + ay);
+    if (detail::kFastPaths && ax <= kNarrowRadius && ay <= kNarrowRadius) {
         if (color)
             ellipse_points<true, int64_t>(area, cx, cy, rx, ry, whole);
         else

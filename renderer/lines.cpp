@@ -125,7 +125,7 @@ void LowLevelRenderer::line(int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool
     // writable no point needs a test.
     const int64_t adx = x1 > x0 ? x1 - x0 : x0 - x1;
     const int64_t ady = y1 > y0 ? y1 - y0 : y0 - y1;
-    if (std::max(adx, ady) < kLongestFastLine &&
+    if (detail::kFastPaths && std::max(adx, ady) < kLongestFastLine &&
         box_visible(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1))) {
         const int64_t step = y0 < y1 ? width : -int64_t{width};
         if (adx < ady)

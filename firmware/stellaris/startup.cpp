@@ -34,8 +34,8 @@ struct VectorTable {
 extern const VectorTable quorrel_vector_table;
 const VectorTable quorrel_vector_table = {
     _estack,
-    {quorrel_reset, quorrel_unexpected, quorrel_unexpected, quorrel_unexpected, quorrel_unexpected,
-     quorrel_unexpected, nullptr, nullptr, nullptr, nullptr, quorrel_unexpected, quorrel_unexpected, nullptr,
-     quorrel_unexpected, quorrel_unexpected},
+    {quorrel_reset, quorrel_unexpected, quorrel_unexpected, quorrel_unexpected, quorrel_unexpected, quorrel_unexpected,
+     nullptr, nullptr, nullptr, nullptr, quorrel_unexpected, quorrel_unexpected, nullptr, quorrel_unexpected,
+     quorrel_unexpected},
 };
 }

@@ -46,6 +46,14 @@ namespace quorrel {
 
 namespace detail {
 
+// Whether a shape's separate fast paths are compiled, or only the plain
+// path that every case can take (the same pixels, less code).
+#if defined(QUORREL_SIZE_FIRST)
+inline constexpr bool kFastPaths = false;
+#else
+inline constexpr bool kFastPaths = true;
+#endif
+
 // The bytes of v in reverse order: compilers turn the shifts into one
 // instruction where the machine has one.
 constexpr uint64_t byte_swap64(uint64_t v) {
@@ -56,9 +64,7 @@ constexpr uint64_t byte_swap64(uint64_t v) {
 
 // A word as the raster stores it, most significant byte first, to and from
 // the machine's order.
-constexpr uint64_t big_endian64(uint64_t v) {
-    return std::endian::native == std::endian::little ? byte_swap64(v) : v;
-}
+constexpr uint64_t big_endian64(uint64_t v) { return std::endian::native == std::endian::little ? byte_swap64(v) : v; }
 
 }  // namespace detail
 
