@@ -29,8 +29,7 @@ public:
     void data(const uint8_t* bytes, std::size_t count) { send(true, bytes, count); }
     void delay_ms(uint32_t ms) {
         // About a millisecond of loop per count at the board's 50 MHz; QEMU needs none.
-        for (volatile uint32_t i = 0; i < ms * 5000u; i = i + 1) {
-        }
+        for (uint32_t i = 0; i < ms * 5000u; ++i) spin_ = i;
     }
 
 private:
@@ -44,10 +43,11 @@ private:
             reg(kSsi0 + 0x08) = bytes[i];
             while ((reg(kSsi0 + 0x0C) & (1u << 2)) == 0) {  // SSISR.RNE
             }
-            static_cast<void>(reg(kSsi0 + 0x08));
+            spin_ = reg(kSsi0 + 0x08);  // drained, or the 8-entry receive FIFO stalls the transfer
         }
     }
     GpioPort dc_, cs_;
+    volatile uint32_t spin_ = 0;  // where reads and delay loops go, so neither is optimised away
 };
 
 }  // namespace quorrel::stellaris

@@ -10,7 +10,12 @@ namespace {
 // run where the generated text fonts are not built.
 constexpr uint8_t kGlyphBits[] = {
     // 'A', 5 x 7
-    0x22, 0xA3, 0x1F, 0xC6, 0x31, 0x80,
+    0x22,
+    0xA3,
+    0x1F,
+    0xC6,
+    0x31,
+    0x80,
     // '!', 1 x 7
     0xFA,
 };
@@ -18,8 +23,7 @@ constexpr BitmapGlyph kGlyphs[] = {
     {'!', 6, 1, 7, 1, -7, 3},
     {'A', 0, 5, 7, 0, -7, 6},
 };
-constexpr BitmapFont kTinyFace{"tiny", 9, 7, 2, 2, kGlyphs, {0xFFFD, 0, 5, 7, 0, -7, 6}, kGlyphBits,
-                               sizeof kGlyphBits};
+constexpr BitmapFont kTinyFace{"tiny", 9, 7, 2, 2, kGlyphs, {0xFFFD, 0, 5, 7, 0, -7, 6}, kGlyphBits, sizeof kGlyphBits};
 
 constexpr uint8_t kArrow[] = {0x18, 0x3C, 0x7E, 0xFF, 0x18, 0x18, 0x18, 0x18};  // 8 x 8
 
