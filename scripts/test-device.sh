@@ -125,8 +125,8 @@ for preset in cortex-m0plus cortex-m4f; do
     arm-none-eabi-size "build/$preset"/firmware/size/*.elf | sed 's/^/   /'
 done
 step "firmware: the Stellaris board images"
-build firmware every_call_checksum oled_buttons
-for image in every_call_checksum oled_buttons; do
+build firmware every_call_checksum oled_buttons oled_banner
+for image in every_call_checksum oled_buttons oled_banner; do
     if grep -qE '\b(malloc|_malloc_r|_sbrk)\b' "build/firmware/firmware/$image.map"; then
         echo "test-device.sh: $image links the heap (see build/firmware/firmware/$image.map)" >&2
         exit 1
@@ -185,6 +185,20 @@ for key in down right right down left up up ctrl down; do
     keys=${keys:+$keys,}$key
     check_screen
 done
+monitor quit || true
+wait "$qemu_pid" 2>/dev/null || true
+qemu_pid=""
+
+step "lm3s811evb: oled_banner through the SSD0303 over I2C, the screendump against the desktop frame"
+rm -f "$monitor" "$uart"
+qemu-system-arm -M lm3s811evb -kernel build/firmware/firmware/oled_banner.elf -display none \
+    -serial "file:$uart" -monitor "unix:$monitor,server,nowait" >"$scratch/qemu.log" 2>&1 &
+qemu_pid=$!
+wait_lines 1
+dump=$scratch/banner.ppm
+monitor "screendump $dump"
+for _ in $(seq 50); do [ -s "$dump" ] && break; sleep 0.1; done
+"$oled_desktop" --screen banner --check-screendump "$dump" | sed "s|^$scratch/|   |"
 monitor quit || true
 wait "$qemu_pid" 2>/dev/null || true
 qemu_pid=""

@@ -5,11 +5,13 @@
 //   oled_buttons --keys down,right -o f.pbm    the frame after those presses (.pbm or .png)
 //   oled_buttons --keys down --check-screendump dump.ppm
 //                                        checks QEMU's screendump of the board against it
+//   oled_buttons --screen banner ...     the LM3S811EVB's 96 x 16 banner instead (no keys)
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include <quorrel/headless/headless.h>
+#include "examples/oled_buttons/oled_banner_screen.h"
 #include "examples/oled_buttons/oled_buttons_screen.h"
 #include "examples/oled_buttons/screendump_check.h"
 #include "tools/cli/arguments.h"
@@ -51,7 +53,7 @@ bool apply_keys(std::string_view list, oled_buttons::State& s, std::string& bad)
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string keys, out, screendump;
+    std::string keys, out, screendump, screen = "buttons";
     cli::Arguments args("oled_buttons",
                         "Four settings on a 128 x 64 OLED, changed with five buttons: the desktop side of the "
                         "firmware example.");
@@ -59,14 +61,24 @@ int main(int argc, char** argv) {
     args.output("-o, --output", "FILE", out, {".pbm", ".png"}, "write the frame (1 pixel a pixel) and exit");
     args.text("--check-screendump", "PPM", screendump,
               "compare a QEMU screendump of the board with the frame; status 1 when they differ");
+    args.choice("--screen", screen, {"buttons", "banner"},
+                "the LM3S6965EVB's 128 x 64 buttons screen or the LM3S811EVB's 96 x 16 banner");
     if (const auto status = args.parse(argc, argv)) return *status;
     oled_buttons::State state;
     std::string bad;
     if (!apply_keys(keys, state, bad)) return args.refuse("--keys: unknown button '" + bad + "'");
+    const bool banner = screen == "banner";
+    if (banner && !keys.empty()) return args.refuse("--keys: the banner has no buttons");
+    if (banner && out.empty() && screendump.empty())
+        return args.refuse("the banner has no window: give --output or --check-screendump");
 
-    PackedRaster frame(oled_buttons::kWidth, oled_buttons::kHeight);
+    PackedRaster frame(banner ? oled_banner::kWidth : oled_buttons::kWidth,
+                       banner ? oled_banner::kHeight : oled_buttons::kHeight);
     LowLevelRenderer r(frame.bits.data(), frame.width, frame.height);
-    oled_buttons::draw(r, state);
+    if (banner)
+        oled_banner::draw(r);
+    else
+        oled_buttons::draw(r, state);
     if (!out.empty() && !write_frame_file(out, frame)) return args.fail("could not write " + out);
     if (!screendump.empty()) {
         ImageReadFailure failure{};
@@ -76,8 +88,7 @@ int main(int argc, char** argv) {
         if (!result.readable) return args.fail(screendump + ": " + result.problem);
         if (result.differing != 0) {
             std::fprintf(stderr, "oled_buttons: %s differs from the frame in %lld pixels, the first at (%d, %d)\n",
-                         screendump.c_str(), static_cast<long long>(result.differing), result.first_x,
-                         result.first_y);
+                         screendump.c_str(), static_cast<long long>(result.differing), result.first_x, result.first_y);
             return 1;
         }
         std::printf("%s equals the frame (magnified %d times)\n", screendump.c_str(), result.magnification);
@@ -106,9 +117,9 @@ int main(int argc, char** argv) {
             using P = oled_buttons::Press;
             const Key k = e.key;
             if (k == Key::up || k == Key::down || k == Key::left || k == Key::right || k == Key::enter) {
-                state = apply(state, k == Key::up     ? P::up
-                                     : k == Key::down ? P::down
-                                     : k == Key::left ? P::left
+                state = apply(state, k == Key::up      ? P::up
+                                     : k == Key::down  ? P::down
+                                     : k == Key::left  ? P::left
                                      : k == Key::right ? P::right
                                                        : P::select);
                 changed = true;

@@ -18,23 +18,34 @@ display::FrameBuffers<oled_buttons::kWidth, oled_buttons::kHeight> buffers;
 
 const char* name_of(Button b) {
     switch (b) {
-        case Button::up: return "up";
-        case Button::down: return "down";
-        case Button::left: return "left";
-        case Button::right: return "right";
-        case Button::select: return "select";
-        case Button::none: break;
+        case Button::up:
+            return "up";
+        case Button::down:
+            return "down";
+        case Button::left:
+            return "left";
+        case Button::right:
+            return "right";
+        case Button::select:
+            return "select";
+        case Button::none:
+            break;
     }
     return "none";
 }
 
 oled_buttons::Press press_of(Button b) {
     switch (b) {
-        case Button::up: return oled_buttons::Press::up;
-        case Button::down: return oled_buttons::Press::down;
-        case Button::left: return oled_buttons::Press::left;
-        case Button::right: return oled_buttons::Press::right;
-        default: return oled_buttons::Press::select;
+        case Button::up:
+            return oled_buttons::Press::up;
+        case Button::down:
+            return oled_buttons::Press::down;
+        case Button::left:
+            return oled_buttons::Press::left;
+        case Button::right:
+            return oled_buttons::Press::right;
+        default:
+            return oled_buttons::Press::select;
     }
 }
 

@@ -67,7 +67,9 @@ ScreendumpResult compare_screendump(std::string_view f, const PackedRaster& fram
             for (int32_t j = 0; j < m && same; ++j)
                 for (int32_t i = 0; i < m * 3 && same; ++i)
                     same = px[(static_cast<std::size_t>(y * m + j) * static_cast<std::size_t>(w) +
-                               static_cast<std::size_t>(x * m)) * 3 + static_cast<std::size_t>(i)] == want;
+                               static_cast<std::size_t>(x * m)) *
+                                  3 +
+                              static_cast<std::size_t>(i)] == want;
             if (!same) {
                 if (r.differing == 0) r.first_x = x, r.first_y = y;
                 ++r.differing;

@@ -14,8 +14,8 @@ namespace {
 
 // The frame as QEMU shows it: each pixel m x m, lit white, unlit black.
 std::string screendump_of(const PackedRaster& f, int32_t m, const std::string& header_extra = "") {
-    std::string out = "P6\n" + header_extra + std::to_string(f.width * m) + " " + std::to_string(f.height * m) +
-                      "\n255\n";
+    std::string out =
+        "P6\n" + header_extra + std::to_string(f.width * m) + " " + std::to_string(f.height * m) + "\n255\n";
     for (int32_t y = 0; y < f.height * m; ++y)
         for (int32_t x = 0; x < f.width * m; ++x) out.append(3, f.get(x / m, y / m) ? '\xFF' : '\0');
     return out;
