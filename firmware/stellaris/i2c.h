@@ -38,11 +38,11 @@ private:
         const std::size_t total = na + nb;
         for (std::size_t i = 0; i < total; ++i) {
             reg(kI2c0Master + 0x08) = i < na ? a[i] : b[i - na];  // I2CMDR
-            uint32_t control = 0x1;                                // RUN
-            if (i == 0) control |= 0x2;                            // START
-            if (i + 1 == total) control |= 0x4;                    // STOP
-            reg(kI2c0Master + 0x04) = control;                     // I2CMCS
-            while ((reg(kI2c0Master + 0x04) & 0x1) != 0) {         // BUSY
+            uint32_t control = 0x1;                               // RUN
+            if (i == 0) control |= 0x2;                           // START
+            if (i + 1 == total) control |= 0x4;                   // STOP
+            reg(kI2c0Master + 0x04) = control;                    // I2CMCS
+            while ((reg(kI2c0Master + 0x04) & 0x1) != 0) {        // BUSY
             }
         }
     }
