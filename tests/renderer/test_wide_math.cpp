@@ -29,10 +29,10 @@ public:
     W next() {
         const int bits = static_cast<int>(rng() % 127);
         uint64_t hi = rng(), lo = rng();
-        if (bits < 64) {
+        if (bits <= 64) {
             hi = 0;
             lo = bits == 0 ? 0 : lo >> (64 - bits);
-        } else if (bits < 127) {
+        } else {
             hi >>= (128 - bits);
         }
         W v = W::from_words(hi, lo);
