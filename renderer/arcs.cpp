@@ -61,17 +61,16 @@ void arc_piece(const detail::Canvas& c, int32_t cx, int32_t cy, int32_t r, int32
         if (theta < 0) theta += kTwoPi;
         if (lo <= theta && theta <= hi) write(dx, dy);
     };
-    detail::midpoint_walk(
-        r, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
-            const int64_t pts[8][2] = {{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}};
-            const bool interior = y != 0 && x != y;
-            for (unsigned k = 0; k < 8; ++k) {
-                if (!interior || (tested >> k) & 1)
-                    candidate(pts[k][0], pts[k][1]);
-                else if ((drawn >> k) & 1)
-                    write(pts[k][0], pts[k][1]);
-            }
-        });
+    detail::midpoint_walk(r, [&](int64_t x, int64_t y) QUORREL_ALWAYS_INLINE {
+        const int64_t pts[8][2] = {{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}};
+        const bool interior = y != 0 && x != y;
+        for (unsigned k = 0; k < 8; ++k) {
+            if (!interior || (tested >> k) & 1)
+                candidate(pts[k][0], pts[k][1]);
+            else if ((drawn >> k) & 1)
+                write(pts[k][0], pts[k][1]);
+        }
+    });
 }
 
 // Start and end reduce into 0..359; a start past the end wraps through 0 as

@@ -1,11 +1,11 @@
 // Circle outlines, discs, corner arcs and rounded rectangles.
 #include <algorithm>
-#include <cmath>
 
 #include <quorrel/renderer/low_level_renderer.h>
 #include "renderer/detail/midpoint_walk.h"
 #include "renderer/detail/canvas.h"
 #include "renderer/detail/spans.h"
+#include "renderer/detail/wide_math.h"
 
 namespace quorrel {
 
@@ -26,36 +26,34 @@ void circle_points(const detail::AreaWriter& area, int64_t cx, int64_t cy, int32
     const int64_t w = area.width;
     const int64_t c = cy * w + cx;
     if (whole == 0xF) {
-        midpoint_walk(
-            r, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
-                area.bit_as<Color>(c + y * w + x);
-                area.bit_as<Color>(c + x * w + y);
-                area.bit_as<Color>(c + x * w - y);
-                area.bit_as<Color>(c + y * w - x);
-                area.bit_as<Color>(c - y * w - x);
-                area.bit_as<Color>(c - x * w - y);
-                area.bit_as<Color>(c - x * w + y);
-                area.bit_as<Color>(c - y * w + x);
-            });
+        midpoint_walk(r, [&](int64_t x, int64_t y) QUORREL_ALWAYS_INLINE {
+            area.bit_as<Color>(c + y * w + x);
+            area.bit_as<Color>(c + x * w + y);
+            area.bit_as<Color>(c + x * w - y);
+            area.bit_as<Color>(c + y * w - x);
+            area.bit_as<Color>(c - y * w - x);
+            area.bit_as<Color>(c - x * w - y);
+            area.bit_as<Color>(c - x * w + y);
+            area.bit_as<Color>(c - y * w + x);
+        });
         return;
     }
-    auto point = [&](unsigned quarter, int64_t dx, int64_t dy) __attribute__((always_inline)) {
+    auto point = [&](unsigned quarter, int64_t dx, int64_t dy) QUORREL_ALWAYS_INLINE {
         if ((whole >> quarter) & 1)
             area.bit_as<Color>(c + dy * w + dx);
         else
             area.put_as<Color>(cx + dx, cy + dy);
     };
-    midpoint_walk(
-        r, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
-            point(0, x, y);
-            point(0, y, x);
-            point(3, -y, x);
-            point(3, -x, y);
-            point(2, -x, -y);
-            point(2, -y, -x);
-            point(1, y, -x);
-            point(1, x, -y);
-        });
+    midpoint_walk(r, [&](int64_t x, int64_t y) QUORREL_ALWAYS_INLINE {
+        point(0, x, y);
+        point(0, y, x);
+        point(3, -y, x);
+        point(3, -x, y);
+        point(2, -x, -y);
+        point(2, -y, -x);
+        point(1, y, -x);
+        point(1, x, -y);
+    });
 }
 
 // A rounded rectangle whose box left..right x top..bottom is writable: every
@@ -80,26 +78,16 @@ void rounded_outline(const detail::AreaWriter& area, int64_t left, int64_t top, 
     if (r < 1) return;
     const int64_t tl = (top + r) * w + left + r, tr = (top + r) * w + right - r;
     const int64_t bl = (bottom - r) * w + left + r, br = (bottom - r) * w + right - r;
-    midpoint_walk(
-        static_cast<int32_t>(r), [&](int64_t x, int64_t y) __attribute__((always_inline)) {
-            area.bit_as<Color>(br + y * w + x);
-            area.bit_as<Color>(br + x * w + y);
-            area.bit_as<Color>(tr - y * w + x);
-            area.bit_as<Color>(tr - x * w + y);
-            area.bit_as<Color>(tl - y * w - x);
-            area.bit_as<Color>(tl - x * w - y);
-            area.bit_as<Color>(bl + y * w - x);
-            area.bit_as<Color>(bl + x * w - y);
-        });
-}
-
-// The largest h with h^2 <= n (0 <= n < 2^62): the double root is within one
-// of the true root, corrected exactly.
-int64_t isqrt(int64_t n) {
-    auto h = static_cast<int64_t>(std::sqrt(static_cast<double>(n)));
-    while (h * h > n) --h;
-    while ((h + 1) * (h + 1) <= n) ++h;
-    return h;
+    midpoint_walk(static_cast<int32_t>(r), [&](int64_t x, int64_t y) QUORREL_ALWAYS_INLINE {
+        area.bit_as<Color>(br + y * w + x);
+        area.bit_as<Color>(br + x * w + y);
+        area.bit_as<Color>(tr - y * w + x);
+        area.bit_as<Color>(tr - x * w + y);
+        area.bit_as<Color>(tl - y * w - x);
+        area.bit_as<Color>(tl - x * w - y);
+        area.bit_as<Color>(bl + y * w - x);
+        area.bit_as<Color>(bl + x * w - y);
+    });
 }
 
 // Rows cy + dy, dy = from .. to (all writable), of a disc with r^2 = rr. The
@@ -109,13 +97,13 @@ int64_t isqrt(int64_t n) {
 void disc_rows(const detail::Canvas& c, int64_t cx, int64_t cy, int64_t from, int64_t to, int64_t rr, bool color) {
     if (from > to) return;
     const detail::SolidRows row = c.solid_rows(color);
-    int64_t h = isqrt(rr - from * from);
+    int64_t h = detail::isqrt64(rr - from * from);
     for (int64_t dy = from; dy <= to; ++dy) {
         const int64_t rest = rr - dy * dy;
         if ((h + 1) * (h + 1) <= rest)
-            h = (h + 2) * (h + 2) <= rest ? isqrt(rest) : h + 1;
+            h = (h + 2) * (h + 2) <= rest ? detail::isqrt64(rest) : h + 1;
         else if (h * h > rest)
-            h = h > 0 && (h - 1) * (h - 1) > rest ? isqrt(rest) : h - 1;
+            h = h > 0 && (h - 1) * (h - 1) > rest ? detail::isqrt64(rest) : h - 1;
         row(cy + dy, cx - h, cx + h);
     }
 }
@@ -133,14 +121,14 @@ void corner_arc(const detail::Canvas& canvas, int64_t cx, int64_t cy, int32_t r,
         const int64_t sx = quadrant == 0 || quadrant == 1 ? 1 : -1;
         const int64_t sy = quadrant == 0 || quadrant == 3 ? w : -w;
         midpoint_walk(
-            r, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
+            r, [&](int64_t x, int64_t y) QUORREL_ALWAYS_INLINE {
                 area.bit(c + sx * x + sy * y, color);
                 area.bit(c + sx * y + sy * x, color);
             });
         return;
     }
     midpoint_walk(
-        r, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
+        r, [&](int64_t x, int64_t y) QUORREL_ALWAYS_INLINE {
             switch (quadrant) {
                 case 0:
                     canvas.plot(cx + x, cy + y, color);
@@ -206,7 +194,7 @@ void LowLevelRenderer::draw_filled_circle(int32_t cx, int32_t cy, int32_t r, boo
             full_first = first;
             full_last = last;
         } else {
-            const int64_t full = isqrt(limit);
+            const int64_t full = detail::isqrt64(limit);
             full_first = std::max(first, -full);
             full_last = std::min(last, full);
             if (full_first > full_last) full_first = last + 1, full_last = last;

@@ -2,6 +2,7 @@
 #include <quorrel/renderer/low_level_renderer.h>
 #include "renderer/detail/canvas.h"
 #include "renderer/detail/spans.h"
+#include "renderer/detail/wide_math.h"
 
 namespace quorrel {
 
@@ -9,7 +10,7 @@ namespace {
 // Products of squares of 32-bit radii reach 2^125; 128-bit keeps every radius
 // exact. Within the documented ranges (|r| <= 46340 for the outline,
 // (rx + 1) * ry <= 32767 for the fill) this gives the 64- and 32-bit values.
-__extension__ typedef __int128 wide;
+using wide = detail::i128;
 
 // The outline walk needs 128 bits only for large radii. With R = max(|rx|,
 // |ry|), region one's decision value is, in closed form,
@@ -26,7 +27,7 @@ constexpr int64_t kNarrowRadius = int64_t{1} << 14;
 // n = -sigma - 1 as a mask, not a branch: where y steps follows the radii,
 // not a pattern a predictor learns.
 template <typename T, typename Four>
-[[gnu::always_inline]] inline void ellipse_walk(int64_t rx, int64_t ry, Four&& four) {
+QUORREL_ALWAYS_INLINE inline void ellipse_walk(int64_t rx, int64_t ry, Four&& four) {
     constexpr int kSign = 8 * sizeof(T) - 1;
     const T a2 = T{rx} * rx;
     const T b2 = T{ry} * ry;
@@ -78,25 +79,23 @@ template <typename T, typename Four>
 // accepts. (Testing quarters of the box apart costs more than it saves.)
 template <bool Color, typename T>
 void ellipse_points(const detail::AreaWriter& area, int64_t cx, int64_t cy, int64_t rx, int64_t ry, bool whole) {
-    if (whole) {
+    if (detail::kFastPaths && whole) {
         const int64_t w = area.width;
-        ellipse_walk<T>(
-            rx, ry, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
-                const int64_t below = (cy + y) * w + cx, above = (cy - y) * w + cx;
-                area.bit_as<Color>(below + x);
-                area.bit_as<Color>(below - x);
-                area.bit_as<Color>(above + x);
-                area.bit_as<Color>(above - x);
-            });
+        ellipse_walk<T>(rx, ry, [&](int64_t x, int64_t y) QUORREL_ALWAYS_INLINE {
+            const int64_t below = (cy + y) * w + cx, above = (cy - y) * w + cx;
+            area.bit_as<Color>(below + x);
+            area.bit_as<Color>(below - x);
+            area.bit_as<Color>(above + x);
+            area.bit_as<Color>(above - x);
+        });
         return;
     }
-    ellipse_walk<T>(
-        rx, ry, [&](int64_t x, int64_t y) __attribute__((always_inline)) {
-            area.put_as<Color>(cx + x, cy + y);
-            area.put_as<Color>(cx - x, cy + y);
-            area.put_as<Color>(cx + x, cy - y);
-            area.put_as<Color>(cx - x, cy - y);
-        });
+    ellipse_walk<T>(rx, ry, [&](int64_t x, int64_t y) QUORREL_ALWAYS_INLINE {
+        area.put_as<Color>(cx + x, cy + y);
+        area.put_as<Color>(cx - x, cy + y);
+        area.put_as<Color>(cx + x, cy - y);
+        area.put_as<Color>(cx - x, cy - y);
+    });
 }
 }  // namespace
 
@@ -114,8 +113,8 @@ void LowLevelRenderer::draw_ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t 
     if (v.empty()) return;
     const detail::AreaWriter area = c.writer(v);
     const int64_t ax = rx < 0 ? -int64_t{rx} : rx, ay = ry < 0 ? -int64_t{ry} : ry;
-    const bool whole = c.box_visible(cx - ax, cy - ay, cx + ax, cy + ay);
-    if (ax <= kNarrowRadius && ay <= kNarrowRadius) {
+    const bool whole = detail::kFastPaths && c.box_visible(cx - ax, cy - ay, cx + ax, cy + ay);
+    if (detail::kFastPaths && ax <= kNarrowRadius && ay <= kNarrowRadius) {
         if (color)
             ellipse_points<true, int64_t>(area, cx, cy, rx, ry, whole);
         else

@@ -6,12 +6,13 @@
 #include <quorrel/renderer/low_level_renderer.h>
 #include "renderer/detail/canvas.h"
 #include "renderer/detail/spans.h"
+#include "renderer/detail/wide_math.h"
 
 namespace quorrel {
 
 namespace {
 
-__extension__ typedef __int128 int128;
+using int128 = detail::i128;
 
 // The inverse slope of an edge: both differences converted to single
 // precision, then divided in single precision. A zero row difference (a
@@ -87,9 +88,9 @@ void cursor_rows(uint8_t* bits, int64_t bytes, int64_t w, int64_t x0, int64_t x1
 template <bool Roomy>
 void dispatch_rows(uint8_t* bits, int64_t bytes, int64_t w, int64_t x0, int64_t x1, int64_t y, int64_t dir, int64_t n,
                    float a, float b, float step_a, float step_b, bool tame, bool color) {
-    if (tame && color)
+    if (detail::kFastPaths && tame && color)
         cursor_rows<true, true, Roomy>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b);
-    else if (tame)
+    else if (detail::kFastPaths && tame)
         cursor_rows<true, false, Roomy>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b);
     else if (color)
         cursor_rows<false, true, Roomy>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b);
@@ -110,7 +111,9 @@ bool cursors_tame(int64_t n, float a, float b, float step_a, float step_b) {
 void write_cursor_rows(uint8_t* bits, int64_t bytes, int64_t w, int64_t x0, int64_t x1, int64_t y, int64_t dir,
                        int64_t n, float a, float b, float step_a, float step_b, bool color) {
     if (n <= 0) return;
-    const bool tame = cursors_tame(n, a, b, step_a, step_b);
+    // Without fast paths every cursor takes the checked conversion, which
+    // truncates a tame one alike.
+    const bool tame = detail::kFastPaths && cursors_tame(n, a, b, step_a, step_b);
     // A span's ends may be given in either order, so a and b may trade
     // places with their steps. Then if a <= b and step_a <= step_b, also
     // a + step_a <= b + step_b exactly, and rounding to single precision and
@@ -123,7 +126,7 @@ void write_cursor_rows(uint8_t* bits, int64_t bytes, int64_t w, int64_t x0, int6
     // The lowest of the rows holds the last writable pixel, at bit
     // bottom * w + x1 - 1; every writable pixel's byte is at most its byte.
     const int64_t bottom = dir > 0 ? y + n - 1 : y;
-    if (ordered && ((bottom * w + x1 - 1) >> 3) + 16 <= bytes)
+    if (detail::kFastPaths && ordered && ((bottom * w + x1 - 1) >> 3) + 16 <= bytes)
         dispatch_rows<true>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b, tame, color);
     else
         dispatch_rows<false>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b, tame, color);

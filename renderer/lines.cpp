@@ -4,6 +4,7 @@
 #include <quorrel/renderer/low_level_renderer.h>
 #include "renderer/detail/canvas.h"
 #include "renderer/detail/spans.h"
+#include "renderer/detail/wide_math.h"
 
 namespace quorrel {
 
@@ -33,8 +34,7 @@ constexpr int64_t kLongestFastLine = int64_t{1} << 20;
 struct Divider {
     explicit Divider(int64_t d) : m(~uint64_t{0} / static_cast<uint64_t>(d) + 1) {}
     int64_t operator()(int64_t n) const {
-        __extension__ typedef unsigned __int128 wide;
-        return static_cast<int64_t>((static_cast<wide>(static_cast<uint64_t>(n)) * m) >> 64);
+        return static_cast<int64_t>(detail::multiply_high(static_cast<uint64_t>(n), m));
     }
     uint64_t m;
 };
@@ -50,7 +50,7 @@ void runs_along_x(const detail::AreaWriter& area, int64_t x0, int64_t y0, int64_
     int64_t row = y0 * area.width + x0;
     int64_t n = len - 1;
     int64_t j = 0;
-    auto run = [&](int64_t a, int64_t b) __attribute__((always_inline)) {
+    auto run = [&](int64_t a, int64_t b) QUORREL_ALWAYS_INLINE {
         const int64_t first = Right ? row + a : row - b, last = Right ? row + b : row - a;
         QUORREL_ASSERT(area.holds(first) && area.holds(last) && first / area.width == last / area.width);
         detail::short_run<Color>(bits, bytes, first, last);
@@ -78,9 +78,7 @@ void points_along_y(const detail::AreaWriter& area, int64_t x0, int64_t y0, int6
     const Divider by(2 * len);
     int64_t row = y0 * area.width + x0;
     int64_t n = len;
-    auto point = [&](int64_t r, int64_t k) __attribute__((always_inline)) {
-        area.bit_as<Color>(Right ? r + by(k) : r - by(k));
-    };
+    auto point = [&](int64_t r, int64_t k) QUORREL_ALWAYS_INLINE { area.bit_as<Color>(Right ? r + by(k) : r - by(k)); };
     // Two rows per turn of the loop: its bookkeeping is a fair share of a
     // point's few instructions.
     int64_t j = 0;
@@ -128,7 +126,7 @@ void detail::Canvas::line(int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool c
     // writable no point needs a test.
     const int64_t adx = x1 > x0 ? x1 - x0 : x0 - x1;
     const int64_t ady = y1 > y0 ? y1 - y0 : y0 - y1;
-    if (std::max(adx, ady) < kLongestFastLine &&
+    if (detail::kFastPaths && std::max(adx, ady) < kLongestFastLine &&
         box_visible(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1))) {
         const int64_t step = y0 < y1 ? width : -int64_t{width};
         if (adx < ady)

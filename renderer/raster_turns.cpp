@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#if defined(__SSE2__)
+#include "renderer/detail/portable.h"
+#if defined(__SSE2__) && QUORREL_GNU_EXTENSIONS
 #include <emmintrin.h>
 #endif
 
@@ -80,7 +81,7 @@ struct Transposer {
         for (int j = 0; j < 8; ++j) rows[first_row + j][at] = static_cast<uint8_t>(b >> (56 - 8 * j));
     }
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && QUORREL_GNU_EXTENSIONS
     // Sixteen target columns of 64 source columns: one word of each source
     // row, the words' bytes transposed by unpacking so that each vector holds
     // one source byte column, then its top bits gathered column by column.
@@ -125,7 +126,7 @@ struct Transposer {
             for (int64_t xs = 0; xs < h; xs += kSpan) {
                 const int64_t xe = std::min(h, xs + kSpan);
                 int64_t x0 = xs;
-#if defined(__SSE2__)
+#if defined(__SSE2__) && QUORREL_GNU_EXTENSIONS
                 if (wide)
                     for (; x0 + 16 <= xe; x0 += 16) wide_run(rows, c0, x0, (x0 - xs) >> 3);
 #endif
@@ -145,7 +146,7 @@ struct Transposer {
 
 // All 64 bits of v in reverse order.
 uint64_t reverse64(uint64_t v) {
-    v = __builtin_bswap64(v);
+    v = detail::byte_swap64(v);
     v = ((v >> 4) & 0x0F0F0F0F0F0F0F0Full) | ((v & 0x0F0F0F0F0F0F0F0Full) << 4);
     v = ((v >> 2) & 0x3333333333333333ull) | ((v & 0x3333333333333333ull) << 2);
     v = ((v >> 1) & 0x5555555555555555ull) | ((v & 0x5555555555555555ull) << 1);

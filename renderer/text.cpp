@@ -112,7 +112,7 @@ void char_at(const detail::Canvas& canvas, int64_t x, int64_t y, char c, int32_t
 void LowLevelRenderer::draw_char_vcol(int32_t x, int32_t y, char c) { char_at(detail::Canvas(*this), x, y, c, 1); }
 
 void LowLevelRenderer::draw_char_scaled(int32_t x, int32_t y, char c, int32_t scale) {
-    char_at(detail::Canvas(*this), x, y, c, std::max(scale, 1));
+    char_at(detail::Canvas(*this), x, y, c, std::max<int32_t>(scale, 1));
 }
 
 // Pen positions wrap in 32 bits: x_k = x + k * (6 + spacing), low 32 bits.
@@ -134,7 +134,7 @@ void LowLevelRenderer::draw_string(int32_t x, int32_t y, std::string_view text, 
     }
     const detail::AreaWriter area{buffer, width, packed::byte_count(width, height), v};
     const int64_t row = int64_t{y} * width;
-    auto cells = [&](auto color) __attribute__((always_inline)) {
+    auto cells = [&](auto color) QUORREL_ALWAYS_INLINE {
         for (std::size_t k = 0; k < text.size(); ++k) {
             const auto pen = static_cast<int32_t>(static_cast<uint32_t>(x) + static_cast<uint32_t>(k) * pitch);
             const int code = static_cast<signed char>(text[k]);
@@ -155,7 +155,7 @@ void LowLevelRenderer::draw_string(int32_t x, int32_t y, std::string_view text, 
 // x_k = x + k * (spacing + 6) * scale in wrap-around 32-bit arithmetic.
 void LowLevelRenderer::draw_string_scaled(int32_t x, int32_t y, const char* text, int32_t scale, int32_t spacing) {
     const uint32_t pitch = (static_cast<uint32_t>(spacing) + 6u) * static_cast<uint32_t>(scale);
-    const int32_t glyph_scale = std::max(scale, 1);
+    const int32_t glyph_scale = std::max<int32_t>(scale, 1);
     const detail::Canvas canvas(*this);
     for (uint32_t k = 0; text[k] != '\0'; ++k) {
         const auto pen = static_cast<int32_t>(static_cast<uint32_t>(x) + k * pitch);

@@ -12,7 +12,7 @@ packages=(
     clang libclang-rt-14-dev clang-format
     ccache
     gcc-arm-none-eabi libnewlib-arm-none-eabi libstdc++-arm-none-eabi-newlib
-    g++-arm-linux-gnueabihf qemu-user qemu-system-arm
+    g++-arm-linux-gnueabihf g++-s390x-linux-gnu qemu-user qemu-system-arm socat
 )
 
 missing=()

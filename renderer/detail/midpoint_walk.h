@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "renderer/detail/portable.h"
+
 namespace quorrel {
 
 namespace detail {
@@ -24,7 +26,7 @@ namespace detail {
 // Always inlined: a call would leave emit's captures behind a pointer, to be
 // reloaded after every byte the walk writes.
 template <typename Emit>
-[[gnu::always_inline]] inline void midpoint_walk(int32_t r, Emit&& emit) {
+QUORREL_ALWAYS_INLINE inline void midpoint_walk(int32_t r, Emit&& emit) {
     int64_t x = r;
     int64_t e = 0;  // -d
     for (int64_t y = 0; x >= y; ++y) {

@@ -18,14 +18,6 @@ namespace quorrel {
 
 namespace detail {
 
-// The largest h with h^2 <= n (0 <= n < 2^62).
-inline int64_t isqrt64(int64_t n) {
-    auto h = static_cast<int64_t>(std::sqrt(static_cast<double>(n)));
-    while (h * h > n) --h;
-    while ((h + 1) * (h + 1) <= n) ++h;
-    return h;
-}
-
 // Pixels whose offset (dx, dy) from (cx, cy) has 4 (dx^2 + dy^2) <= outer and
 // not 4 (dx^2 + dy^2) < inner: distance bands in doubled units, so that
 // half-pixel radii and widths stay exact (inner <= 0: no hole). On row dy the
@@ -92,7 +84,7 @@ void band_rows(int64_t cx, int64_t cy, i128 outer, i128 inner, const WritableAre
 template <bool Color>
 void visible_band_rows(int64_t cx, int64_t cy, int64_t O, int64_t I, int64_t reach, const SolidRows& t) {
     int64_t ho = isqrt64(O), hi = I >= 0 ? isqrt64(I) : -1;
-    auto runs = [&](int64_t c) __attribute__((always_inline)) {
+    auto runs = [&](int64_t c) QUORREL_ALWAYS_INLINE {
         if (hi < 0) {
             short_run<Color>(t.buffer, t.bytes, c - ho, c + ho);
         } else if (hi < ho) {

@@ -10,6 +10,7 @@
 
 #include "renderer/detail/checks.h"
 #include "renderer/detail/writable_area.h"
+#include "renderer/detail/portable.h"
 
 namespace quorrel {
 
@@ -63,11 +64,10 @@ inline void fill_bits(uint8_t* buffer, int64_t first, int64_t last, bool color) 
 inline uint64_t load_word(const uint8_t* p) {
     uint64_t word;
     std::memcpy(&word, p, 8);
-    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
-    return word;
+    return big_endian64(word);
 }
 inline void store_word(uint8_t* p, uint64_t word) {
-    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+    word = big_endian64(word);
     std::memcpy(p, &word, 8);
 }
 
@@ -109,9 +109,7 @@ struct RunMasks {
     uint64_t from[8];
     uint64_t to[64];
 };
-constexpr uint64_t memory_order(uint64_t mask) {
-    return std::endian::native == std::endian::little ? __builtin_bswap64(mask) : mask;
-}
+constexpr uint64_t memory_order(uint64_t mask) { return big_endian64(mask); }
 constexpr RunMasks make_run_masks() {
     RunMasks m{};
     for (int o = 0; o < 8; ++o) m.from[o] = memory_order(~uint64_t{0} >> o);
@@ -121,7 +119,7 @@ constexpr RunMasks make_run_masks() {
 inline constexpr RunMasks kRunMasks = make_run_masks();
 
 template <bool Color>
-[[gnu::always_inline]] inline void short_run(uint8_t* buffer, int64_t bytes, int64_t first, int64_t last) {
+QUORREL_ALWAYS_INLINE inline void short_run(uint8_t* buffer, int64_t bytes, int64_t first, int64_t last) {
     QUORREL_ASSERT(0 <= first && first <= last && (last >> 3) < bytes);
     const int64_t b0 = first >> 3;
     const int64_t end = last - (b0 << 3);
@@ -223,21 +221,27 @@ inline uint8_t read_bits(const uint8_t* src, int64_t s, int n) {
 // count whole bytes, each lit bit of p (those differing from Invert) set
 // (Color) or cleared in q; bits are independent, so a byte, or any block of
 // bytes, is one operation. 16-byte blocks are one SSE2 operation on x86-64 at
-// any optimisation level, where a byte loop is vectorised only at -O3.
+// any optimisation level, where a byte loop is vectorised only at -O3;
+// without vectors, a machine word at a time.
 template <bool Color, bool Invert>
 void blend_bytes(uint8_t* q, const uint8_t* p, int64_t count) {
+#if QUORREL_HAVE_VECTORS
     using Block = uint64_t __attribute__((vector_size(16)));
+#else
+    using Block = std::uintptr_t;
+#endif
+    constexpr auto kBlock = static_cast<int64_t>(sizeof(Block));
     int64_t k = 0;
-    for (; k + 16 <= count; k += 16) {
+    for (; k + kBlock <= count; k += kBlock) {
         Block lit, out;
-        std::memcpy(&lit, p + k, 16);
-        std::memcpy(&out, q + k, 16);
+        std::memcpy(&lit, p + k, sizeof lit);
+        std::memcpy(&out, q + k, sizeof out);
         if constexpr (Invert) lit = ~lit;
         if constexpr (Color)
             out |= lit;
         else
             out &= ~lit;
-        std::memcpy(q + k, &out, 16);
+        std::memcpy(q + k, &out, sizeof out);
     }
     for (; k < count; ++k) {
         const auto lit = static_cast<uint8_t>(Invert ? ~p[k] : p[k]);

@@ -95,9 +95,7 @@ void thick_line_rows_in(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t 
         if (2 * v >= w || -2 * v >= w) return false;  // 4 v^2 >= w^2; below, 4 v^2 < 2^62
         const int64_t rest = ww - 1 - 4 * v * v;
         if (rest < 0) return false;
-        hi = static_cast<int64_t>(std::sqrt(static_cast<double>(rest / 4)));
-        while (hi * hi > rest / 4) --hi;
-        while ((hi + 1) * (hi + 1) <= rest / 4) ++hi;
+        hi = isqrt64(rest / 4);
         lo = -hi;
         return true;
     };

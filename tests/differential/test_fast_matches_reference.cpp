@@ -13,6 +13,7 @@
 
 #include <quorrel/fonts/fonts.h>
 #include <quorrel/renderer/low_level_renderer.h>
+#include "renderer/detail/wide_math.h"
 #include "tests/support/differential.h"
 #include "tests/support/raster_art.h"
 #include "tests/support/reference/reference_renderer.h"
@@ -185,7 +186,7 @@ DIFFERENTIAL_ROUNDS(HugeScaledCharacters, 150, {
     r.draw_char_scaled(c.in(-2000, 400), c.in(-2000, 300), static_cast<char>(c.in(32, 127)), c.in(20, 250));
 })
 
-__extension__ typedef __int128 wide;
+using wide = detail::i128;
 
 // Shapes far larger than the raster, compared with their definitions on the
 // visible pixels only (the straightforward path would take hours).

@@ -1,4 +1,5 @@
 // Ellipse outlines (two-region midpoint walk) and filled ellipses.
+#include "renderer/detail/wide_math.h"
 #include "tests/support/reference/reference_renderer.h"
 
 namespace quorrel {
@@ -7,7 +8,7 @@ namespace {
 // Products of squares of 32-bit radii reach 2^125; 128-bit keeps every radius
 // exact. Within the documented ranges (|r| <= 46340 for the outline,
 // (rx + 1) * ry <= 32767 for the fill) this gives the 64- and 32-bit values.
-__extension__ typedef __int128 wide;
+using wide = detail::i128;
 }  // namespace
 
 // Region one walks from (0, ry) while the outline is no steeper than 45

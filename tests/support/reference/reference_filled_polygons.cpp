@@ -3,13 +3,14 @@
 #include <array>
 #include <utility>
 
+#include "renderer/detail/wide_math.h"
 #include "tests/support/reference/reference_renderer.h"
 
 namespace quorrel {
 
 namespace {
 
-__extension__ typedef __int128 int128;
+using int128 = detail::i128;
 
 // The inverse slope of an edge: both differences converted to single
 // precision, then divided in single precision. A zero row difference (a

@@ -6,12 +6,16 @@
 #include <cmath>
 #include <cstdint>
 
+#include "renderer/detail/wide_math.h"
+
 namespace quorrel {
 
 namespace quorrel_reference_detail {
 
-__extension__ typedef __int128 i128;
-__extension__ typedef unsigned __int128 u128;
+// The compiler's 128-bit integers where it has them, else the renderer's
+// portable ones (held to the compiler's by the wide-math tests).
+using i128 = detail::i128;
+using u128 = detail::u128;
 
 inline i128 abs_wide(i128 v) { return v < 0 ? -v : v; }
 
