@@ -11,7 +11,6 @@
 // behind on failure: the output is written to a temporary file and renamed.
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
