@@ -113,7 +113,8 @@ int main(int argc, char** argv) {
         draw_badge(r, 0);
         const PanelImage shown =
             shown_picture(raster.bits.data(), PanelGeometry::of(panel), panel.look.zoom, panel.look);
-        if (!write_png_file(png, shown)) return args.fail("could not write " + png);
+        std::string why;
+        if (!write_png_file(png, shown, &why)) return args.fail(why);
         return 0;
     }
 

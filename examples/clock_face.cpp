@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
         options.panel.title = "Clock face";  // the window's title and the start of its error lines
         return run_emulator(options, draw_clock);
     }
-    if (!write_frame_file(png, render_frame(draw_clock, 5, "tea at 10:30"))) return args.fail("could not write " + png);
+    std::string why;
+    if (!write_frame_file(png, render_frame(draw_clock, 5, "tea at 10:30"), kPlainLook, &why)) return args.fail(why);
     return 0;
 }

@@ -107,7 +107,8 @@ int main(int argc, char** argv) {
         options.panel.title = "Dashboard";  // the window's title and the start of its error lines
         return run_emulator(options, draw_dashboard);
     }
-    if (!write_frame_file(png, render_frame(draw_dashboard, 5, "SET SPEED 40")))
-        return args.fail("could not write " + png);
+    std::string why;
+    if (!write_frame_file(png, render_frame(draw_dashboard, 5, "SET SPEED 40"), kPlainLook, &why))
+        return args.fail(why);
     return 0;
 }

@@ -108,8 +108,9 @@ int main(int argc, char** argv) {
         PackedRaster raster(kWidth, kHeight);
         LowLevelRenderer r(raster.bits.data(), kWidth, kHeight);
         draw_menu(r, menu);
-        if (!write_png_file(png, shown_picture(raster.bits.data(), PanelGeometry::of(panel), 4, panel.look)))
-            return args.fail("could not write " + png);
+        std::string why;
+        if (!write_png_file(png, shown_picture(raster.bits.data(), PanelGeometry::of(panel), 4, panel.look), &why))
+            return args.fail(why);
         return 0;
     }
 

@@ -109,8 +109,9 @@ int main(int argc, char** argv) {
     if (!png.empty()) {
         PackedRaster raster(panel.width, panel.height);
         draw_panel(raster.bits.data(), geometry, 0);
-        if (!write_png_file(png, shown_picture(raster.bits.data(), geometry, 1, panel.look)))
-            return args.fail("could not write " + png);
+        std::string why;
+        if (!write_png_file(png, shown_picture(raster.bits.data(), geometry, 1, panel.look), &why))
+            return args.fail(why);
         return 0;
     }
 

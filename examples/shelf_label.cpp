@@ -101,7 +101,8 @@ int main(int argc, char** argv) {
         const PanelDescription panel = label_panel();
         const PanelImage picture =
             shown_picture(shown.bits.data(), PanelGeometry::of(panel), panel.look.zoom, panel.look);
-        if (!write_png_file(png, picture)) return args.fail("could not write " + png);
+        std::string why;
+        if (!write_png_file(png, picture, &why)) return args.fail(why);
         return 0;
     }
 

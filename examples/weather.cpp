@@ -115,6 +115,7 @@ int main(int argc, char** argv) {
     args.output("--png", "FILE", png, {".png", ".pbm"}, "write refresh 5 to FILE instead of opening the window");
     if (const auto status = args.parse(argc, argv)) return *status;
     if (png.empty()) return run_emulator({}, draw_weather);
-    if (!write_frame_file(png, render_frame(draw_weather, 5, "show week"))) return args.fail("could not write " + png);
+    std::string why;
+    if (!write_frame_file(png, render_frame(draw_weather, 5, "show week"), kPlainLook, &why)) return args.fail(why);
     return 0;
 }

@@ -4,12 +4,14 @@
 
 #include <fcntl.h>
 #include <gif_lib.h>
+#include <quorrel/files/atomic_file.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -45,13 +47,11 @@ std::vector<uint32_t> colour_cube() {
 // viewers show a zero delay as a tenth of a second.
 int gif_delay(int32_t delay_ms) { return std::max(1, (delay_ms + 5) / 10); }
 
-std::string temporary_beside(const std::string& path) { return path + ".part" + std::to_string(getpid()); }
-
 }  // namespace
 
 struct GifWriter::State {
     GifFileType* gif = nullptr;
-    std::string temporary;
+    std::optional<AtomicFile> file;
     int32_t width = 0, height = 0;
     std::vector<uint32_t> palette;
     std::unordered_map<uint32_t, uint8_t> index_of;
@@ -91,16 +91,19 @@ bool GifWriter::add(const GifFrame& frame, std::span<const uint32_t> more_colour
         } else {
             state_->palette = colour_cube();
         }
-        state_->temporary = temporary_beside(path_);
+        state_->file.emplace(path_);
+        if (!state_->file->open()) {
+            error_ = "could not create " + path_ + ": " +
+                     (state_->file->error() == EISDIR ? "is a folder" : std::strerror(state_->file->error()));
+            return false;
+        }
+        // giflib closes the descriptor it is given; the file keeps its own to sync and rename.
         int error = 0;
-        // Opened here rather than by giflib's EGifOpenFileName, which makes the
-        // file private (0600): a GIF gets the mode every other written file
-        // gets, 0666 less the umask.
-        const int fd = ::open(state_->temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-        state_->gif = fd < 0 ? nullptr : EGifOpenFileHandle(fd, &error);
+        const int copy = ::dup(state_->file->fd());
+        state_->gif = copy >= 0 ? EGifOpenFileHandle(copy, &error) : nullptr;
         if (state_->gif == nullptr) {
-            error_ = "could not create " + path_ + ": " + std::strerror(fd < 0 ? errno : EIO);
-            if (fd >= 0) ::close(fd);
+            if (copy >= 0) ::close(copy);
+            error_ = "could not create " + path_ + ": " + std::strerror(errno);
             return false;
         }
         // giflib wants a power-of-two palette of at least two entries.
@@ -161,10 +164,9 @@ bool GifWriter::finish(std::string* why) {
         int error = 0;
         const bool closed = EGifCloseFile(state_->gif, &error) == GIF_OK;
         state_->gif = nullptr;
-        if (!closed && error_.empty()) error_ = "could not write " + path_;
-        if (error_.empty() && std::rename(state_->temporary.c_str(), path_.c_str()) != 0)
-            error_ = "could not write " + path_ + ": " + std::strerror(errno);
-        if (!error_.empty()) std::remove(state_->temporary.c_str());
+        if (!closed && error_.empty())
+            error_ = "could not write " + path_ + (errno ? std::string(": ") + std::strerror(errno) : "");
+        if (error_.empty()) state_->file->commit(&error_);
     }
     delete state_;
     state_ = nullptr;
@@ -178,8 +180,7 @@ GifWriter::~GifWriter() {
             int error = 0;
             EGifCloseFile(state_->gif, &error);
         }
-        std::remove(state_->temporary.c_str());
-        delete state_;
+        delete state_;  // its file throws the temporary away
     }
 }
 

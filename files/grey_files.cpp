@@ -7,6 +7,7 @@
 
 #include <quorrel/files/image_files.h>
 #include "files/detail/netpbm.h"
+#include <quorrel/files/atomic_file.h>
 
 namespace quorrel {
 
@@ -18,19 +19,19 @@ bool ends_with_pgm(const std::string& path) {
 
 }  // namespace
 
-bool write_pgm_file(const std::string& path, const GreyImage& image) {
-    if (image.width <= 0 || image.height <= 0) return false;
-    const std::string header = "P5\n" + std::to_string(image.width) + " " + std::to_string(image.height) + "\n255\n";
-    {
-        std::ofstream out(path, std::ios::binary);
-        if (out && out.write(header.data(), static_cast<std::streamsize>(header.size())) &&
-            out.write(reinterpret_cast<const char*>(image.levels.data()),
-                      static_cast<std::streamsize>(image.levels.size())) &&
-            out.flush())
-            return true;
+bool write_pgm_file(const std::string& path, const GreyImage& image) { return write_pgm_file(path, image, nullptr); }
+
+bool write_pgm_file(const std::string& path, const GreyImage& image, std::string* why) {
+    if (image.width <= 0 || image.height <= 0) {
+        if (why) *why = "could not write " + path + ": no pixels to write";
+        return false;
     }
-    std::remove(path.c_str());
-    return false;
+    const std::string header = "P5\n" + std::to_string(image.width) + " " + std::to_string(image.height) + "\n255\n";
+    AtomicFile file(path);
+    if (!file.open(why)) return false;
+    file.write(header);
+    file.write(std::string_view(reinterpret_cast<const char*>(image.levels.data()), image.levels.size()));
+    return file.commit(why);
 }
 
 std::optional<GreyImage> read_pgm_bytes(std::string_view file, ImageReadFailure* failure) {
@@ -59,8 +60,12 @@ std::optional<GreyImage> read_pgm_file(const std::string& path, ImageReadFailure
 std::optional<GreyImage> read_pgm_file(const std::string& path) { return read_pgm_file(path, nullptr); }
 
 bool write_grey_file(const std::string& path, const GreyImage& image, const PanelLook& look) {
-    if (ends_with_pgm(path)) return write_pgm_file(path, image);
-    return write_png_file(path, grey_to_rgba(image, look));
+    return write_grey_file(path, image, look, nullptr);
+}
+
+bool write_grey_file(const std::string& path, const GreyImage& image, const PanelLook& look, std::string* why) {
+    if (ends_with_pgm(path)) return write_pgm_file(path, image, why);
+    return write_png_file(path, grey_to_rgba(image, look), why);
 }
 
 std::optional<GreyImage> read_grey_file(const std::string& path) { return read_grey_file(path, nullptr); }

@@ -7,25 +7,54 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "files/detail/netpbm.h"
+#include "files/detail/png_read.h"
+#include "files/detail/png_scan.h"
+#include <quorrel/files/atomic_file.h>
 #include <quorrel/renderer/packed_layout.h>
 
 namespace quorrel {
 
-bool write_png_file(const std::string& path, const PanelImage& image) {
-    if (image.width <= 0 || image.height <= 0) return false;
+using detail::scan_png_chunks;
+
+std::optional<std::string> png_file_bytes(const PanelImage& image, std::string* why) {
+    if (image.width <= 0 || image.height <= 0) {
+        if (why) *why = "no pixels to write";
+        return std::nullopt;
+    }
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     png.width = static_cast<png_uint_32>(image.width);
     png.height = static_cast<png_uint_32>(image.height);
     png.format = PNG_FORMAT_RGBA;
-    const bool ok = png_image_write_to_file(&png, path.c_str(), 0, image.rgba.data(), 0, nullptr) != 0;
+    // Sized first, then written: the whole file is in memory before a byte reaches the disk.
+    png_alloc_size_t size = 0;
+    std::string bytes;
+    bool ok = png_image_write_to_memory(&png, nullptr, &size, 0, image.rgba.data(), 0, nullptr) != 0;
+    if (ok) {
+        bytes.resize(size);
+        ok = png_image_write_to_memory(&png, bytes.data(), &size, 0, image.rgba.data(), 0, nullptr) != 0;
+        bytes.resize(size);
+    }
+    if (!ok && why) *why = std::string("cannot encode a PNG: ") + png.message;
     png_image_free(&png);
-    if (!ok) std::remove(path.c_str());
-    return ok;
+    if (!ok) return std::nullopt;
+    return bytes;
 }
+
+bool write_png_file(const std::string& path, const PanelImage& image, std::string* why) {
+    const auto bytes = png_file_bytes(image, why);
+    if (!bytes) {
+        if (why) *why = "could not write " + path + ": " + *why;
+        return false;
+    }
+    return write_file_atomically(path, *bytes, why);
+}
+
+bool write_png_file(const std::string& path, const PanelImage& image) { return write_png_file(path, image, nullptr); }
 
 namespace {
 
@@ -63,38 +92,60 @@ constexpr uint64_t kMaxDeflateRatio = 1032;
 
 }  // namespace
 
-std::optional<PanelImage> read_png_bytes(std::string_view file, ImageReadFailure* failure) {
-    if (file.size() < 8 || png_sig_cmp(reinterpret_cast<png_const_bytep>(file.data()), 0, 8) != 0)
-        return refuse(failure, ImageReadError::wrong_format, "not a PNG file");
+namespace detail {
+
+bool read_png_rgba_into(std::string_view file, const std::function<uint8_t*(int32_t width, int32_t height)>& storage,
+                        ImageReadFailure* failure) {
+    if (file.size() < 8 || png_sig_cmp(reinterpret_cast<png_const_bytep>(file.data()), 0, 8) != 0) {
+        refuse(failure, ImageReadError::wrong_format, "not a PNG file");
+        return false;
+    }
+    // Chunks are checked against the file's size before libpng reads any.
+    std::string kept;
+    if (!scan_png_chunks(file, &kept, failure)) return false;
+    const std::string_view decoded = kept.empty() ? file : std::string_view(kept);
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_memory(&png, file.data(), file.size()) == 0) {
+    const auto damaged = [&] {
         const std::string why = png.message;
         png_image_free(&png);
-        return refuse(failure, png_error_kind(why.c_str()), "damaged PNG: " + why);
-    }
+        refuse(failure, png_error_kind(why.c_str()), "damaged PNG: " + why);
+        return false;
+    };
+    if (png_image_begin_read_from_memory(&png, decoded.data(), decoded.size()) == 0) return damaged();
     if (auto too_big = check_image_size(png.width, png.height)) {
         png_image_free(&png);
-        return refuse(failure, too_big->error, too_big->message);
+        refuse(failure, too_big->error, too_big->message);
+        return false;
     }
-    if (png_raw_bytes(file) > uint64_t{file.size()} * kMaxDeflateRatio) {
+    if (png_raw_bytes(decoded) > uint64_t{decoded.size()} * kMaxDeflateRatio) {
         png_image_free(&png);
-        return refuse(failure, ImageReadError::truncated,
-                      "the file's " + std::to_string(file.size()) + " bytes cannot hold the " +
-                          std::to_string(png.width) + " x " + std::to_string(png.height) +
-                          " pixels its header promises");
+        refuse(failure, ImageReadError::truncated,
+               "the file's " + std::to_string(file.size()) + " bytes cannot hold the " + std::to_string(png.width) +
+                   " x " + std::to_string(png.height) + " pixels its header promises");
+        return false;
     }
     png.format = PNG_FORMAT_RGBA;
+    uint8_t* pixels = storage(static_cast<int32_t>(png.width), static_cast<int32_t>(png.height));
+    if (png_image_finish_read(&png, nullptr, pixels, 0, nullptr) == 0) return damaged();
+    return true;
+}
+
+}  // namespace detail
+
+std::optional<PanelImage> read_png_bytes(std::string_view file, ImageReadFailure* failure) {
     PanelImage image;
-    image.width = static_cast<int32_t>(png.width);
-    image.height = static_cast<int32_t>(png.height);
-    // 64-bit size: PNG_IMAGE_SIZE is formed in 32 bits.
-    image.rgba.resize(static_cast<std::size_t>(int64_t{image.width} * image.height * 4));
-    if (png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr) == 0) {
-        const std::string why = png.message;
-        png_image_free(&png);
-        return refuse(failure, png_error_kind(why.c_str()), "damaged PNG: " + why);
-    }
+    const bool ok = detail::read_png_rgba_into(
+        file,
+        [&](int32_t width, int32_t height) {
+            image.width = width;
+            image.height = height;
+            // 64-bit size: PNG_IMAGE_SIZE is formed in 32 bits.
+            image.rgba.resize(static_cast<std::size_t>(int64_t{width} * height * 4));
+            return image.rgba.data();
+        },
+        failure);
+    if (!ok) return std::nullopt;
     return image;
 }
 
@@ -124,7 +175,14 @@ std::optional<std::string> read_file_bytes(const std::string& path, ImageReadFai
 }
 
 bool write_pbm_file(const std::string& path, const PackedRaster& raster) {
-    if (raster.width <= 0 || raster.height <= 0) return false;
+    return write_pbm_file(path, raster, nullptr);
+}
+
+bool write_pbm_file(const std::string& path, const PackedRaster& raster, std::string* why) {
+    if (raster.width <= 0 || raster.height <= 0) {
+        if (why) *why = "could not write " + path + ": no pixels to write";
+        return false;
+    }
     std::string data = "P4\n" + std::to_string(raster.width) + " " + std::to_string(raster.height) + "\n";
     const int32_t row_bytes = (raster.width + 7) / 8;
     for (int32_t y = 0; y < raster.height; ++y)
@@ -136,12 +194,7 @@ bool write_pbm_file(const std::string& path, const PackedRaster& raster) {
             }
             data.push_back(static_cast<char>(byte));
         }
-    {
-        std::ofstream out(path, std::ios::binary);
-        if (out && out.write(data.data(), static_cast<std::streamsize>(data.size())) && out.flush()) return true;
-    }
-    std::remove(path.c_str());
-    return false;
+    return write_file_atomically(path, data, why);
 }
 
 std::optional<PackedRaster> read_pbm_bytes(std::string_view file, ImageReadFailure* failure) {
@@ -167,8 +220,12 @@ std::optional<PackedRaster> read_pbm_file(const std::string& path, ImageReadFail
 std::optional<PackedRaster> read_pbm_file(const std::string& path) { return read_pbm_file(path, nullptr); }
 
 bool write_frame_file(const std::string& path, const PackedRaster& raster, const PanelLook& look) {
-    if (path.size() >= 4 && path.compare(path.size() - 4, 4, ".pbm") == 0) return write_pbm_file(path, raster);
-    return write_png_file(path, to_rgba(raster.bits.data(), raster.width, raster.height, look));
+    return write_frame_file(path, raster, look, nullptr);
+}
+
+bool write_frame_file(const std::string& path, const PackedRaster& raster, const PanelLook& look, std::string* why) {
+    if (path.size() >= 4 && path.compare(path.size() - 4, 4, ".pbm") == 0) return write_pbm_file(path, raster, why);
+    return write_png_file(path, to_rgba(raster.bits.data(), raster.width, raster.height, look), why);
 }
 
 }  // namespace quorrel

@@ -102,6 +102,8 @@ GoldenResult run_golden_comparison(GoldenPicture& picture, const std::string& re
 
     ImageReadFailure why;
     if (!picture.read_reference(reference_path, &why)) {
+        // Asked to update, a damaged reference is replaced like any other.
+        if (update_requested()) return write_reference(picture, reference_path, "replaced an unreadable reference");
         result.message = "could not read the reference " + reference_path + " (" + image_read_error_name(why.error) +
                          "): " + why.message;
         return result;

@@ -196,10 +196,12 @@ struct Emulator::Impl {
     }
 
     void take_screenshot(const std::string& path) {
-        if (write_png_file(path, window_picture))
+        std::string why;
+        if (write_png_file(path, window_picture, &why))
             std::fprintf(stderr, "%s: screenshot written to %s\n", prefix.c_str(), path.c_str());
         else
-            std::fprintf(stderr, "%s: could not write the screenshot %s\n", prefix.c_str(), path.c_str());
+            std::fprintf(stderr, "%s: could not write the screenshot %s\n", prefix.c_str(),
+                         why.substr(std::string("could not write ").size()).c_str());
     }
 
     std::string capture_name(const char* extension) const {

@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "files/detail/cpp_keywords.h"
+
 namespace quorrel::images {
 
 bool is_identifier(const std::string& name) {
-    if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) return false;
+    if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0])) || detail::is_cpp_keyword(name)) return false;
     for (const char c : name)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
     return true;
@@ -19,6 +21,7 @@ std::string identifier_from_path(const std::string& path) {
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) name.insert(0, "image_");
+    if (detail::is_cpp_keyword(name)) name += "_image";  // int.h: int_image, not int
     return name;
 }
 

@@ -2,6 +2,8 @@
 #include <quorrel/images/jpeg_reader.h>
 
 #include <csetjmp>
+#include <cstdint>
+#include <optional>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -20,6 +22,7 @@ struct Decoder {
 
     jpeg_decompress_struct info{};
     jpeg_error_mgr errors{};
+    jpeg_progress_mgr progress{};
     std::jmp_buf jump{};
     ImageReadError error = ImageReadError::corrupt;
     std::string message;
@@ -37,6 +40,12 @@ std::string text_of(j_common_ptr info) {
 
 [[noreturn]] void on_error(j_common_ptr info) {
     Decoder& d = decoder_of(info);
+    if (info->err->msg_code == JERR_NO_BACKING_STORE || info->err->msg_code == JERR_OUT_OF_MEMORY) {
+        d.error = ImageReadError::too_large;
+        d.message =
+            "a JPEG that needs more than " + std::to_string(kMaxJpegMemory >> 20) + " MiB to decode: " + text_of(info);
+        std::longjmp(d.jump, 1);
+    }
     d.message = "damaged JPEG: " + text_of(info);
     std::longjmp(d.jump, 1);
 }
@@ -59,6 +68,31 @@ void on_message(j_common_ptr info, int level) {
     }
 }
 
+// Every scan of a progressive JPEG passes over the whole picture's
+// coefficients; a file of a few hundred KB can hold a thousand valid scans.
+extern "C" void count_scans(j_common_ptr common) {
+    auto* info = reinterpret_cast<j_decompress_ptr>(common);
+    if (info->input_scan_number <= kMaxJpegScans) return;
+    Decoder& d = decoder_of(common);
+    d.error = ImageReadError::too_large;
+    d.message = "a JPEG of more than " + std::to_string(kMaxJpegScans) + " scans";
+    std::longjmp(d.jump, 1);
+}
+
+// Huffman coding spends at least a bit on every 8 x 8 block of every
+// component (its DC difference), so a file this short cannot hold the
+// picture its header claims. (Arithmetic coding has no such floor.)
+std::optional<std::string> too_short_for_its_blocks(const jpeg_decompress_struct& info, std::size_t file_bytes) {
+    if (info.arith_code) return std::nullopt;
+    uint64_t blocks = 0;
+    for (int c = 0; c < info.num_components; ++c)
+        blocks += uint64_t{info.comp_info[c].width_in_blocks} * info.comp_info[c].height_in_blocks;
+    if (uint64_t{file_bytes} * 8 >= blocks) return std::nullopt;
+    return "the file's " + std::to_string(file_bytes) + " bytes cannot hold the " + std::to_string(blocks) +
+           " blocks of the " + std::to_string(info.image_width) + " x " + std::to_string(info.image_height) +
+           " pixels its header promises";
+}
+
 }  // namespace
 
 bool looks_like_jpeg(std::string_view file) {
@@ -66,7 +100,7 @@ bool looks_like_jpeg(std::string_view file) {
            static_cast<unsigned char>(file[1]) == 0xD8 && static_cast<unsigned char>(file[2]) == 0xFF;
 }
 
-std::optional<GreyPicture> read_jpeg_bytes(std::string_view file, ImageReadFailure* failure) {
+std::optional<std::pair<int64_t, int64_t>> read_jpeg_size(std::string_view file, ImageReadFailure* failure) {
     if (!looks_like_jpeg(file)) return refuse(failure, ImageReadError::wrong_format, "not a JPEG file");
     const auto owner = std::make_unique<Decoder>();
     Decoder* const d = owner.get();
@@ -79,8 +113,31 @@ std::optional<GreyPicture> read_jpeg_bytes(std::string_view file, ImageReadFailu
     jpeg_mem_src(&d->info, reinterpret_cast<const unsigned char*>(file.data()),
                  static_cast<unsigned long>(file.size()));
     jpeg_read_header(&d->info, TRUE);
+    return std::pair<int64_t, int64_t>{d->info.image_width, d->info.image_height};
+}
+
+std::optional<GreyPicture> read_jpeg_bytes(std::string_view file, ImageReadFailure* failure) {
+    if (!looks_like_jpeg(file)) return refuse(failure, ImageReadError::wrong_format, "not a JPEG file");
+    const auto owner = std::make_unique<Decoder>();
+    Decoder* const d = owner.get();
+    d->info.err = jpeg_std_error(&d->errors);
+    d->errors.error_exit = on_error;
+    d->errors.emit_message = on_message;
+    d->info.client_data = d;
+    d->progress.progress_monitor = count_scans;
+    if (setjmp(d->jump) != 0) return refuse(failure, d->error, d->message);
+    jpeg_create_decompress(&d->info);
+    d->info.progress = &d->progress;
+    // libjpeg's own buffers (a progressive JPEG's coefficients) within the
+    // working-memory limit; beyond it the decoder stops with an error.
+    d->info.mem->max_memory_to_use = kMaxJpegMemory;
+    jpeg_mem_src(&d->info, reinterpret_cast<const unsigned char*>(file.data()),
+                 static_cast<unsigned long>(file.size()));
+    jpeg_read_header(&d->info, TRUE);
     if (auto too_big = check_image_size(d->info.image_width, d->info.image_height))
         return refuse(failure, too_big->error, too_big->message);  // owner's destructor ends the decoder
+    if (auto short_file = too_short_for_its_blocks(d->info, file.size()))
+        return refuse(failure, ImageReadError::truncated, *short_file);
     if (d->info.jpeg_color_space == JCS_CMYK || d->info.jpeg_color_space == JCS_YCCK)
         return refuse(failure, ImageReadError::wrong_depth, "a CMYK JPEG: only grey and colour (YCbCr) JPEGs are read");
     d->info.out_color_space = JCS_GRAYSCALE;

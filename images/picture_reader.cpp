@@ -5,18 +5,30 @@
 
 #include <quorrel/files/image_files.h>
 #include "files/detail/netpbm.h"
+#include "files/detail/png_read.h"
 #include <quorrel/images/jpeg_reader.h>
 
 namespace quorrel::images {
 namespace {
 
 std::optional<GreyPicture> greys_of_png(std::string_view file, const ReadOptions& options, ImageReadFailure* failure) {
-    const auto rgba = read_png_bytes(file, failure);
-    if (!rgba) return std::nullopt;
-    GreyPicture image(rgba->width, rgba->height);
-    for (std::size_t i = 0; i < image.grey.size(); ++i) {
-        const uint8_t* p = &rgba->rgba[i * 4];
-        image.grey[i] = grey_of(p[0], p[1], p[2], p[3], options.background);
+    // The RGBA pixels are decoded into the greys' own storage (four bytes
+    // each, as a float is) and each turned into its grey where it lies: one
+    // copy of the picture, not two, at any size.
+    static_assert(sizeof(float) == 4);
+    std::optional<GreyPicture> image;
+    const bool ok = detail::read_png_rgba_into(
+        file,
+        [&](int32_t width, int32_t height) {
+            image.emplace(width, height);
+            return reinterpret_cast<uint8_t*>(image->grey.data());
+        },
+        failure);
+    if (!ok) return std::nullopt;
+    auto* bytes = reinterpret_cast<unsigned char*>(image->grey.data());
+    for (std::size_t i = 0; i < image->grey.size(); ++i) {
+        const unsigned char* p = bytes + i * 4;
+        image->grey[i] = grey_of(p[0], p[1], p[2], p[3], options.background);
     }
     return image;
 }
@@ -57,6 +69,28 @@ std::optional<GreyPicture> read_picture_bytes(std::string_view file, const ReadO
     if (file.size() >= 8 && file.substr(0, 4) == "\x89PNG") return greys_of_png(file, options, failure);
     if (looks_like_jpeg(file)) return read_jpeg_bytes(file, failure);
     if (file.size() >= 2 && file[0] == 'P' && file[1] >= '0' && file[1] <= '9') return greys_of_netpbm(file, failure);
+    return refuse(failure, ImageReadError::wrong_format, "not a PNG, JPEG, PBM or PGM file");
+}
+
+std::optional<PictureSize> read_picture_size(std::string_view file, ImageReadFailure* failure) {
+    if (file.size() >= 24 && file.substr(0, 4) == "\x89PNG" && file.substr(12, 4) == "IHDR") {
+        const auto be32 = [&](std::size_t at) {
+            int64_t v = 0;
+            for (std::size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(file[at + i]);
+            return v;
+        };
+        return PictureSize{be32(16), be32(20)};
+    }
+    if (looks_like_jpeg(file)) {
+        const auto size = read_jpeg_size(file, failure);
+        if (!size) return std::nullopt;
+        return PictureSize{size->first, size->second};
+    }
+    if (file.size() >= 2 && file[0] == 'P' && file[1] >= '0' && file[1] <= '9') {
+        const auto header = read_netpbm_header(file, failure);
+        if (!header) return std::nullopt;
+        return PictureSize{header->width, header->height};
+    }
     return refuse(failure, ImageReadError::wrong_format, "not a PNG, JPEG, PBM or PGM file");
 }
 

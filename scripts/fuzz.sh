@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the fuzzers (renderer, command line, text, font file, image readers, display controllers) with clang under
+# Builds the fuzzers (renderer, command line, text, font file, image readers,
+# display controllers, font converter) with clang under
 # AddressSanitizer and UndefinedBehaviorSanitizer into build/fuzz, then runs
 # each for SECONDS_EACH seconds (default 30) from the seeds committed in
 # tests/fuzz/corpus/<fuzzer>/. The corpus they grow, their logs and any
@@ -31,9 +32,13 @@ status=0
 # Per fuzzer: the longest input, and the memory one allocation may take. The
 # image readers' budget is the RGBA copy of the largest picture within the
 # size limit (256 MiB) and a little more: anything beyond is a finding.
-declare -A max_len=([renderer]=4096 [command_line]=4096 [text]=4096 [font_file]=4096 [image_reader]=16384 [display_controllers]=4096)
-declare -A malloc_limit=([renderer]=2048 [command_line]=2048 [text]=2048 [font_file]=2048 [image_reader]=300 [display_controllers]=2048)
-for fuzzer in renderer command_line text font_file image_reader display_controllers; do
+# The font converter's: the 64 MiB of bitmaps, a 64 MiB inflated font, and FreeType's own.
+# Every input has 10 s: a slower one is a finding, as a crash is.
+declare -A max_len=([renderer]=4096 [command_line]=4096 [text]=4096 [font_file]=4096 [image_reader]=32768
+    [display_controllers]=4096 [font_convert]=16384)
+declare -A malloc_limit=([renderer]=2048 [command_line]=2048 [text]=2048 [font_file]=2048 [image_reader]=300
+    [display_controllers]=2048 [font_convert]=300)
+for fuzzer in renderer command_line text font_file image_reader display_controllers font_convert; do
     corpus="$out/corpus/$fuzzer"
     findings="$out/findings/$fuzzer"
     log="$out/$fuzzer.log"

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake make pkg-config
-    libsfml-dev libpng-dev libgif-dev libjpeg-dev libx11-dev libxtst-dev
+    libsfml-dev libpng-dev zlib1g-dev libgif-dev libjpeg-dev libx11-dev libxtst-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libfreetype-dev fonts-dejavu-core xfonts-terminus xfonts-base
     xvfb xauth

@@ -11,7 +11,6 @@
 // behind on failure: the output is written to a temporary file and renamed.
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,11 +77,14 @@ int main(int argc, char** argv) {
         .required();
     args.output("--header", "HEADER", header, {".h", ".hpp"},
                 "with a .cpp OUTPUT: also write the header declaring its font");
-    args.text("--chars", "SET", chars,
-              "sets (ascii latin1 signs arrows box default), code points (U+20AC 0x20AC 8364), "
-              "ranges A-B, joined by commas (default: default; only --text's when that is given)");
-    args.text("--text", "TEXT", text, "also every character of this UTF-8 text: --text '0123456789:.-°'");
-    args.text("--name", "NAME", name, "C++ name of the font (default: font_<file name>_<size>)");
+    const cli::Arguments::Item& chars_option =
+        args.text("--chars", "SET", chars,
+                  "sets (ascii latin1 signs arrows box default), code points (U+20AC 0x20AC 8364), "
+                  "ranges A-B, joined by commas (default: default; only --text's when that is given)");
+    const cli::Arguments::Item& text_option =
+        args.text("--text", "TEXT", text, "also every character of this UTF-8 text: --text '0123456789:.-°'");
+    const cli::Arguments::Item& name_option =
+        args.text("--name", "NAME", name, "C++ name of the font (default: font_<file name>_<size>)");
     args.text("--namespace", "NS", name_space, "C++ namespace to declare the font in (default: none)");
     args.choice("--format", format, {"bitmap", "column"},
                 "bitmap: any size; column: 6 x 8 as the built-in fonts, codes 33..126");
@@ -91,7 +93,12 @@ int main(int argc, char** argv) {
         return *status;
     }
 
-    // The values the parser takes as text, checked here against the converter's own rules.
+    // The values the parser takes as text, checked here against the converter's
+    // own rules, all before any work. An empty set or text given is a mistake
+    // (a shell variable left unset), not a request for the default.
+    if (chars_option.given() && chars.empty()) return args.refuse("--chars: an empty set");
+    if (text_option.given() && text.empty()) return args.refuse("--text: an empty text");
+    if (name_option.given() && name.empty()) return args.refuse("--name: an empty name");
     std::string why;
     std::optional<CharSet> chosen;
     if (!chars.empty() && !(chosen = parse_char_set(chars, &why))) return args.refuse("--chars: " + why);
@@ -101,7 +108,8 @@ int main(int argc, char** argv) {
         if (!set) return args.refuse("--text: " + why);
         extra = *set;
     }
-    if (!name.empty() && !is_identifier(name)) return args.refuse("--name: \"" + name + "\" is not a C++ identifier");
+    if (!name.empty() && !is_identifier(name))
+        return args.refuse("--name: \"" + name + "\" is not a C++ identifier (or is a keyword)");
     if (!name_space.empty() && !is_namespace_name(name_space))
         return args.refuse("--namespace: \"" + name_space +
                            "\" is not a C++ namespace name (identifiers joined by ::)");
@@ -143,19 +151,16 @@ int main(int argc, char** argv) {
     } else if (header.empty()) {
         ok = write_file_atomically(output, source, &why);
     } else {
-        // The definition is written under its temporary name, then the header,
-        // and only then is the definition renamed into place: a failure on
-        // either leaves both files as they were.
-        std::string header_why;
-        ok = write_file_through(
-            output,
-            [&](const std::string& temporary) {
-                std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-                out << source;
-                return static_cast<bool>(out.flush()) && write_file_atomically(header, declaration, &header_why);
-            },
-            &why);
-        if (!header_why.empty()) why = header_why;
+        // The definition is written to its (unnamed) temporary, then the
+        // header, and only then is the definition renamed into place: a
+        // failure on either leaves both files as they were.
+        AtomicFile definition(output);
+        if (definition.open(&why)) {
+            if (!definition.write(source))
+                definition.commit(&why);  // refuses, with the write's reason
+            else
+                ok = write_file_atomically(header, declaration, &why) && definition.commit(&why);
+        }
     }
     if (!ok) return args.fail(why);
     std::printf("quorrel_font: wrote %s: %s %s, %zu glyphs", output.c_str(), column ? "column font" : "bitmap font",

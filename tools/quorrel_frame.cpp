@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     look.zoom = zoom;
     look.grid = grid;
     const PackedRaster frame = render_demo_frame(refresh, line.c_str());
-    if (!write_frame_file(out, frame, look)) return args.fail("could not write " + out);
+    std::string why;
+    if (!write_frame_file(out, frame, look, &why)) return args.fail(why);
     return 0;
 }

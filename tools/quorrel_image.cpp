@@ -50,18 +50,6 @@ std::optional<OutputKind> output_kind(const std::string& path) {
     return std::nullopt;
 }
 
-bool write_text(const std::string& path, const std::string& text) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    return std::fclose(f) == 0 && ok;
-}
-
-// A reader of `path` never sees half a file.
-bool write_whole(const std::string& path, const std::function<bool(const std::string&)>& write) {
-    return write_file_through(path, write);
-}
-
 std::string origin_of(const Settings& s) {
     std::string o =
         std::filesystem::path(s.input).filename().string() + " (" + std::string(dither_name(s.convert.method));
@@ -129,9 +117,23 @@ int main(int argc, char** argv) {
         return args.refuse("--name applies only to C++ output (.cpp or .h)");
 
     ImageReadFailure why;
+    if (zoom.given()) {
+        // The preview's size from the header and the request alone, so that
+        // a zoom beyond the limit is refused before any conversion.
+        const auto file = read_file_bytes(s.input, &why);
+        const auto claimed = file ? read_picture_size(*file, &why) : std::nullopt;
+        if (claimed && !check_image_size(claimed->width, claimed->height)) {
+            const PictureSize size = fit_size({claimed->width, claimed->height}, s.convert.size);
+            if (check_image_size(size.width * s.zoom, size.height * s.zoom))
+                return args.refuse("--zoom: " + std::to_string(s.zoom) +
+                                   " would make the preview beyond the size limit");
+        }
+    }
     const auto raster = convert_picture_file(s.input, s.convert, &why);
     if (!raster) return args.fail(s.input + ": " + std::string(image_read_error_name(why.error)) + ": " + why.message);
+    // Every output is written whole or not at all, with the system's reason on failure.
     bool written = false;
+    std::string failed;
     switch (kind) {
         case OutputKind::header:
         case OutputKind::source: {
@@ -139,11 +141,11 @@ int main(int argc, char** argv) {
             const SourceKind source = kind == OutputKind::header ? SourceKind::header : SourceKind::source;
             const std::string text =
                 c_source(*raster, array, source, origin_of(s), s.convert.invert ? BitMeaning::dark : BitMeaning::light);
-            written = write_whole(s.output, [&](const std::string& p) { return write_text(p, text); });
+            written = write_file_atomically(s.output, text, &failed);
             break;
         }
         case OutputKind::pbm:
-            written = write_whole(s.output, [&](const std::string& p) { return write_pbm_file(p, *raster); });
+            written = write_pbm_file(s.output, *raster, &failed);
             break;
         case OutputKind::png: {
             if (check_image_size(int64_t{raster->width} * s.zoom, int64_t{raster->height} * s.zoom))
@@ -152,14 +154,11 @@ int main(int argc, char** argv) {
             PanelLook look = kPlainLook;
             look.zoom = s.zoom;
             const PanelImage picture = to_rgba(raster->bits.data(), raster->width, raster->height, look);
-            written = write_whole(s.output, [&](const std::string& p) { return write_png_file(p, picture); });
+            written = write_png_file(s.output, picture, &failed);
             break;
         }
     }
-    if (!written) {
-        const int error = errno;
-        return args.fail("could not write " + s.output + ": " + std::strerror(error));
-    }
+    if (!written) return args.fail(failed);
     std::printf("quorrel_image: wrote %s: %d x %d pixels, %s%s\n", s.output.c_str(), raster->width, raster->height,
                 std::string(dither_name(s.convert.method)).c_str(), s.convert.invert ? ", inverted" : "");
     return 0;

@@ -2,9 +2,14 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <zlib.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
+
+#include <cstdio>
 
 #include <quorrel/renderer/packed_layout.h>
 
@@ -36,6 +41,48 @@ std::optional<OwnedBitmapFont> refuse(std::string* why, const std::string& reaso
 
 int16_t clamp16(long v) { return static_cast<int16_t>(std::clamp<long>(v, -32768, 32767)); }
 
+// A gzipped font (.pcf.gz, .bdf.gz) inflated once into memory, at most
+// kMaxInflatedFontBytes: FreeType's own gzip stream inflates again from the
+// start on every backward seek, minutes for a small hostile file. Nothing
+// (with *why empty) when the file is not gzipped.
+std::optional<std::string> inflated_font(const std::string& path, std::string* why) {
+    std::ifstream in(path, std::ios::binary);
+    char magic[2] = {};
+    if (!in.read(magic, 2) || magic[0] != '\x1f' || magic[1] != '\x8b') return std::nullopt;
+    gzFile gz = gzopen(path.c_str(), "rb");
+    if (gz == nullptr) {
+        *why = path + ": cannot open the file";
+        return std::nullopt;
+    }
+    std::string out;
+    char buffer[1 << 16];
+    for (;;) {
+        const int n = gzread(gz, buffer, sizeof buffer);
+        if (n < 0) {
+            *why = path + ": damaged gzip data";
+            break;
+        }
+        if (n == 0) break;
+        out.append(buffer, static_cast<std::size_t>(n));
+        if (out.size() > kMaxInflatedFontBytes) {
+            *why = path + ": inflates to more than " + std::to_string(kMaxInflatedFontBytes >> 20) + " MiB";
+            break;
+        }
+    }
+    gzclose(gz);
+    if (!why->empty()) return std::nullopt;
+    return out;
+}
+
+// A glyph FreeType rendered beyond the glyph limit, named for the message.
+std::string oversized(const FT_Bitmap& bm, char32_t cp) {
+    if (bm.width <= kMaxGlyphSide && bm.rows <= kMaxGlyphSide) return "";
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(cp));
+    return std::string("glyph ") + name + " renders " + std::to_string(bm.width) + " x " + std::to_string(bm.rows) +
+           " pixels, larger than " + std::to_string(kMaxGlyphSide) + " a side";
+}
+
 // Picks the pixel size: any size of an outline font, or the strike of that
 // height of a bitmap font (the sizes it has are listed when it lacks it).
 std::string set_size(FT_Face face, int32_t px) {
@@ -63,8 +110,10 @@ std::string set_size(FT_Face face, int32_t px) {
 // most significant bit first.
 BitmapGlyph take_glyph(const FT_GlyphSlot slot, char32_t cp, std::vector<uint8_t>& bitmaps) {
     const FT_Bitmap& bm = slot->bitmap;
+    // Rows top first: a negative pitch stores them bottom up.
+    const int64_t stride = bm.pitch < 0 ? -int64_t{bm.pitch} : int64_t{bm.pitch};
     const auto ink = [&](int64_t x, int64_t y) {
-        const uint8_t* row = bm.buffer + y * bm.pitch;
+        const uint8_t* row = bm.buffer + (bm.pitch < 0 ? int64_t{bm.rows} - 1 - y : y) * stride;
         return packed::get_bit(row, x);  // FreeType's mono rows are packed as ours are
     };
     BitmapGlyph g;
@@ -72,6 +121,8 @@ BitmapGlyph take_glyph(const FT_GlyphSlot slot, char32_t cp, std::vector<uint8_t
     g.advance = clamp16((slot->advance.x + 32) >> 6);
     g.bitmap_offset = static_cast<uint32_t>(bitmaps.size());
     int64_t x0 = bm.width, y0 = bm.rows, x1 = -1, y1 = -1;
+    // A glyph FreeType gives no bitmap (a damaged font can) has no ink.
+    if (bm.buffer == nullptr || stride < (int64_t{bm.width} + 7) / 8) return g;
     for (int64_t y = 0; y < bm.rows; ++y)
         for (int64_t x = 0; x < bm.width; ++x)
             if (ink(x, y)) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
@@ -116,7 +167,13 @@ std::optional<OwnedBitmapFont> convert_font(const ConvertRequest& request, std::
     Library ft;
     if (!ft.lib) return refuse(why, "FreeType could not start");
     Face face;
-    if (const FT_Error e = FT_New_Face(ft.lib, request.path.c_str(), 0, &face.face); e != 0) {
+    std::string inflate_failure;
+    const auto inflated = inflated_font(request.path, &inflate_failure);
+    if (!inflate_failure.empty()) return refuse(why, inflate_failure);
+    const FT_Error opened = inflated ? FT_New_Memory_Face(ft.lib, reinterpret_cast<const FT_Byte*>(inflated->data()),
+                                                          static_cast<FT_Long>(inflated->size()), 0, &face.face)
+                                     : FT_New_Face(ft.lib, request.path.c_str(), 0, &face.face);
+    if (const FT_Error e = opened; e != 0) {
         face.face = nullptr;
         return refuse(
             why, request.path + ": " +
@@ -135,12 +192,23 @@ std::optional<OwnedBitmapFont> convert_font(const ConvertRequest& request, std::
     font.descent = clamp16((-m.descender + 63) >> 6);
     font.line_height = clamp16(std::max<long>((m.height + 32) >> 6, font.ascent + font.descent));
     if (font.line_height <= 0) font.line_height = static_cast<int16_t>(request.pixel_size);
+    // The same limits as a .qfont file, for every output and before any
+    // glyph is rendered: the metrics a glyph box (and the replacement box,
+    // sized from the ascent) must fit in.
+    if (font.ascent > kMaxGlyphSide || font.descent > kMaxGlyphSide)
+        return refuse(why, request.path + ": an ascent of " + std::to_string(font.ascent) + " and descent of " +
+                               std::to_string(font.descent) + " px, beyond the " + std::to_string(kMaxGlyphSide) +
+                               "-pixel glyph limit");
     ConvertReport r;
+    std::string too_big;
     const auto load = [&](char32_t cp) -> bool {
         const FT_UInt index = FT_Get_Char_Index(face.face, cp);
         if (index == 0) return false;
-        return FT_Load_Glyph(face.face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0 &&
-               face.face->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_MONO;
+        if (FT_Load_Glyph(face.face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0 ||
+            face.face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_MONO)
+            return false;
+        if (too_big.empty()) too_big = oversized(face.face->glyph->bitmap, cp);
+        return too_big.empty();
     };
     for (const CodePointRange& range : request.chars)
         for (char32_t cp = range.first;; ++cp) {
@@ -149,16 +217,23 @@ std::optional<OwnedBitmapFont> convert_font(const ConvertRequest& request, std::
                 font.glyphs.push_back(take_glyph(face.face->glyph, cp, font.bitmaps));
             else
                 ++r.missing;
+            if (!too_big.empty()) return refuse(why, request.path + ": " + too_big);
+            // Checked as they grow, so a huge request stops at the limit, not after it.
+            if (font.bitmaps.size() > kMaxFontBitmapBytes) return refuse(why, "the converted bitmaps pass 64 MiB");
             if (cp == range.last) break;
         }
     if (font.glyphs.empty()) return refuse(why, request.path + ": the font has none of the chosen code points");
     if (load(0xFFFD)) {
         font.replacement = take_glyph(face.face->glyph, 0xFFFD, font.bitmaps);
+    } else if (!too_big.empty()) {
+        return refuse(why, request.path + ": " + too_big);
     } else {
         font.replacement = box_glyph(font.ascent, font.bitmaps);
         r.synthesised_replacement = true;
     }
     if (font.bitmaps.size() > kMaxFontBitmapBytes) return refuse(why, "the converted bitmaps pass 64 MiB");
+    if (const std::string bad = check_bitmap_font(font.view()); !bad.empty())
+        return refuse(why, request.path + ": " + bad);
     if (report) *report = r;
     return font;
 }

@@ -3,6 +3,7 @@
 // placing a small bitmap font into the 6 x 8 column format.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +13,9 @@
 #include <quorrel/fonts/fonts.h>  // ColumnFont
 
 namespace quorrel {
+
+// A gzipped font is inflated once, up to this much.
+constexpr std::size_t kMaxInflatedFontBytes = std::size_t{64} << 20;
 
 struct ConvertRequest {
     std::string path;

@@ -7,11 +7,16 @@ namespace quorrel {
 
 // While alive, the terminal on `fd` reads byte by byte without echo: only
 // ICANON and ECHO are cleared, so the interrupt and quit keys still raise
-// their signals. The saved settings are put back by restore(), by the
-// destructor, at exit() from any code (an atexit handler), and on SIGINT,
-// SIGQUIT, SIGTERM, SIGHUP and SIGABRT, after which the process still ends
-// by that signal. Signals that were ignored at start stay ignored. When `fd`
-// is not a terminal nothing is changed.
+// their signals (and flow control, Ctrl-S and Ctrl-Q, stays the terminal's). The saved settings are put back by
+// restore(), by the destructor, at exit() from any code (an atexit handler),
+// and on every catchable signal whose default ends the process (SIGINT,
+// SIGQUIT, SIGTERM, SIGHUP, SIGABRT, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM,
+// SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGTRAP, SIGSYS, the faults ...),
+// after which the process still ends by that signal. Signals that were
+// ignored at start stay ignored. SIGTSTP (Ctrl-Z) puts the settings back
+// before the process stops, and SIGCONT applies the mode again when the
+// process is the terminal's foreground. When `fd` is not a terminal nothing
+// is changed.
 //
 // Instances may overlap (two emulators, or one inside a program that holds
 // its own): they share one saved state. The first on a terminal saves its

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "renderer/detail/midpoint_walk.h"
 #include "renderer/detail/row_targets.h"
 #include "renderer/detail/wide_math.h"
 
@@ -254,7 +253,8 @@ struct SectorFilter {
 // rightmost pixel: the radius r (already clamped) and whether the sides were
 // drawn decide, as there. Corner rows come from the midpoint walk of the
 // corner arcs: a step's point (x, y) gives row y of the arc half-width x, and
-// (y, x) row x half-width y. Every run is centred on the box, so on a row the
+// (y, x) row x half-width y (the walk's points computed where they are needed,
+// the rows outside `b` never visited). Every run is centred on the box, so on a row the
 // widest run is the union; a run is handed over once per row and arc pair
 // (the widest of the walk's points on it).
 template <class Row>
@@ -278,14 +278,35 @@ void rounded_hull_rows(int64_t left, int64_t top, int64_t right, int64_t bottom,
         emit(top + r - dy, left + r - dx, right - r + dx);
         emit(bottom - r + dy, left + r - dx, right - r + dx);
     };
-    int64_t prev_x = -1, prev_y = -1;
-    midpoint_walk(static_cast<int32_t>(r), [&](int64_t x, int64_t y) {
-        if (y != prev_y) pair(y, x);                           // the first point of a row is its widest
-        if (prev_x >= 0 && x != prev_x) pair(prev_x, prev_y);  // the last of a column is its widest
-        prev_x = x;
-        prev_y = y;
-    });
-    if (prev_x >= 0) pair(prev_x, prev_y);
+    // The walk's points in closed form, so that only the visible rows cost
+    // anything (a radius near 2^31 on a small raster walked 1.5e9 steps): at
+    // its step y the walk is at x(y) = isqrt(r^2 + 1 - (y + 1)^2), the
+    // largest x its invariant x^2 + (y + 1)^2 - r^2 - 1 <= 0 allows (x never
+    // falls by more than one a step while it goes on); it ends after the last
+    // y with x(y) >= y; x takes every value from r down to x(last).
+    const i128 rr = i128{r} * r + 1;
+    const auto x_at = [&](int64_t y) { return isqrt_or_none(rr - i128{y + 1} * (y + 1)); };
+    int64_t lo = 0, hi = r;  // the last step: x_at(y) - y falls as y grows
+    while (lo < hi) {
+        const int64_t mid = lo + (hi - lo + 1) / 2;
+        if (x_at(mid) >= mid)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    const int64_t last = lo, x_last = x_at(last);
+    // A row offset dy: a step's row (half-width x(dy)) when dy <= last, and a
+    // column's (half-width the last step at that x) when x_last <= dy <= r.
+    const auto rows_at = [&](int64_t dy) {
+        if (dy <= last) pair(dy, x_at(dy));
+        if (dy >= x_last) pair(dy, std::min(last, isqrt_or_none(rr - i128{dy} * dy) - 1));
+    };
+    // The offsets whose upper or lower row is visible, each taken once.
+    const int64_t up_lo = std::max<int64_t>(0, top + r - (b.y1 - 1)), up_hi = std::min(r, top + r - b.y0);
+    const int64_t down_lo = std::max<int64_t>(0, b.y0 - bottom + r), down_hi = std::min(r, b.y1 - 1 - bottom + r);
+    for (int64_t dy = up_lo; dy <= up_hi; ++dy) rows_at(dy);
+    for (int64_t dy = down_lo; dy <= down_hi; ++dy)
+        if (dy < up_lo || dy > up_hi) rows_at(dy);
 }
 
 // Row y of the rounded box left..right x top..bottom whose corners are discs

@@ -3,6 +3,9 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <cstring>
+#include <string>
+
 #include "tests/e2e/program_fixture.h"
 
 namespace e2e {
@@ -40,6 +43,41 @@ TEST_F(ExitRoadTest, AWindowSystemThatFailsAfterTheCheckStillRestoresTheTerminal
     // The window library aborts when its own connection fails.
     ASSERT_TRUE(WIFSIGNALED(*status)) << "status " << *status << ": " << program->error_output();
     EXPECT_EQ(WTERMSIG(*status), SIGABRT);
+    EXPECT_TRUE(SameSettings(program->initial_settings(), program->terminal_settings()));
+}
+
+// Signals from outside (a closed pipe, kill, a CPU or file-size limit): the
+// terminal is put back and the status names the signal.
+class SignalExitRoadTest : public ProgramTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SignalExitRoadTest, RestoresTheTerminalAndEndsBySignal) {
+    auto program = launch();
+    ASSERT_TRUE(program->wait_for_keystroke_mode(5s));
+    ASSERT_NE(wait_for_window(), 0u);
+    kill(program->pid(), GetParam());
+    const auto status = program->wait_for_exit(10s);
+    ASSERT_TRUE(status.has_value());
+    ASSERT_TRUE(WIFSIGNALED(*status)) << "status " << *status;
+    EXPECT_EQ(WTERMSIG(*status), GetParam());
+    EXPECT_TRUE(SameSettings(program->initial_settings(), program->terminal_settings()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalExitRoadTest,
+                         ::testing::Values(SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF),
+                         [](const ::testing::TestParamInfo<int>& p) { return std::string(sigabbrev_np(p.param)); });
+
+// Ctrl-Z typed: the program's handler puts the terminal back and, the
+// session's job control being the test's (an orphaned group is not stopped),
+// goes on with its mode taken again: typing still arrives key by key.
+TEST_F(ExitRoadTest, CtrlZAndOnAgainKeepsTheKeystrokeMode) {
+    auto program = launch();
+    ASSERT_TRUE(program->wait_for_keystroke_mode(5s));
+    ASSERT_NE(wait_for_window(), 0u);
+    program->type("\x1a");
+    ASSERT_TRUE(program->wait_for_keystroke_mode(5s));
+    program->type("\x03");  // Ctrl-C
+    const auto status = program->wait_for_exit(10s);
+    ASSERT_TRUE(status.has_value());
     EXPECT_TRUE(SameSettings(program->initial_settings(), program->terminal_settings()));
 }
 

@@ -49,6 +49,12 @@ std::string png_with_bad_idat_crc() {
     return png;
 }
 
+// A 1 x 1 PNG whose next chunk claims 2 GiB and holds 8 bytes.
+std::string png_claiming(const std::string& type) {
+    return std::string("\x89PNG\r\n\x1a\n", 8) + png_chunk("IHDR", png_ihdr(1, 1)) +
+           png_chunk_claiming(type, 0x7fffffff, "abcdefgh");
+}
+
 std::string pbm(const std::string& header, std::size_t data_bytes) { return header + std::string(data_bytes, '\0'); }
 
 const std::vector<RefusedFile>& refused_files() {
@@ -90,6 +96,21 @@ const std::vector<RefusedFile>& refused_files() {
          ImageReadError::truncated, "PNG"},
         {"PngWithoutPixels", Reader::png, [] { return png_file(4, 4, empty_zlib_stream()); }, ImageReadError::truncated,
          "PNG"},
+        // Chunk lengths are checked against the file before anything is read
+        // or allocated for them (these cost 2 GB before).
+        {"PngTextClaiming2GiB", Reader::png, [] { return png_claiming("tEXt"); }, ImageReadError::truncated,
+         "tEXt chunk claims 2147483647 bytes"},
+        {"PngPrivateChunkClaiming2GiB", Reader::png, [] { return png_claiming("prVt"); }, ImageReadError::truncated,
+         "prVt chunk claims 2147483647 bytes"},
+        {"PngIccProfileClaiming2GiB", Reader::png, [] { return png_claiming("iCCP"); }, ImageReadError::truncated,
+         "iCCP chunk claims"},
+        {"PngIdatClaiming2GiB", Reader::png, [] { return png_claiming("IDAT"); }, ImageReadError::truncated,
+         "IDAT chunk claims"},
+        // One pixel and half a mebibyte of compressed data it cannot need
+        // (the same with a gibibyte inflated took 5 s).
+        {"PngOnePixelWithExtraCompressedData", Reader::png,
+         [] { return png_file(1, 1, stored_zlib_stream(std::string(512 << 10, '\0'))); }, ImageReadError::corrupt,
+         "compressed pixel data"},
         {"NotAPng", Reader::png, [] { return std::string("P4\n1 1\n\x80"); }, ImageReadError::wrong_format,
          "not a PNG"},
     };

@@ -14,6 +14,7 @@
 #include <quorrel/headless/headless.h>
 #include <quorrel/panel/panel_look.h>
 #include "tests/headless/test_golden_assertion.h"
+#include "tests/support/png_chunks.h"
 #include "tests/support/scratch_dir.h"
 
 namespace quorrel {
@@ -227,6 +228,30 @@ TEST_F(Golden, MalformedReferencesSayWhy) {
         EXPECT_EQ(r.status, GoldenStatus::failed) << c.name;
         EXPECT_NE(r.message.find("could not read the reference " + path(c.name) + " " + c.why), std::string::npos)
             << r.message;
+    }
+}
+
+// Asked to update, a reference that cannot be read is replaced like a
+// differing one (it was left failing before), and a PNG text chunk that lies
+// about its length is refused without allocating what it claims.
+TEST_F(Golden, AnUpdateReplacesAnUnreadableReference) {
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"text.pbm", "not a picture"},
+        {"short.pbm", std::string("P4\n12 5\n\0\0\0", 11)},
+        {"lying.png", std::string("\x89PNG\r\n\x1a\n", 8) + png_chunk("IHDR", png_ihdr(12, 5)) +
+                          png_chunk_claiming("tEXt", 0x7fffffff, "abc")},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(path(c.name), std::ios::binary) << c.bytes;
+        EXPECT_EQ(compare(picture(), path(c.name)).status, GoldenStatus::failed) << c.name;
+        ::setenv("QUORREL_UPDATE_GOLDEN", "1", 1);
+        const GoldenResult r = compare(picture(), path(c.name));
+        ::unsetenv("QUORREL_UPDATE_GOLDEN");
+        EXPECT_EQ(r.status, GoldenStatus::written) << c.name << ": " << r.message;
+        EXPECT_EQ(compare(picture(), path(c.name)).status, GoldenStatus::matched) << c.name;
     }
 }
 

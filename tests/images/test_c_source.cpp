@@ -62,6 +62,11 @@ TEST(CSource, SourceDefinesTheArrayOnceForOtherFilesToDeclare) {
 TEST(CSource, IdentifiersAreCheckedAndMadeFromFileNames) {
     for (const char* good : {"logo", "_x", "icon_16", "A"}) EXPECT_TRUE(is_identifier(good)) << good;
     for (const char* bad : {"", "1st", "my-logo", "a b", "x.y"}) EXPECT_FALSE(is_identifier(bad)) << bad;
+    // Keywords are not names a declaration can take.
+    for (const char* keyword : {"int", "class", "namespace", "and", "co_await"})
+        EXPECT_FALSE(is_identifier(keyword)) << keyword;
+    for (const char* name : {"final", "override", "integer", "Int"}) EXPECT_TRUE(is_identifier(name)) << name;
+    EXPECT_EQ(identifier_from_path("pics/int.h"), "int_image");
     EXPECT_EQ(identifier_from_path("out/my-logo.h"), "my_logo");
     EXPECT_EQ(identifier_from_path("16px icon.cpp"), "image_16px_icon");
     EXPECT_TRUE(is_identifier(identifier_from_path("/a/.h")));

@@ -126,6 +126,13 @@ const Refusal kRefusals[] = {
      ImageReadError::corrupt},
     {"JpegClaiming60000Square", [] { return jpeg_claiming(small_jpeg(), 60000, 60000); }, ImageReadError::too_large},
     {"CmykJpeg", [] { return solid_jpeg(8, 8, 10, 20, 30, true); }, ImageReadError::wrong_depth},
+    // A few hundred bytes claiming the largest size allowed: refused before
+    // the greys are allocated (260 MB before).
+    {"JpegClaimingTheLimitInAFewBytes", [] { return jpeg_claiming(small_jpeg(), 16384, 4096); },
+     ImageReadError::truncated},
+    // Valid, but 704 scans: each a pass over every coefficient (60 s for a
+    // large one before).
+    {"JpegOf704Scans", [] { return many_scan_jpeg(64, 64); }, ImageReadError::too_large},
     {"PgmClaiming65536Square", [] { return std::string("P5\n65536 65536\n255\n") + std::string(1, '\0'); },
      ImageReadError::too_large},
     {"PgmShortByOneSample", [] { return std::string("P5\n2 2\n65535\n\0\0\0\0\0\0\0", 20); },
@@ -151,6 +158,54 @@ TEST_P(PictureReaderRefuses, WithinAMebibyteOfMemory) {
     if (!address_space_limits_work()) GTEST_SKIP() << "an address-space limit cannot work under AddressSanitizer";
     const std::string file = GetParam().bytes();
     EXPECT_EQ(run_in_bounded_child([&] { return read_picture_bytes(file, {}, nullptr) ? 1 : 0; }, int64_t{1} << 20), 0);
+}
+
+// The largest picture the limits allow, as a tiny file (a 1-bit PNG of
+// 16384 x 4096 compresses to kilobytes): its conversion holds one copy of its
+// greys, 256 MiB, and little else (it took 516 MB before, the RGBA and the
+// greys at once, then a copy of the greys).
+TEST(ConvertPicture, TheLargestPictureStaysWithinItsGreysAndALittleMore) {
+    if (!address_space_limits_work()) GTEST_SKIP() << "an address-space limit cannot work under AddressSanitizer";
+    const uint32_t width = 16384, height = 4096;
+    const std::string row = std::string(1, '\0') + std::string(width / 8, '\x55');
+    std::string rows;
+    for (uint32_t y = 0; y < height; ++y) rows += row;
+    ScratchDir dir;
+    const std::string path = dir.write("big.png", png_file(width, height, stored_zlib_stream(rows), 1, 0));
+    rows.clear();
+    rows.shrink_to_fit();
+    const int64_t greys = int64_t{width} * height * 4;
+    const int status = run_in_bounded_child(
+        [&] {
+            ImageReadFailure why;
+            const auto raster = convert_picture_file(path, {}, &why);
+            return raster && raster->width == int32_t{width} ? 0 : 1;
+        },
+        greys + (int64_t{48} << 20));
+    EXPECT_EQ(status, 0) << (status == kChildOutOfMemory ? "beyond 256 MiB and 48 MiB" : "not converted");
+}
+
+TEST(JpegReader, SaysWhichBoundARefusalMet) {
+    ImageReadFailure why;
+    EXPECT_FALSE(read_picture_bytes(many_scan_jpeg(16, 16), {}, &why));
+    EXPECT_EQ(why.message, "a JPEG of more than 100 scans");
+    EXPECT_FALSE(read_picture_bytes(jpeg_claiming(small_jpeg(), 16384, 4096), {}, &why));
+    EXPECT_NE(why.message.find("cannot hold the 1048576 blocks of the 16384 x 4096 pixels"), std::string::npos)
+        << why.message;
+    // An ordinary progressive JPEG is well within the scans.
+    const std::string progressive = grey_jpeg(
+        40, 24, [](int32_t x, int32_t y) { return uint8_t(x * 5 + y); }, 90, true);
+    EXPECT_TRUE(read_picture_bytes(progressive, {}, &why)) << why.message;
+}
+
+// A progressive colour JPEG at the size limit without subsampling holds
+// 384 MiB of coefficients: beyond the decoder's 256 MiB, refused by libjpeg's
+// own memory limit rather than allocated.
+TEST(JpegReader, AProgressiveJpegBeyondTheDecodersMemoryIsRefused) {
+    ImageReadFailure why;
+    EXPECT_FALSE(read_picture_bytes(progressive_colour_jpeg(16384, 4096), {}, &why));
+    EXPECT_EQ(image_read_error_name(why.error), std::string(image_read_error_name(ImageReadError::too_large)));
+    EXPECT_NE(why.message.find("more than 256 MiB to decode"), std::string::npos) << why.message;
 }
 
 INSTANTIATE_TEST_SUITE_P(Damaged, PictureReaderRefuses, ::testing::ValuesIn(kRefusals),

@@ -13,8 +13,11 @@ namespace quorrel {
 namespace {
 
 // `components` samples a pixel in `space`, from pixel(x, y, out).
+// A scan script (for scan_info) or none; called once the defaults are set.
+using ScanScript = std::function<void(jpeg_compress_struct&)>;
+
 std::string encode(int32_t width, int32_t height, int components, J_COLOR_SPACE space, int quality, bool progressive,
-                   const std::function<void(int32_t, int32_t, unsigned char*)>& pixel) {
+                   const std::function<void(int32_t, int32_t, unsigned char*)>& pixel, const ScanScript& script = {}) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -29,6 +32,7 @@ std::string encode(int32_t width, int32_t height, int components, J_COLOR_SPACE 
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
     if (progressive) jpeg_simple_progression(&info);
+    if (script) script(info);
     jpeg_start_compress(&info, TRUE);
     std::vector<unsigned char> row(static_cast<std::size_t>(width) * static_cast<std::size_t>(components));
     while (info.next_scanline < info.image_height) {
@@ -58,6 +62,33 @@ std::string solid_jpeg(int32_t width, int32_t height, uint8_t r, uint8_t g, uint
                       out[0] = r, out[1] = g, out[2] = b;
                       if (cmyk) out[3] = 0;
                   });
+}
+
+std::string many_scan_jpeg(int32_t width, int32_t height) {
+    static std::vector<jpeg_scan_info> scans;
+    if (scans.empty()) {
+        for (int k = 0; k <= 63; ++k) {
+            scans.push_back({1, {0}, k, k, 0, 10});
+            for (int al = 9; al >= 0; --al) scans.push_back({1, {0}, k, k, al + 1, al});
+        }
+    }
+    return encode(
+        width, height, 1, JCS_GRAYSCALE, 95, false,
+        [](int32_t x, int32_t y, unsigned char* out) { *out = static_cast<unsigned char>(x * 7 + y * 13); },
+        [](jpeg_compress_struct& info) {
+            info.scan_info = scans.data();
+            info.num_scans = static_cast<int>(scans.size());
+        });
+}
+
+std::string progressive_colour_jpeg(int32_t width, int32_t height) {
+    return encode(
+        width, height, 3, JCS_RGB, 50, true,
+        [](int32_t, int32_t, unsigned char* out) { out[0] = 200, out[1] = 100, out[2] = 50; },
+        [](jpeg_compress_struct& info) {
+            for (int c = 0; c < 3; ++c) info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
+            jpeg_simple_progression(&info);
+        });
 }
 
 std::string jpeg_claiming(std::string jpeg, uint16_t width, uint16_t height) {

@@ -23,6 +23,10 @@ std::string big_endian(uint32_t v) {
 
 }  // namespace
 
+std::string png_chunk_claiming(const std::string& type, uint32_t claimed, const std::string& data) {
+    return big_endian(claimed) + type + data;
+}
+
 std::string png_chunk(const std::string& type, const std::string& data, bool bad_crc) {
     const uint32_t crc = crc32(type + data) ^ (bad_crc ? 1u : 0u);
     return big_endian(static_cast<uint32_t>(data.size())) + type + data + big_endian(crc);

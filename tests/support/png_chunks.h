@@ -10,6 +10,9 @@ namespace quorrel {
 
 // One chunk: length, type, data and its CRC (spoiled when `bad_crc`).
 std::string png_chunk(const std::string& type, const std::string& data, bool bad_crc = false);
+// A chunk whose length field claims `claimed` bytes, followed by only `data`
+// (no CRC): a header that lies about what follows.
+std::string png_chunk_claiming(const std::string& type, uint32_t claimed, const std::string& data);
 // The 13 bytes of an IHDR: size, bit depth, colour type, no interlace.
 std::string png_ihdr(uint32_t width, uint32_t height, uint8_t depth = 8, uint8_t colour_type = 0);
 // Signature + IHDR + one IDAT of `idat` + IEND.

@@ -209,6 +209,13 @@ TEST(FontTool, RefusesBadUsageNamingTheOption) {
          "--format column: column fonts are written as C++ source only"},
         {font + " " + font + " --size 12" + out, std::string("unexpected argument ") + QUORREL_DEJAVU_SANS},
         {font + " --size 12 --name", "--name needs a value (NAME)"},
+        // Given but empty is a mistake, not a request for the default.
+        {font + " --size 12 --chars ''" + out, "--chars: an empty set"},
+        {font + " --size 12 --text ''" + out, "--text: an empty text"},
+        {font + " --size 12 --name ''" + out, "--name: an empty name"},
+        // A keyword made C++ that does not compile.
+        {font + " --size 12 --name int" + out, "--name: \"int\" is not a C++ identifier (or is a keyword)"},
+        {font + " --size 12 --namespace ui::class" + out, "--namespace: \"ui::class\" is not a C++ namespace name"},
     };
     for (const Case& c : cases) {
         const ToolRun r = run(dir, c.arguments);

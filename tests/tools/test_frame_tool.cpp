@@ -3,6 +3,7 @@
 // lines is in test_command_lines.cpp, with every other program.)
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "app/demo_frame.h"
@@ -25,6 +26,19 @@ TEST(FrameTool, PbmIsTheDemoFrameAtThatRefresh) {
     EXPECT_TRUE(written->bits == render_demo_frame(9, "HELLO").bits);
 }
 
+// The last refresh there is, at once (counting the schedule to it took 6 s):
+// 2^31 - 1 lies in an inverted period.
+TEST(FrameTool, TheLastRefreshIsDrawnInItsPeriod) {
+    const ScratchDir dir;
+    const ProgramRun r = run_program(QUORREL_FRAME_TOOL, {"--refresh", "2147483647", "-o", "f.pbm"}, dir.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto written = read_pbm_file(dir.file("f.pbm"));
+    ASSERT_TRUE(written);
+    PackedRaster inverted = render_demo_frame(1, "");
+    for (uint8_t& byte : inverted.bits) byte = static_cast<uint8_t>(~byte);
+    EXPECT_TRUE(written->bits == inverted.bits);
+}
+
 TEST(FrameTool, PngTakesZoomAndLook) {
     const ScratchDir dir;
     const ProgramRun r = run_program(
@@ -40,6 +54,40 @@ TEST(FrameTool, PngTakesZoomAndLook) {
     EXPECT_EQ(written->height, 600);
     EXPECT_TRUE(written->rgba == expected.rgba);
 }
+
+// What stands in the output's place survives a failed write, and the reason
+// is the system's.
+struct InTheWay {
+    const char* name;
+    void (*make)(const ScratchDir& dir);  // puts it at dir/f.png
+    const char* reason;
+    bool (*still_there)(const ScratchDir& dir);
+};
+
+void PrintTo(const InTheWay& c, std::ostream* os) { *os << c.name; }
+
+class FrameToolOutput : public ::testing::TestWithParam<InTheWay> {};
+
+TEST_P(FrameToolOutput, FailsWithTheReasonAndKeepsWhatWasThere) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    const ScratchDir dir;
+    GetParam().make(dir);
+    const ProgramRun r = run_program(QUORREL_FRAME_TOOL, {"-o", "f.png"}, dir.path());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "quorrel_frame: could not write f.png: " + std::string(GetParam().reason) + "\n");
+    EXPECT_TRUE(GetParam().still_there(dir));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FrameToolOutput,
+    ::testing::Values(
+        InTheWay{"EmptyFolder", [](const ScratchDir& d) { std::filesystem::create_directory(d.path() / "f.png"); },
+                 "is a folder", [](const ScratchDir& d) { return std::filesystem::is_directory(d.path() / "f.png"); }},
+        InTheWay{"LinkToAFullDisk",
+                 [](const ScratchDir& d) { std::filesystem::create_symlink("/dev/full", d.path() / "f.png"); },
+                 "No space left on device",
+                 [](const ScratchDir& d) { return std::filesystem::is_symlink(d.path() / "f.png"); }}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -174,6 +175,11 @@ std::vector<BadRun> bad_runs() {
         {"BadBackground", "good.pgm -o out.pbm --background grey", 2,
          "--background: unknown value grey (choose white or black)"},
         {"BadName", "good.pgm -o out.h --name 9lives", 2, "--name: 9lives is not a C++ identifier"},
+        {"KeywordName", "good.pgm -o out.h --name int", 2, "--name: int is not a C++ identifier"},
+        // Refused from the header and the request, before the (here
+        // impossible) conversion: it took a second and 268 MB before.
+        {"ZoomBeyondTheLimitBeforeConverting", "claims-4096.png -o out.png --zoom 8", 2,
+         "--zoom: 8 would make the preview beyond the size limit"},
         {"ValueMissing", "good.pgm -o out.pbm --width", 2, "--width needs a value"},
         {"NoOutput", "good.pgm", 2, "missing -o OUTPUT"},
         {"NoInput", "-o out.pbm", 2, "missing INPUT"},
@@ -211,6 +217,7 @@ TEST_P(ImageToolRefuses, WithOneClearLineAndNoOutputLeft) {
     folder.write("huge.pbm", huge_claim_pbm());
     folder.write("huge.png", huge_claim_png());
     folder.write("notes.txt", "not a picture\n");
+    folder.write("claims-4096.png", png_file(4096, 4096, empty_zlib_stream()));
     const std::string before = folder.listing();
 
     const ToolRun r = run_tool(folder, GetParam().arguments);
@@ -234,6 +241,21 @@ TEST(ImageTool, AFailedRunKeepsTheOldOutput) {
     EXPECT_EQ(run_tool(folder, "huge.pbm -o out.h").status, 1);
     EXPECT_EQ(file_contents(folder.file("out.h")), "// the old file\n");
     EXPECT_EQ(folder.listing(), "huge.pbm out.h");
+}
+
+// A full disk is reported as one (it said "No such file or directory"), for
+// every kind of output, and the link standing for the output stays.
+TEST(ImageTool, AFullDiskSaysSoAndKeepsTheLink) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    for (const char* out : {"out.pbm", "out.png", "out.h"}) {
+        ScratchDir folder;
+        folder.write("good.pgm", pgm_ramp());
+        std::filesystem::create_symlink("/dev/full", folder.file(out));
+        const ToolRun r = run_tool(folder, std::string("good.pgm -o ") + out);
+        EXPECT_EQ(r.status, 1) << out;
+        EXPECT_EQ(r.err, std::string("quorrel_image: could not write ") + out + ": No space left on device\n");
+        EXPECT_TRUE(std::filesystem::is_symlink(folder.file(out))) << out;
+    }
 }
 #else
 TEST(ImageTool, NotBuilt) { GTEST_SKIP() << "quorrel_image is not part of this build"; }

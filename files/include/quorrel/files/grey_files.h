@@ -21,6 +21,7 @@ namespace quorrel {
 // for its pixels) before allocating; the overloads taking an
 // ImageReadFailure* (may be null) say why they refused.
 bool write_pgm_file(const std::string& path, const GreyImage& image);
+bool write_pgm_file(const std::string& path, const GreyImage& image, std::string* why);  // why it failed
 // P5 with maxval 1 to 255, scaled to 255; a 16-bit PGM is refused as wrong_depth.
 std::optional<GreyImage> read_pgm_file(const std::string& path);
 std::optional<GreyImage> read_pgm_file(const std::string& path, ImageReadFailure* failure);
@@ -29,6 +30,7 @@ std::optional<GreyImage> read_pgm_bytes(std::string_view file, ImageReadFailure*
 // Chooses by the name's ending: ".pgm" writes the levels (the look is not
 // used), anything else a PNG in `look`.
 bool write_grey_file(const std::string& path, const GreyImage& image, const PanelLook& look = kPlainLook);
+bool write_grey_file(const std::string& path, const GreyImage& image, const PanelLook& look, std::string* why);
 // ".pgm" as read_pgm_file; anything else as a PNG, each pixel's level the
 // mean of its red, green and blue (exact for a PNG in the plain look).
 std::optional<GreyImage> read_grey_file(const std::string& path);

@@ -11,6 +11,7 @@
 
 #include <quorrel/files/image_limits.h>
 #include <quorrel/images/grey_picture.h>
+#include <quorrel/images/resize.h>
 
 namespace quorrel::images {
 
@@ -22,6 +23,11 @@ std::optional<GreyPicture> read_picture_bytes(std::string_view file, const ReadO
                                               ImageReadFailure* failure);
 std::optional<GreyPicture> read_picture_file(const std::string& path, const ReadOptions& options,
                                              ImageReadFailure* failure);
+
+// The size a picture's header claims, read without decoding anything, so
+// that a request can be checked before the work (nothing, with the reason,
+// where the reader would refuse the header).
+std::optional<PictureSize> read_picture_size(std::string_view file, ImageReadFailure* failure);
 
 // Grey of an RGBA pixel: Rec. 601 luma of the stored values, the alpha laid
 // on `background` in the same values.

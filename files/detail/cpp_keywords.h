@@ -1,0 +1,11 @@
+// C++'s reserved words, which no generated name may be: `--name int` made
+// source that does not compile.
+#pragma once
+
+#include <string_view>
+
+namespace quorrel::detail {
+
+bool is_cpp_keyword(std::string_view name);
+
+}  // namespace quorrel::detail
