@@ -101,6 +101,7 @@ export HOME="$scratch/home"
 export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 cwd="$(cd "$scratch/quorrel" && pwd -P)"  # physical, so a build made in place keeps its path
 ran=0
+checked=0
 while read -r n lang line directive; do
     block="$scratch/blocks/$n.$lang"
     case "$directive" in
@@ -127,6 +128,7 @@ while read -r n lang line directive; do
             fi
             echo "== README line $line: run just before by scripts/test.sh, word for word:"
             sed 's/^/   $ /' "$block"
+            checked=$((checked + 1))
             continue
         fi ;;
     "") ;;
@@ -158,4 +160,8 @@ if [ "$in_place" = 1 ] && ! git -C "$project" diff --stat | cmp -s - "$scratch/d
     git -C "$project" diff --stat >&2
     exit 1
 fi
-echo "== README: all $ran shell blocks ran as written"
+if [ "$checked" -gt 0 ]; then
+    echo "== README: all $ran shell blocks ran as written, and $checked checked to be run by scripts/test.sh"
+else
+    echo "== README: all $ran shell blocks ran as written"
+fi
