@@ -148,11 +148,13 @@ while read -r n lang line directive; do
     echo "== README line $line, in $where:"
     sed 's/^/   $ /' "$block"
     log="$scratch/blocks/$n.log"
+    started=$SECONDS
     if ! (cd "$run_in" && bash -euo pipefail "$block") </dev/null >"$log" 2>&1; then
         tail -n 40 "$log"
         echo "readme_test: FAILED: the block at README line $line (output above)" >&2
         exit 1
     fi
+    echo "   ($((SECONDS - started)) s)"
     ran=$((ran + 1))
 done <"$scratch/blocks/manifest"
 if [ "$in_place" = 1 ] && ! git -C "$project" diff --stat | cmp -s - "$scratch/diff-before"; then
