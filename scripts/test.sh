@@ -28,18 +28,27 @@ if [ "$#" -gt 1 ]; then
 fi
 
 # Each stage says when it starts and what it does; the table at the end
-# gives its wall time under its short name.
+# gives its wall time and the CPU time of its processes under its short name
+# (on a shared machine the CPU time is the steadier figure).
 rows=()
 stage_name=""
 stage_start=0
+stage_cpu=0
+cpu_seconds() {  # user and system time of the waited-for children so far
+    local stat
+    read -r -a stat </proc/$$/stat
+    echo $(((stat[15] + stat[16]) / $(getconf CLK_TCK)))
+}
 end_stage() {
-    [ -n "$stage_name" ] && rows+=("$(printf '%6d s  %s' $((SECONDS - stage_start)) "$stage_name")")
+    [ -n "$stage_name" ] &&
+        rows+=("$(printf '%6d s %6d s  %s' $((SECONDS - stage_start)) $(($(cpu_seconds) - stage_cpu)) "$stage_name")")
     stage_name=""
 }
 stage() {
     end_stage
     stage_name="$1"
     stage_start=$SECONDS
+    stage_cpu=$(cpu_seconds)
     echo "== [${SECONDS} s] $1: $2"
 }
 report() {
@@ -48,8 +57,9 @@ report() {
     [ -n "$stage_name" ] && stage_name="$stage_name$failed"
     end_stage
     echo "== stage times (scripts/test.sh${1:+ $1})"
+    printf "%8s %8s  %s\n" wall CPU stage
     printf '%s\n' "${rows[@]}"
-    printf '%6d s  in all%s\n' "$SECONDS" "$failed"
+    printf '%6d s %6d s  in all%s\n' "$SECONDS" "$(cpu_seconds)" "$failed"
 }
 trap 'report ${mode/full/}' EXIT
 
