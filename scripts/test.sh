@@ -10,7 +10,7 @@
 #     (warnings are errors at -O3); scripts/test-device.sh when the project
 #     has it; a short fuzz run.
 # Every build uses all the cores; compilers run through ccache, whose cache
-# is build/ccache. At the end a table gives each stage's wall time.
+# is build/ccache. At the end a table gives each stage's wall and CPU time.
 #
 # Usage: scripts/test.sh [quick]
 set -euo pipefail
@@ -71,7 +71,7 @@ if command -v ccache >/dev/null; then
     export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 fi
 export CTEST_OUTPUT_ON_FAILURE=1
-# `cmake --build` without -j (the package tests' and the README's consumers) uses every core too.
+# `cmake --build` without -j (the README's consumers, as a user types them) uses every core too.
 export CMAKE_BUILD_PARALLEL_LEVEL="$(nproc)"
 
 stage format "the code is formatted by .clang-format (pixel-art regions excepted)"
