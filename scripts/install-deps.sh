@@ -1,7 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, only
-# those that are missing. Uses sudo when not run as root.
+# those that are missing. Uses sudo when not run as root. ccache is here for
+# scripts/test.sh, which keeps its cache in build/ccache.
+#
+# Usage: scripts/install-deps.sh
 set -euo pipefail
+usage="usage: scripts/install-deps.sh   (installs the missing Debian packages)"
+case "${1:-}" in
+"") ;;
+-h | --help) echo "$usage"; exit 0 ;;
+*) echo "install-deps: unknown argument $1" >&2; echo "$usage" >&2; exit 2 ;;
+esac
 
 packages=(
     g++ cmake make pkg-config

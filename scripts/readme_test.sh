@@ -14,6 +14,11 @@
 #   <!-- readme-test: in DIR -->         run this block alone in DIR (a project beside
 #                                        the clone, say), the later ones where they were
 #   <!-- readme-test: skip (REASON) -->  do not run it; the reason is printed
+#   <!-- readme-test: run by scripts/test.sh -->
+#                                        with --in-place, the test command has just run
+#                                        each of its lines word for word: check that each
+#                                        is a line of scripts/test.sh instead of running
+#                                        it again; without --in-place, run it
 # Shell blocks (```sh) run in the project's copy unless a cd said otherwise;
 # every CMake or C++ block must name its file or be skipped with a reason.
 #
@@ -92,8 +97,11 @@ awk -v out="$scratch/blocks" '
 ' "$readme"
 
 export HOME="$scratch/home"
+# The README's builds without -j, typed as a user would, take every core here.
+export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 cwd="$(cd "$scratch/quorrel" && pwd -P)"  # physical, so a build made in place keeps its path
 ran=0
+checked=0
 while read -r n lang line directive; do
     block="$scratch/blocks/$n.$lang"
     case "$directive" in
@@ -109,6 +117,20 @@ while read -r n lang line directive; do
     cd\ *)
         cwd="$(cd "$scratch/${directive#cd }" && pwd -P)" ;;
     in\ *) ;;
+    "run by scripts/test.sh")
+        if [ "$in_place" = 1 ]; then
+            # Each command line, its comment and spacing aside, must be one of test.sh's.
+            commands() { sed -e 's/[[:space:]]#.*$//' -e 's/^[[:space:]]*//' -e 's/[[:space:]]*$//' -e '/^#/d' -e '/^$/d' "$1"; }
+            if missing="$(commands "$block" | grep -v -x -F -f <(commands "$project/scripts/test.sh"))"; then
+                echo "readme_test: README line $line: scripts/test.sh does not run, word for word:" >&2
+                echo "$missing" >&2
+                exit 1
+            fi
+            echo "== README line $line: run just before by scripts/test.sh, word for word:"
+            sed 's/^/   $ /' "$block"
+            checked=$((checked + 1))
+            continue
+        fi ;;
     "") ;;
     *)
         echo "readme_test: README line $line: unknown directive \"$directive\"" >&2
@@ -126,11 +148,13 @@ while read -r n lang line directive; do
     echo "== README line $line, in $where:"
     sed 's/^/   $ /' "$block"
     log="$scratch/blocks/$n.log"
+    started=$SECONDS
     if ! (cd "$run_in" && bash -euo pipefail "$block") </dev/null >"$log" 2>&1; then
         tail -n 40 "$log"
         echo "readme_test: FAILED: the block at README line $line (output above)" >&2
         exit 1
     fi
+    echo "   ($((SECONDS - started)) s)"
     ran=$((ran + 1))
 done <"$scratch/blocks/manifest"
 if [ "$in_place" = 1 ] && ! git -C "$project" diff --stat | cmp -s - "$scratch/diff-before"; then
@@ -138,4 +162,8 @@ if [ "$in_place" = 1 ] && ! git -C "$project" diff --stat | cmp -s - "$scratch/d
     git -C "$project" diff --stat >&2
     exit 1
 fi
-echo "== README: all $ran shell blocks ran as written"
+if [ "$checked" -gt 0 ]; then
+    echo "== README: all $ran shell blocks ran as written, and $checked checked to be run by scripts/test.sh"
+else
+    echo "== README: all $ran shell blocks ran as written"
+fi
