@@ -18,7 +18,7 @@ namespace {
 using Run = std::tuple<int64_t, int64_t, int64_t>;  // row, first, last
 
 std::vector<Run> fast_rows(int64_t left, int64_t top, int64_t right, int64_t bottom, int64_t r, bool sw, bool sh,
-                           const detail::Bounds& b) {
+                           const detail::WritableArea& b) {
     std::vector<Run> runs;
     detail::rounded_hull_rows(left, top, right, bottom, r, sw, sh, b,
                               [&](int64_t y, int64_t lo, int64_t hi) { runs.emplace_back(y, lo, hi); });
@@ -28,7 +28,7 @@ std::vector<Run> fast_rows(int64_t left, int64_t top, int64_t right, int64_t bot
 
 // As the rows were made before: walk the whole eighth, hand over every row.
 std::vector<Run> walked_rows(int64_t left, int64_t top, int64_t right, int64_t bottom, int64_t r, bool sw, bool sh,
-                             const detail::Bounds& b) {
+                             const detail::WritableArea& b) {
     std::vector<Run> runs;
     if (b.empty()) return runs;
     auto emit = [&](int64_t y, int64_t xa, int64_t xb) {
@@ -63,7 +63,7 @@ TEST(RoundedHullRows, EqualTheWholeWalkForRandomBoxesAndWindows) {
         const int64_t w = pick(1, 90), h = pick(1, 90);
         const int64_t left = pick(-40, 40), top = pick(-40, 40);
         const int64_t r = std::min<int64_t>(pick(0, 50), std::min(w, h) / 2);
-        const detail::Bounds b{pick(-5, 20), pick(-50, 60), pick(20, 60), pick(-50, 130)};
+        const detail::WritableArea b{pick(-5, 20), pick(-50, 60), pick(20, 60), pick(-50, 130)};
         const bool sw = 2 * r < w, sh = 2 * r < h;
         ASSERT_EQ(fast_rows(left, top, left + w - 1, top + h - 1, r, sw, sh, b),
                   walked_rows(left, top, left + w - 1, top + h - 1, r, sw, sh, b))
@@ -76,7 +76,7 @@ TEST(RoundedHullRows, EqualTheWholeWalkForRandomBoxesAndWindows) {
 TEST(RoundedHullRows, EqualTheWholeWalkForAHugeRadiusInSmallWindows) {
     const int64_t r = 3000000, left = -r, top = -r, right = r, bottom = r;  // a disc, as the clamp leaves it
     for (const int64_t row : std::initializer_list<int64_t>{-r, -r + 1, -r + 40, -2121320, -2121000, -1000, 0, r - 3}) {
-        const detail::Bounds b{-4, row, 4, row + 3};
+        const detail::WritableArea b{-4, row, 4, row + 3};
         ASSERT_EQ(fast_rows(left, top, right, bottom, r, false, false, b),
                   walked_rows(left, top, right, bottom, r, false, false, b))
             << "rows from " << row;
