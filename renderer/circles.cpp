@@ -120,36 +120,34 @@ void corner_arc(const detail::Canvas& canvas, int64_t cx, int64_t cy, int32_t r,
         const int64_t w = canvas.width;
         const int64_t sx = quadrant == 0 || quadrant == 1 ? 1 : -1;
         const int64_t sy = quadrant == 0 || quadrant == 3 ? w : -w;
-        midpoint_walk(
-            r, [&](int64_t x, int64_t y) QUORREL_ALWAYS_INLINE {
-                area.bit(c + sx * x + sy * y, color);
-                area.bit(c + sx * y + sy * x, color);
-            });
+        midpoint_walk(r, [&](int64_t x, int64_t y) QUORREL_ALWAYS_INLINE {
+            area.bit(c + sx * x + sy * y, color);
+            area.bit(c + sx * y + sy * x, color);
+        });
         return;
     }
-    midpoint_walk(
-        r, [&](int64_t x, int64_t y) QUORREL_ALWAYS_INLINE {
-            switch (quadrant) {
-                case 0:
-                    canvas.plot(cx + x, cy + y, color);
-                    canvas.plot(cx + y, cy + x, color);
-                    break;
-                case 1:
-                    canvas.plot(cx + x, cy - y, color);
-                    canvas.plot(cx + y, cy - x, color);
-                    break;
-                case 2:
-                    canvas.plot(cx - x, cy - y, color);
-                    canvas.plot(cx - y, cy - x, color);
-                    break;
-                case 3:
-                    canvas.plot(cx - x, cy + y, color);
-                    canvas.plot(cx - y, cy + x, color);
-                    break;
-                default:
-                    break;
-            }
-        });
+    midpoint_walk(r, [&](int64_t x, int64_t y) QUORREL_ALWAYS_INLINE {
+        switch (quadrant) {
+            case 0:
+                canvas.plot(cx + x, cy + y, color);
+                canvas.plot(cx + y, cy + x, color);
+                break;
+            case 1:
+                canvas.plot(cx + x, cy - y, color);
+                canvas.plot(cx + y, cy - x, color);
+                break;
+            case 2:
+                canvas.plot(cx - x, cy - y, color);
+                canvas.plot(cx - y, cy - x, color);
+                break;
+            case 3:
+                canvas.plot(cx - x, cy + y, color);
+                canvas.plot(cx - y, cy + x, color);
+                break;
+            default:
+                break;
+        }
+    });
 }
 
 }  // namespace
