@@ -33,11 +33,15 @@ set(QUORREL_INSTALLED_COMPONENTS renderer)
 quorrel_install_component(renderer TARGETS quorrel_renderer HEADER_DIRS renderer/include fonts/include)
 list(APPEND QUORREL_INSTALLED_COMPONENTS display)
 quorrel_install_component(display TARGETS quorrel_display HEADER_DIRS display/include)
-list(APPEND QUORREL_INSTALLED_COMPONENTS panel fontfile)
+list(APPEND QUORREL_INSTALLED_COMPONENTS panel)
 quorrel_install_component(panel TARGETS quorrel_panel HEADER_DIRS panel/include)
 # quorrel::fontfile and quorrel::files share the files/include folder: its
-# headers are installed with the font file's component, which needs nothing.
-quorrel_install_component(fontfile TARGETS quorrel_fontfile HEADER_DIRS files/include)
+# headers are installed with the font file's component, which needs nothing
+# but an operating system (a bare-metal build has none).
+if(TARGET quorrel_fontfile)
+    list(APPEND QUORREL_INSTALLED_COMPONENTS fontfile)
+    quorrel_install_component(fontfile TARGETS quorrel_fontfile HEADER_DIRS files/include)
+endif()
 if(TARGET quorrel_files)
     list(APPEND QUORREL_INSTALLED_COMPONENTS files)
     quorrel_install_component(files TARGETS quorrel_files)

@@ -214,7 +214,9 @@ std::optional<OwnedBitmapFont> read_font_file(const std::string& path, std::stri
     if (static_cast<uint64_t>(size) > limit) return refuse(why, path + ": too large for a font file");
     in.seekg(0);
     std::vector<uint8_t> bytes(static_cast<std::size_t>(size));
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return refuse(why, "cannot read " + path);
+    // Within the limit above, so the size fits a 32-bit target's streamsize too.
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
+        return refuse(why, "cannot read " + path);
     std::string reason;
     auto font = decode_font_file(bytes, &reason);
     if (!font) return refuse(why, path + ": " + reason);

@@ -29,8 +29,8 @@ const char* flash_phase_name(FlashPhase phase) {
 RefreshRegion partial_window(const RefreshRegion& region, int32_t width, int32_t height) {
     const int64_t x0 = std::max<int64_t>(0, region.x);
     const int64_t y0 = std::max<int64_t>(0, region.y);
-    const int64_t x1 = std::min<int64_t>(width, int64_t{region.x} + std::max(0, region.width));
-    const int64_t y1 = std::min<int64_t>(height, int64_t{region.y} + std::max(0, region.height));
+    const int64_t x1 = std::min<int64_t>(width, int64_t{region.x} + std::max<int32_t>(0, region.width));
+    const int64_t y1 = std::min<int64_t>(height, int64_t{region.y} + std::max<int32_t>(0, region.height));
     if (x1 <= x0 || y1 <= y0) return RefreshRegion{};
     const int64_t left = x0 / 8 * 8;
     const int64_t right = std::min<int64_t>(width, (x1 + 7) / 8 * 8);
@@ -41,8 +41,8 @@ RefreshRegion partial_window(const RefreshRegion& region, int32_t width, int32_t
 EpaperPanel::EpaperPanel(int32_t width, int32_t height, const EpaperParameters& p)
     : width_(width), height_(height), params_(p) {
     if (width <= 0 || height <= 0) throw std::invalid_argument("an e-paper panel needs a positive width and height");
-    params_.full_refresh_ms = std::max(0, params_.full_refresh_ms);
-    params_.partial_refresh_ms = std::max(0, params_.partial_refresh_ms);
+    params_.full_refresh_ms = std::max<int32_t>(0, params_.full_refresh_ms);
+    params_.partial_refresh_ms = std::max<int32_t>(0, params_.partial_refresh_ms);
     params_.ghost_limit = std::clamp(params_.ghost_limit, 0, 255);
     params_.ghost_step = std::clamp(params_.ghost_step, 0, 255);
     const auto pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
