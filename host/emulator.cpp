@@ -122,13 +122,16 @@ struct Emulator::Impl {
         end_cleanly_when_the_display_is_lost(prefix);
 
         const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+        // The status strip is the window's own, below the panel: room is kept for it.
+        const int32_t strip_room = options.status_overlay ? kMostOverlayRows : 0;
         const ZoomChoice choice =
             choose_zoom(panel.look.zoom, geometry.shown_width(), geometry.shown_height(),
-                        static_cast<int32_t>(desktop.width), static_cast<int32_t>(desktop.height));
+                        static_cast<int32_t>(desktop.width), static_cast<int32_t>(desktop.height) - strip_room);
         if (!choice.note.empty()) std::fprintf(stderr, "%s: %s\n", prefix.c_str(), choice.note.c_str());
         zoom = choice.zoom;
         const auto width = static_cast<unsigned>(geometry.shown_width() * zoom);
-        const auto height = static_cast<unsigned>(geometry.shown_height() * zoom);
+        const auto height =
+            static_cast<unsigned>(geometry.shown_height() * zoom + (options.status_overlay ? overlay_rows(zoom) : 0));
         {
             const detail::SfmlNoteFilter quiet;
             window.emplace(sf::VideoMode(width, height, 32), panel.title, sf::Style::Default, sf::ContextSettings());
@@ -179,7 +182,7 @@ struct Emulator::Impl {
         const bool changed = model->picture_at(now - refresh_started_ms, panel_picture);
         if (changed) {
             compose_window_picture(panel_picture, geometry, zoom, panel.look, window_picture);
-            if (options.status_overlay) draw_status_overlay(window_picture, model->status_line(), zoom);
+            if (options.status_overlay) add_status_strip(window_picture, model->status_line(), zoom);
             texture->update(window_picture.rgba.data());
             needs_present = true;
         }
@@ -274,16 +277,26 @@ struct Emulator::Impl {
     }
 
     // The picture is stretched over the whole window, whatever its size.
-    PanelPoint raster_at(int x, int y) {
+    PicturePoint picture_at(int x, int y) {
         int width = 0, height = 0;
         if (!exposure->size(width, height)) {
             width = static_cast<int>(window->getSize().x);
             height = static_cast<int>(window->getSize().y);
         }
-        const double px = (x + 0.5) * window_picture.width / std::max(1, width);
-        const double py = (y + 0.5) * window_picture.height / std::max(1, height);
-        return geometry.raster_under(px, py, zoom);
+        return {(x + 0.5) * window_picture.width / std::max(1, width),
+                (y + 0.5) * window_picture.height / std::max(1, height)};
     }
+
+    // Off the panel (on the status strip below it, or outside the window
+    // while a press is held) a point is taken to the nearest panel pixel.
+    PanelPoint raster_at(int x, int y) {
+        const PicturePoint p = picture_at(x, y);
+        return geometry.raster_under(p.x, p.y, zoom);
+    }
+
+    // A press or a wheel turn counts only over the panel: the status strip
+    // is no part of it.
+    bool over_panel(int x, int y) { return on_panel_picture(geometry, zoom, picture_at(x, y)); }
 
     void pump_window() {
         if (!open) return;
@@ -308,7 +321,8 @@ struct Emulator::Impl {
                     on_key(event.key, false);
                     break;
                 case sf::Event::MouseButtonPressed:
-                    if (event.mouseButton.button == sf::Mouse::Left) {
+                    if (event.mouseButton.button == sf::Mouse::Left &&
+                        over_panel(event.mouseButton.x, event.mouseButton.y)) {
                         pointer_pressed = true;
                         pointer_at = raster_at(event.mouseButton.x, event.mouseButton.y);
                         queue.push_back(InputEvent::pointer_down(pointer_at.x, pointer_at.y));
@@ -329,7 +343,8 @@ struct Emulator::Impl {
                     }
                     break;
                 case sf::Event::MouseWheelScrolled:
-                    if (event.mouseWheelScroll.wheel == sf::Mouse::VerticalWheel) {
+                    if (event.mouseWheelScroll.wheel == sf::Mouse::VerticalWheel &&
+                        over_panel(event.mouseWheelScroll.x, event.mouseWheelScroll.y)) {
                         const auto steps = static_cast<int32_t>(std::lround(event.mouseWheelScroll.delta));
                         const PanelPoint p = raster_at(event.mouseWheelScroll.x, event.mouseWheelScroll.y);
                         if (steps != 0) queue.push_back(InputEvent::wheel(steps, p.x, p.y));

@@ -39,6 +39,11 @@ void compose_window_picture(const PanelImage& panel, const PanelGeometry& geomet
     }
 }
 
+bool on_panel_picture(const PanelGeometry& geometry, int32_t zoom, PicturePoint at) {
+    const double z = zoom < 1 ? 1.0 : static_cast<double>(zoom);
+    return at.x >= 0 && at.y >= 0 && at.x < geometry.shown_width() * z && at.y < geometry.shown_height() * z;
+}
+
 PanelImage shown_picture(const uint8_t* raster, const PanelGeometry& geometry, int32_t zoom, const PanelLook& look) {
     PanelLook flat = look;
     flat.zoom = 1;

@@ -18,6 +18,16 @@ namespace quorrel {
 void compose_window_picture(const PanelImage& panel, const PanelGeometry& geometry, int32_t zoom, const PanelLook& look,
                             PanelImage& out);
 
+// A point of the window's picture, in its pixels (fractions within one).
+struct PicturePoint {
+    double x = 0, y = 0;
+};
+
+// Whether `at` lies on the panel's part of the window's picture (shown
+// width x shown height, each times zoom, from the top left) rather than on
+// the status strip below it or outside.
+bool on_panel_picture(const PanelGeometry& geometry, int32_t zoom, PicturePoint at);
+
 // The window's picture of a raster on a plain panel (InstantPanel): what
 // the window shows after a refresh of it, for --png options and docs.
 PanelImage shown_picture(const uint8_t* raster, const PanelGeometry& geometry, int32_t zoom, const PanelLook& look);

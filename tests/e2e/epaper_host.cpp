@@ -3,7 +3,8 @@
 // and 400 ms partials. It waits for a 'g' typed in its terminal, then
 // refreshes block A partially and block B fully (or makes --partials N
 // partial refreshes and then the full one), printing how long each refresh()
-// blocked, and stays open until closed.
+// blocked, and stays open until closed, printing the pointer and wheel
+// events it is then given ("event <description>").
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -79,6 +80,12 @@ int main(int argc, char** argv) {
     emulator.refresh();
     std::printf("full blocked %lld ms\n", elapsed_ms(start));
     std::fflush(stdout);
-    while (emulator.is_open()) emulator.poll(50);
+    while (emulator.is_open())
+        for (const InputEvent& e : emulator.poll(50))
+            if (e.kind == InputKind::pointer_down || e.kind == InputKind::pointer_move ||
+                e.kind == InputKind::pointer_up || e.kind == InputKind::wheel) {
+                std::printf("event %s\n", describe(e).c_str());
+                std::fflush(stdout);
+            }
     return 0;
 }

@@ -1,17 +1,20 @@
 // An e-paper panel in a real window: a partial refresh leaves its ghost, a
 // full refresh plays its phases in order and ends on exactly the clean image,
-// refresh() blocks for at least the busy time, the overlay line shows, and
-// too many partials warn once on standard error.
+// refresh() blocks for at least the busy time, the status strip sits below
+// the panel (which the pointer still maps to alone), and too many partials
+// warn once on standard error.
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <quorrel/headless/frames.h>
 #include <quorrel/panel/grey_image.h>
 #include "host/detail/status_overlay.h"
 #include "tests/e2e/program_fixture.h"
+#include "tests/e2e/x_input.h"
 
 using namespace quorrel;
 
@@ -23,10 +26,11 @@ constexpr PanelLook kLook{2, kEpaperLook.ink, kEpaperLook.paper, false, 0};
 
 class EpaperWindow : public ProgramTest {
 protected:
-    std::unique_ptr<RunningProgram> start(const std::vector<std::string>& args) {
+    std::unique_ptr<RunningProgram> start(const std::vector<std::string>& args, bool output_to_pipe = false) {
         LaunchOptions options;
         options.display = display.name();
         options.arguments = args;
+        options.stdout_to_pipe = output_to_pipe;
         auto program = std::make_unique<RunningProgram>(QUORREL_EPAPER_HOST_PATH, options);
         EXPECT_TRUE(program->ok());
         return program;
@@ -123,23 +127,59 @@ TEST_F(EpaperWindow, FlashPlaysItsPhasesInOrderThenShowsExactlyTheCleanImage) {
     EXPECT_EQ(own_lines(program->error_output()), "") << "no warning after a single partial";
 }
 
-TEST_F(EpaperWindow, OverlayLineTellsTheLastRefresh) {
-    auto program = start({"--overlay"});
+// The panel's picture with the status strip below it, as the window shows it.
+std::vector<uint8_t> with_strip(std::vector<uint8_t> panel, const std::string& status) {
+    PanelImage picture{kW, kH, std::move(panel)};
+    add_status_strip(picture, status, 2);
+    return picture.rgba;
+}
+
+TEST_F(EpaperWindow, StatusStripSitsBelowThePanelWhichAloneTakesThePointer) {
+    auto program = start({"--overlay"}, true);
     ASSERT_TRUE(program->wait_for_keystroke_mode(5s));
     const XWindow window = find_window(display.connection(), "epaper-e2e", 10s);
     ASSERT_NE(window, 0u);
+    const int strip = overlay_rows(2), height = kH + strip;
+    int shown_width = 0, shown_height = 0;
+    ASSERT_TRUE(window_size(display.connection(), window, shown_width, shown_height));
+    EXPECT_EQ(shown_width, kW);
+    EXPECT_EQ(shown_height, height) << "the strip adds rows of its own";
+    const std::vector<uint8_t> paper = grey_to_rgba(GreyImage(96, 48, 0), kLook).rgba;
+    // Before the first refresh the model's line tells of none yet.
+    EXPECT_TRUE(WindowShows(display.connection(), window, with_strip(paper, "full refresh 0 ms"), 5s, kW, height));
+
     program->type("g");
     ASSERT_TRUE(program->wait_for_output("full blocked", 10s)) << program->output();
-    const std::vector<uint8_t> shown = capture_window(display.connection(), window, kW, kH);
-    ASSERT_EQ(shown.size(), size_t{kW} * kH * 4);
-    const std::vector<uint8_t> clean = clean_b();
-    const size_t strip = static_cast<size_t>(kH - overlay_rows(2)) * kW * 4;
-    EXPECT_TRUE(std::equal(clean.begin(), clean.begin() + static_cast<std::ptrdiff_t>(strip), shown.begin()))
-        << "above the strip the window is the clean image";
+    // Every panel row, the bottom ones included, then the line in the strip.
+    EXPECT_TRUE(
+        WindowShows(display.connection(), window, with_strip(clean_b(), "full refresh 2000 ms"), 5s, kW, height));
+    const std::vector<uint8_t> shown = capture_window(display.connection(), window, kW, height);
+    ASSERT_EQ(shown.size(), size_t{kW} * static_cast<size_t>(height) * 4);
     int amber = 0;
-    for (int y = kH - overlay_rows(2); y < kH; ++y)
+    for (int y = kH; y < height; ++y)
         for (int x = 0; x < kW; ++x) amber += at(shown, x, y) == kOverlayText;
-    EXPECT_GT(amber, 50) << "the overlay's text";
+    EXPECT_GT(amber, 50) << "the status text";
+
+    // A click and a wheel turn on the strip are not the panel's; the bottom
+    // row still is, and a press dragged down onto the strip stays on it.
+    move_pointer_to(display.connection(), window, 20, kH + strip / 2);
+    click(display.connection(), 1);
+    click(display.connection(), 4);
+    move_pointer_to(display.connection(), window, 61, kH - 1);  // panel (30, 47)
+    click(display.connection(), 1);
+    move_pointer_to(display.connection(), window, 10, 90);  // panel (5, 45)
+    pointer_button(display.connection(), 1, true);
+    move_pointer_to(display.connection(), window, 10, kH + 5);
+    pointer_button(display.connection(), 1, false);
+    const std::string expected =
+        "event pointer_down 30 47\n"
+        "event pointer_up 30 47\n"
+        "event pointer_down 5 45\n"
+        "event pointer_move 5 47\n"
+        "event pointer_up 5 47\n";
+    ASSERT_TRUE(program->wait_for_output(expected, 5s)) << program->output();
+    const std::string output = program->output();
+    EXPECT_EQ(output.substr(output.find('\n', output.find("full blocked")) + 1), expected) << "nothing from the strip";
 }
 
 TEST_F(EpaperWindow, TooManyPartialsWarnOnceOnStandardError) {

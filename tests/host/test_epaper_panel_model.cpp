@@ -9,7 +9,6 @@
 #include <quorrel/headless/frames.h>
 #include <quorrel/panel/grey_image.h>
 #include <quorrel/host/epaper_panel_model.h>
-#include "host/detail/status_overlay.h"
 
 namespace quorrel {
 
@@ -104,27 +103,6 @@ TEST(EpaperPanelModel, InstantPanelsStayInstant) {
     EXPECT_EQ(plain.busy_ms(), 0);
     EXPECT_EQ(plain.status_line(), "");
     EXPECT_EQ(plain.warning("x"), "");
-}
-
-TEST(StatusOverlay, DarkensTheBottomStripAndWritesTheLineInAmber) {
-    PanelImage picture = grey_to_rgba(GreyImage(120, 30, 255), kPlainLook);
-    const PanelImage before = picture;
-    draw_status_overlay(picture, "full refresh 3000 ms", 1);
-    int32_t amber = 0;
-    for (int32_t y = 0; y < 30; ++y)
-        for (int32_t x = 0; x < 120; ++x) {
-            const uint32_t p = picture.pixel(x, y);
-            if (y < 20) {
-                ASSERT_EQ(p, before.pixel(x, y)) << x << ", " << y;
-                continue;
-            }
-            ASSERT_TRUE(p == kOverlayText || p == 0x3F3F3FFFu) << x << ", " << y;
-            amber += p == kOverlayText;
-        }
-    EXPECT_GT(amber, 40);
-    const PanelImage once = picture;
-    draw_status_overlay(picture, "", 1);
-    EXPECT_TRUE(picture.rgba == once.rgba);
 }
 
 }  // namespace

@@ -35,9 +35,11 @@ struct HostOptions {
     std::string screenshot_path;     // when set, what the window shows is written here when it closes
     std::string recording_path;      // when set, every refresh is recorded from the start and written here at close
     bool terminal = true;            // standard input is the command line (keystroke mode on a terminal)
-    // A line along the bottom of the window about the last refresh (kind,
-    // busy time, partial refreshes since the last full one), from the panel
-    // model; an instant panel has none.
+    // A strip of the window's own below the panel (the window is 10 rows
+    // taller, 20 from zoom 3) with a line about the last refresh (kind, busy
+    // time, partial refreshes since the last full one), from the panel model;
+    // an instant panel's strip stays empty. Presses and wheel turns on the
+    // strip are ignored.
     bool status_overlay = false;
     // Whether a held key's auto-repeats arrive, as key_down events with
     // repeat set. Unset: your own loop (Emulator) leaves them out, so a held
