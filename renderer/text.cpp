@@ -90,6 +90,8 @@ void char_at(const detail::Canvas& canvas, int64_t x, int64_t y, char c, int32_t
             natural_cell<false>(area, glyph, y * canvas.width + x);
         return;
     }
+    // One row target for the whole glyph: its boxes are written inline.
+    const detail::SolidRows ink = canvas.solid_rows(canvas.text_color);
     for (int64_t j = 0; j < 8; ++j) {
         const int64_t top = std::max(y + j * scale, v.y0);
         const int64_t end = std::min(y + (j + 1) * scale - 1, v.y1 - 1);
@@ -101,7 +103,7 @@ void char_at(const detail::Canvas& canvas, int64_t x, int64_t y, char c, int32_t
             }
             int64_t k = i + 1;
             while (k < 6 && ((glyph[k] >> j) & 1)) ++k;
-            canvas.fill_box(x + i * scale, top, x + k * scale - 1, end, canvas.text_color);
+            ink.box(x + i * scale, top, x + k * scale - 1, end);
             i = k;
         }
     }
