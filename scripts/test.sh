@@ -5,8 +5,8 @@
 #   dev build (warnings are errors): the first tier of unit tests (the
 #     drawing library's, built on their own), then the other unit tests;
 #   [full only] the whole dev build: end-to-end and package tests; the README
-#     run as written; the unit tests under AddressSanitizer and
-#     UndefinedBehaviorSanitizer, and built by clang; the release build
+#     run as written; the unit tests built by clang under AddressSanitizer
+#     and UndefinedBehaviorSanitizer; the release build
 #     (warnings are errors at -O3); scripts/test-device.sh when the project
 #     has it; a short fuzz run.
 # Every build uses all the cores; compilers run through ccache, whose cache
@@ -94,15 +94,13 @@ ctest --test-dir build/dev -j "$(nproc)" -LE unit
 stage readme "the README, run as written (in place, with a scratch HOME and project beside)"
 scripts/readme_test.sh --in-place
 
-stage asan "the unit tests built under AddressSanitizer and UndefinedBehaviorSanitizer, and run"
+# One build checks both clang's warnings and the sanitizers: the dev build
+# has already checked gcc's, and a build of its own for each took a quarter
+# of the run's compiling.
+stage asan "the unit tests built by clang under AddressSanitizer and UndefinedBehaviorSanitizer, and run"
 cmake --preset asan >/dev/null
 cmake --build build/asan -j "$(nproc)" --target unit_suites
 ctest --preset asan -j "$(nproc)"
-
-stage clang "the unit tests built by clang, and run"
-cmake --preset clang >/dev/null
-cmake --build build/clang -j "$(nproc)" --target unit_suites
-ctest --preset clang -j "$(nproc)"
 
 stage release "release build of the libraries, programs, examples and benchmarks (warnings are errors at -O3)"
 cmake --preset release >/dev/null
