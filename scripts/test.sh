@@ -113,5 +113,5 @@ else
     stage "device (skipped)" "skipped: this branch has no scripts/test-device.sh"
 fi
 
-stage fuzz "fuzz the drawing interface, the command line, bitmap-font text, font files, the picture readers and the display controllers (30 s each)"
+stage fuzz "fuzz the drawing interface, the command line, bitmap-font text, font files, the picture readers, the font converter and the display controllers (30 s each)"
 scripts/fuzz.sh 30
