@@ -7,8 +7,7 @@
 #   [full only] the whole dev build: end-to-end and package tests; the README
 #     run as written; the unit tests built by clang under AddressSanitizer
 #     and UndefinedBehaviorSanitizer; the release build
-#     (warnings are errors at -O3); scripts/test-device.sh when the project
-#     has it; a short fuzz run.
+#     (warnings are errors at -O3); scripts/test-device.sh; a short fuzz run.
 # Every build uses all the cores; compilers run through ccache, whose cache
 # is build/ccache. At the end a table gives each stage's wall and CPU time.
 #
@@ -106,12 +105,8 @@ stage release "release build of the libraries, programs, examples and benchmarks
 cmake --preset release >/dev/null
 cmake --build build/release -j "$(nproc)"
 
-if [ -f scripts/test-device.sh ]; then
-    stage device "the device builds and runs of scripts/test-device.sh"
-    bash scripts/test-device.sh
-else
-    stage "device (skipped)" "skipped: this branch has no scripts/test-device.sh"
-fi
+stage device "the device builds and runs of scripts/test-device.sh"
+scripts/test-device.sh
 
 stage fuzz "fuzz the drawing interface, the command line, bitmap-font text, font files, the picture readers, the font converter and the display controllers (30 s each)"
 scripts/fuzz.sh 30
