@@ -80,7 +80,7 @@ TEST(GirlAtDesk, ExactlyTheCharactersOnSolidInkAreHidden) {
             for (int32_t x = 10 + 7 * k; x <= 15 + 7 * k; ++x) solid = solid && x < kGirlAtDeskWidth && ink(x, y);
         if (solid) hidden.push_back(k);
     }
-    EXPECT_EQ(hidden, (std::vector<int32_t>{40, 41, 43, 44, 45, 46, 47, 49, 50}));
+    EXPECT_EQ(hidden, (std::vector<int32_t>{39, 40, 41, 43, 44, 45, 46, 47, 49, 50}));
 }
 
 }  // namespace

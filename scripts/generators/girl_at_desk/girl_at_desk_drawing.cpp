@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <numbers>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <quorrel/renderer/low_level_renderer.h>
@@ -50,7 +51,8 @@ public:
 
     // A `halo` of paper round the outline parts the shape from whatever ink
     // lies behind it (hair, a finger further back).
-    void draw(LowLevelRenderer& r, double line, int32_t halo = 0) const {
+    // The halo only reaches from column `halo_from` rightwards.
+    void draw(LowLevelRenderer& r, double line, int32_t halo = 0, int32_t halo_from = -1000) const {
         double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
         for (const auto& part : parts_)
             for (const auto& p : part) {
@@ -65,7 +67,7 @@ public:
                     for (int32_t dy = -halo; dy <= halo && !near; ++dy)
                         for (int32_t dx = -halo; dx <= halo && !near; ++dx)
                             near = dx * dx + dy * dy <= halo * halo && inside(x + dx, y + dy);
-                    if (near) r.set_pixel(x, y, kPaper);
+                    if (near && x >= halo_from) r.set_pixel(x, y, kPaper);
                     continue;
                 }
                 bool edge = false;
@@ -164,6 +166,9 @@ void far_arm(LowLevelRenderer& r) {
 
 void neck(LowLevelRenderer& r) {
     paper_shape(r, smooth({{290, 186}, {314, 188}, {316, 210}, {302, 214}, {288, 210}}, true), 2);
+    // The jaw's shadow across the top of the neck, so the neck stands apart
+    // from the face and the collar.
+    fill(r, smooth({{289, 186}, {316, 186}, {316, 194}, {302, 198}, {289, 194}}, true), kInk);
     // A rolled collar hugging the neck.
     fill(r, smooth({{280, 210}, {302, 216}, {326, 208}, {328, 218}, {302, 226}, {278, 218}}, true), kInk);
     stroke(r, smooth({{281, 219}, {302, 226}, {327, 218}}, false), 2, kPaper);
@@ -269,33 +274,30 @@ void near_arm(LowLevelRenderer& r) {
 }
 
 void propping_hand(LowLevelRenderer& r) {
-    // A loose fist under the jaw, its back to us: four folded fingers stacked
-    // one under the next, their tips curled towards the face and parted by
-    // creases, the thumb folded across the top. A paper halo parts it from
-    // the hair and the jaw behind it.
+    // A loose fist under the jaw, its back to us: one rounded block whose
+    // folded fingers are parted by two bold creases, the thumb folded across
+    // its top. Against the cheek its ink outline alone parts it from the
+    // face; towards the hair a paper halo keeps its edge clear.
     Silhouette fist;
-    fist.add(capsule({325, 180.5}, {346, 180}, 4))
-        .add(capsule({323.5, 188}, {347, 187.5}, 4))
-        .add(capsule({324.5, 195.5}, {347, 195}, 4))
-        .add(capsule({326.5, 202.5}, {346, 202}, 3.5))
-        .add({{340, 177}, {352, 182}, {352, 200}, {344, 205}});
-    fist.draw(r, 2, 1);
-    for (const double y : {184.0, 191.5, 199.0}) stroke(r, {{321, y}, {341, y - 0.5}}, 1, kInk);
+    fist.add(capsule({324, 181}, {348, 180}, 5.5))
+        .add(capsule({322, 191}, {349, 190.5}, 5.5))
+        .add(capsule({324, 200}, {348, 199.5}, 5.5))
+        .add({{340, 176}, {354, 180}, {354, 203}, {344, 206}});
+    fist.draw(r, 2, 2, 341);
+    for (const double y : {186.0, 195.5}) stroke(r, {{319, y}, {336, y - 0.5}}, 2, kInk);
     Silhouette thumb;
-    thumb.add(capsule({349, 186}, {333, 178}, 3.5));
+    thumb.add(capsule({350, 185}, {331, 177}, 4));
     thumb.draw(r, 2);
-    // The cuff round the wrist, its rib a paper line.
-    fill(r, smooth({{326, 205}, {341, 205.5}, {351, 201}, {353, 212}, {341, 217}, {328, 214}}, true), kInk);
-    stroke(r, smooth({{332, 210}, {341, 212}, {352, 207}}, false), 2, kPaper);
+    // A paper cuff round the wrist, so the hand ends at a clear band.
+    paper_slab(r, {{327, 205}, {352, 202}, {354, 211}, {329, 214}});
 }
 
 void laptop(LowLevelRenderer& r) {
     // The base: its top with the keys, seen a little from above, over its
-    // front edge resting flat on the desk; the lid stands on the hinge with
+    // front edge, a paper gap above the desk line, mostly hidden behind the lid; the lid stands on the hinge with
     // its back to us and its edge showing.
-    paper_slab(r, {{186, 276}, {300, 276}, {308, 282}, {186, 282}});
-    fill(r, {{186, 282}, {309, 282}, {309, 286}, {186, 286}}, kInk);
-    for (int32_t x = 282; x <= 300; x += 5) r.draw_filled_rectangle(x, 279, 3, 1, kInk);
+    paper_slab(r, {{186, 276}, {272, 276}, {276, 281}, {186, 281}});
+    fill(r, {{186, 281}, {277, 281}, {277, 284}, {186, 284}}, kInk);
     paper_slab(r, {{249, 222}, {256, 226}, {256, 276}, {249, 276}});
     paper_slab(r, {{189, 222}, {250, 222}, {250, 271}, {189, 271}});
     // The hinge between lid and base.
@@ -312,17 +314,17 @@ void typing_hand(LowLevelRenderer& r) {
     // the keys, one outline round them all and a line between each pair.
     auto curve = [](double x, double t) {
         const double u = 1 - t;
-        return Point{u * u * (x + 8) + 2 * u * t * (x - 1) + t * t * x, u * u * 257 + 2 * u * t * 264 + t * t * 274};
+        return Point{u * u * (x + 8) + 2 * u * t * (x - 1) + t * t * x, u * u * 258 + 2 * u * t * 266 + t * t * 275};
     };
     Silhouette hand;
-    for (const double x : {281.0, 272.0, 263.0}) add_finger(hand, curve(x, 0), curve(x, 0.5), curve(x, 1), 4.8);
-    hand.add({283, 255}, 14, 8).add(capsule({285, 255}, {296, 256}, 8));
+    for (const double x : {276.0, 268.5, 261.0}) add_finger(hand, curve(x, 0), curve(x, 0.5), curve(x, 1), 4.2);
+    hand.add({280, 256}, 12, 7.5).add(capsule({284, 255}, {296, 256}, 8));
     hand.draw(r, 2);
-    for (const double x : {267.5, 276.5}) {
+    for (const double x : {264.75, 272.25}) {
         Path gap;
         for (int i = 5; i <= 12; ++i) gap.push_back(curve(x, i / 12.0));
         gap.push_back({gap.back().x, gap.back().y + 4});
-        stroke(r, gap, 1, kInk);
+        stroke(r, gap, 2, kInk);
     }
     // The cuff, its rib a paper line.
     fill(r, smooth({{294, 245}, {301, 244}, {304, 258}, {302, 270}, {295, 268}}, true), kInk);
@@ -342,12 +344,20 @@ void cup(LowLevelRenderer& r) {
     stroke(r, {{153, 241}, {154, 247}}, 2, kInk);
 }
 
-// A lamp hanging over the desk on a thin cord: little ink, so the wall above
-// the cup is not bare.
+// A lamp hanging over the cup on a thin cord, and a clock on the wall
+// beside it: little ink, so the wall left of the shelf is not bare and the
+// scene's weight is not all on the right.
 void lamp(LowLevelRenderer& r) {
-    r.draw_line(212, 20, 212, 62, kInk);
-    paper_shape(r, smooth({{194, 80}, {198, 69}, {212, 62}, {226, 69}, {230, 80}, {212, 81}}, true), 2);
-    stroke(r, smooth({{206.5, 81}, {208, 84.5}, {212, 86}, {216, 84.5}, {217.5, 81}}, false), 2, kInk);
+    r.draw_line(172, 20, 172, 62, kInk);
+    paper_shape(r, smooth({{154, 80}, {158, 69}, {172, 62}, {186, 69}, {190, 80}, {172, 81}}, true), 2);
+    stroke(r, smooth({{166.5, 81}, {168, 84.5}, {172, 86}, {176, 84.5}, {177.5, 81}}, false), 2, kInk);
+}
+
+void wall_clock(LowLevelRenderer& r) {
+    paper_shape(r, ellipse(226, 50, 12, 12), 2);
+    r.draw_line(226, 50, 226, 42, kInk);
+    r.draw_line(226, 50, 231, 53, kInk);
+    for (const auto& [x, y] : {std::pair{226, 40}, {226, 59}, {216, 50}, {235, 50}}) r.set_pixel(x, y, kInk);
 }
 
 void desk(LowLevelRenderer& r) {
@@ -365,6 +375,7 @@ void draw_girl_at_desk(LowLevelRenderer& r) {
     r.set_clip_rect(24, 20, 368, 275);
     shelf(r);
     lamp(r);
+    wall_clock(r);
     torso(r);
     far_arm(r);
     neck(r);
