@@ -293,9 +293,10 @@ void propping_hand(LowLevelRenderer& r) {
 }
 
 void laptop(LowLevelRenderer& r) {
-    // The base: its top with the keys, seen a little from above, over its
-    // front edge, a paper gap above the desk line, mostly hidden behind the lid; the lid stands on the hinge with
-    // its back to us and its edge showing.
+    // The base mostly hidden behind the lid, which stands on the hinge with
+    // its back to us and its edge showing; only the base's near end shows on
+    // her side, under her fingertips. A paper gap parts its front edge from
+    // the desk line, so the two do not blur into stacked stripes.
     paper_slab(r, {{186, 276}, {272, 276}, {276, 281}, {186, 281}});
     fill(r, {{186, 281}, {277, 281}, {277, 284}, {186, 284}}, kInk);
     paper_slab(r, {{249, 222}, {256, 226}, {256, 276}, {249, 276}});
@@ -309,21 +310,21 @@ void laptop(LowLevelRenderer& r) {
 }
 
 void typing_hand(LowLevelRenderer& r) {
-    // The hand seen from the thumb's side: the back of the hand runs from
-    // the cuff to the knuckles and three fingers of one width curl down onto
-    // the keys, one outline round them all and a line between each pair.
-    auto curve = [](double x, double t) {
+    // The hand reaching over the keys from her side: the back of the hand
+    // runs from the cuff to the knuckles, and three fingertips rest on the
+    // base's near edge, each with its own outline so dark lines part them.
+    auto finger = [](double x, double t) {
         const double u = 1 - t;
-        return Point{u * u * (x + 8) + 2 * u * t * (x - 1) + t * t * x, u * u * 258 + 2 * u * t * 266 + t * t * 275};
+        return Point{u * u * (x + 6) + 2 * u * t * x + t * t * x, u * u * 258 + 2 * u * t * 264 + t * t * 273};
     };
     Silhouette hand;
-    for (const double x : {276.0, 268.5, 261.0}) add_finger(hand, curve(x, 0), curve(x, 0.5), curve(x, 1), 4.2);
-    hand.add({280, 256}, 12, 7.5).add(capsule({284, 255}, {296, 256}, 8));
+    for (const double x : {276.5, 268.0, 259.5}) add_finger(hand, finger(x, 0), {x, 264}, finger(x, 1), 4.6);
+    hand.add({281, 256}, 11, 7).add(capsule({285, 255}, {296, 256}, 8));
     hand.draw(r, 2);
-    for (const double x : {264.75, 272.25}) {
+    for (const double x : {263.75, 272.25}) {
         Path gap;
-        for (int i = 5; i <= 12; ++i) gap.push_back(curve(x, i / 12.0));
-        gap.push_back({gap.back().x, gap.back().y + 4});
+        for (int i = 3; i <= 12; ++i) gap.push_back(finger(x, i / 12.0));
+        gap.push_back({gap.back().x, gap.back().y + 5});
         stroke(r, gap, 2, kInk);
     }
     // The cuff, its rib a paper line.
