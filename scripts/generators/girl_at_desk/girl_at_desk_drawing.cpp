@@ -275,21 +275,22 @@ void near_arm(LowLevelRenderer& r) {
 
 void propping_hand(LowLevelRenderer& r) {
     // A loose fist under the jaw, its back to us: one rounded block whose
-    // folded fingers are parted by two bold creases, the thumb folded across
+    // folded fingers are parted by bold creases, the thumb folded across
     // its top. Against the cheek its ink outline alone parts it from the
     // face; towards the hair a paper halo keeps its edge clear.
     Silhouette fist;
-    fist.add(capsule({324, 181}, {348, 180}, 5.5))
-        .add(capsule({322, 191}, {349, 190.5}, 5.5))
-        .add(capsule({324, 200}, {348, 199.5}, 5.5))
-        .add({{340, 176}, {354, 180}, {354, 203}, {344, 206}});
+    fist.add(capsule({324, 180.5}, {348, 180}, 4.5))
+        .add(capsule({322, 188}, {349, 187.5}, 4.5))
+        .add(capsule({322.5, 195.5}, {349, 195}, 4.5))
+        .add(capsule({324.5, 203}, {348, 202.5}, 4.5))
+        .add({{340, 176}, {354, 180}, {354, 205}, {344, 208}});
     fist.draw(r, 2, 2, 341);
-    for (const double y : {186.0, 195.5}) stroke(r, {{319, y}, {336, y - 0.5}}, 2, kInk);
+    for (const double y : {184.0, 191.5, 199.0}) stroke(r, {{318, y}, {337, y - 0.5}}, 2, kInk);
     Silhouette thumb;
-    thumb.add(capsule({350, 185}, {331, 177}, 4));
+    thumb.add(capsule({350.5, 183}, {333, 176.5}, 3.5));
     thumb.draw(r, 2);
     // A paper cuff round the wrist, so the hand ends at a clear band.
-    paper_slab(r, {{327, 205}, {352, 202}, {354, 211}, {329, 214}});
+    paper_slab(r, {{327, 207}, {352, 204}, {354, 213}, {329, 216}});
 }
 
 void laptop(LowLevelRenderer& r) {
