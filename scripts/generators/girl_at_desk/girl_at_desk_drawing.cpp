@@ -49,10 +49,9 @@ public:
     }
     Silhouette& add(Point centre, double rx, double ry) { return add(ellipse(centre.x, centre.y, rx, ry)); }
 
-    // A `halo` of paper round the outline parts the shape from whatever ink
-    // lies behind it (hair, a finger further back).
-    // The halo only reaches from column `halo_from` rightwards.
-    void draw(LowLevelRenderer& r, double line, int32_t halo = 0, int32_t halo_from = -1000) const {
+    // A `halo` of paper round the outline parts the shape from whatever lies
+    // behind it (hair, the jaw's line).
+    void draw(LowLevelRenderer& r, double line, int32_t halo = 0) const {
         double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
         for (const auto& part : parts_)
             for (const auto& p : part) {
@@ -67,7 +66,7 @@ public:
                     for (int32_t dy = -halo; dy <= halo && !near; ++dy)
                         for (int32_t dx = -halo; dx <= halo && !near; ++dx)
                             near = dx * dx + dy * dy <= halo * halo && inside(x + dx, y + dy);
-                    if (near && x >= halo_from) r.set_pixel(x, y, kPaper);
+                    if (near) r.set_pixel(x, y, kPaper);
                     continue;
                 }
                 bool edge = false;
@@ -96,82 +95,164 @@ private:
     std::vector<Path> parts_;
 };
 
-// A finger curling from its knuckle through `bend` to its tip: discs along
-// the curve, so it has one outline however it bends.
-void add_finger(Silhouette& s, Point knuckle, Point bend, Point tip, double radius) {
-    for (int i = 0; i <= 12; ++i) {
-        const double t = i / 12.0, u = 1 - t;
-        const Point c = {u * u * knuckle.x + 2 * u * t * bend.x + t * t * tip.x,
-                         u * u * knuckle.y + 2 * u * t * bend.y + t * t * tip.y};
-        s.add(c, radius, radius);
-    }
+// The figure was drawn further right; she is moved left as a whole so the
+// frame keeps a margin on her right.
+constexpr double kShift = -14;
+
+Point moved(Point p) { return {p.x + kShift, p.y}; }
+Path moved(Path p) {
+    for (auto& q : p) q = moved(q);
+    return p;
 }
 
-// A shelf on the wall above her, a few books and a potted plant on it, so
-// the scene fills its corner rather than hugging the desk.
+// A shape of ink standing in front of other ink: a paper band `gap` pixels
+// wide round it keeps its edge.
+void ink_shape(LowLevelRenderer& r, const Path& outline, double gap) {
+    fill(r, inset(outline, -gap), kPaper);
+    fill(r, outline, kInk);
+}
+
+// The night sky: an ordered dither from the library's own shades, densest
+// at the top and fading to paper above the roofs.
+constexpr int32_t kGlassLeft = 36, kGlassTop = 46, kGlassRight = 116, kGlassBottom = 178;
+int32_t sky_level(int32_t y) { return 7 - (y - kGlassTop) * 8 / (kGlassBottom - 20 - kGlassTop); }
+
+void sky(LowLevelRenderer& r, const Path& area) {
+    for_each_span(area, [&](int32_t y, int32_t x0, int32_t x1) {
+        r.draw_filled_rectangle(x0, y, x1 - x0 + 1, 1, Shade::dither(sky_level(y)));
+    });
+}
+
+// A window on the left wall: four panes of night sky with a crescent moon,
+// a few stars and the roofs across the street.
+void window(LowLevelRenderer& r) {
+    constexpr int32_t mid_x = (kGlassLeft + kGlassRight) / 2, mid_y = 108;
+    paper_slab(r, {{kGlassLeft - 6, kGlassTop - 6},
+                   {kGlassRight + 6, kGlassTop - 6},
+                   {kGlassRight + 6, kGlassBottom + 6},
+                   {kGlassLeft - 6, kGlassBottom + 6}});
+    sky(r, {{kGlassLeft, kGlassTop},
+            {kGlassRight + 1, kGlassTop},
+            {kGlassRight + 1, kGlassBottom + 1},
+            {kGlassLeft, kGlassBottom + 1}});
+    // The moon: a paper disc, bitten by a disc of sky.
+    fill(r, ellipse(56.5, 68.5, 9, 9), kPaper);
+    sky(r, ellipse(61.5, 64.5, 8, 8));
+    for (const auto& [x, y] : {std::pair{99, 57}, {106, 80}, {45, 92}, {91, 94}, {68, 52}}) {
+        r.draw_line(x - 2, y, x + 2, y, kPaper);
+        r.draw_line(x, y - 2, x, y + 2, kPaper);
+    }
+    // Roofs: one solid skyline with lit windows.
+    fill(r,
+         {{36, 179},
+          {36, 160},
+          {46, 160},
+          {46, 154},
+          {56, 154},
+          {56, 164},
+          {62, 164},
+          {62, 148},
+          {68, 142},
+          {74, 148},
+          {74, 166},
+          {86, 166},
+          {86, 156},
+          {98, 156},
+          {98, 168},
+          {104, 168},
+          {104, 160},
+          {117, 160},
+          {117, 179}},
+         kInk);
+    for (const auto& [x, y] :
+         {std::pair{40, 166}, {50, 160}, {50, 170}, {66, 152}, {66, 162}, {90, 162}, {108, 166}, {108, 172}, {80, 171}})
+        r.draw_filled_rectangle(x, y, 3, 3, kPaper);
+    // The frame's inner edge, and the bars parting the panes.
+    r.draw_thick_rectangle(kGlassLeft - 2, kGlassTop - 2, kGlassRight - kGlassLeft + 5, kGlassBottom - kGlassTop + 5, 2,
+                           kInk);
+    r.draw_filled_rectangle(mid_x - 2, kGlassTop, 6, kGlassBottom - kGlassTop + 1, kInk);
+    r.draw_filled_rectangle(mid_x, kGlassTop, 2, kGlassBottom - kGlassTop + 1, kPaper);
+    r.draw_filled_rectangle(kGlassLeft, mid_y - 2, kGlassRight - kGlassLeft + 1, 6, kInk);
+    r.draw_filled_rectangle(kGlassLeft, mid_y, kGlassRight - kGlassLeft + 1, 2, kPaper);
+    r.draw_filled_rectangle(mid_x, mid_y - 2, 2, 6, kPaper);
+    // The sill.
+    paper_slab(r, {{kGlassLeft - 12, kGlassBottom + 6},
+                   {kGlassRight + 12, kGlassBottom + 6},
+                   {kGlassRight + 12, kGlassBottom + 13},
+                   {kGlassLeft - 12, kGlassBottom + 13}});
+}
+
+// A shelf on the wall above her, a few books and a potted plant on it.
 void shelf(LowLevelRenderer& r) {
+    constexpr int32_t dx = -12;
     // Books: solid spines with paper bands, the last one leaning on the rest.
-    r.draw_filled_rectangle(268, 34, 9, 28, kInk);
-    r.draw_filled_rectangle(279, 39, 7, 23, kInk);
-    r.draw_filled_rectangle(288, 31, 10, 31, kInk);
-    fill(r, {{300, 62}, {308, 62}, {320, 37}, {312, 34}}, kInk);
+    r.draw_filled_rectangle(268 + dx, 34, 9, 28, kInk);
+    r.draw_filled_rectangle(279 + dx, 39, 7, 23, kInk);
+    r.draw_filled_rectangle(288 + dx, 31, 10, 31, kInk);
+    fill(r, {{300 + dx, 62}, {308 + dx, 62}, {320 + dx, 37}, {312 + dx, 34}}, kInk);
     // Bands across the spines stop short of their edges, so each book stays
     // one shape.
     for (int32_t y : {38, 56}) {
-        r.draw_filled_rectangle(270, y, 5, 2, kPaper);
-        r.draw_filled_rectangle(290, y - 2, 6, 2, kPaper);
+        r.draw_filled_rectangle(270 + dx, y, 5, 2, kPaper);
+        r.draw_filled_rectangle(290 + dx, y - 2, 6, 2, kPaper);
     }
-    r.draw_filled_rectangle(281, 44, 3, 2, kPaper);
+    r.draw_filled_rectangle(281 + dx, 44, 3, 2, kPaper);
     // The pot, and leaves on short stems.
-    for (const auto& leaf : {ellipse(351, 37, 4, 8), ellipse(362, 32, 4.5, 10), ellipse(373, 37, 4, 8)})
+    for (const auto& leaf : {ellipse(351 + dx, 37, 4, 8), ellipse(362 + dx, 32, 4.5, 10), ellipse(373 + dx, 37, 4, 8)})
         fill(r, leaf, kInk);
-    stroke(r, smooth({{362, 40}, {362, 47}}, false), 2, kInk);
-    stroke(r, smooth({{353, 43}, {357, 48}}, false), 2, kInk);
-    stroke(r, smooth({{370, 45}, {367, 48}}, false), 2, kInk);
-    paper_slab(r, {{348, 47}, {376, 47}, {373, 62}, {351, 62}});
-    stroke(r, {{349, 51}, {375, 51}}, 2, kInk);
+    stroke(r, smooth({{362 + dx, 40}, {362 + dx, 47}}, false), 2, kInk);
+    stroke(r, smooth({{353 + dx, 43}, {357 + dx, 48}}, false), 2, kInk);
+    stroke(r, smooth({{370 + dx, 45}, {367 + dx, 48}}, false), 2, kInk);
+    paper_slab(r, {{348 + dx, 47}, {376 + dx, 47}, {373 + dx, 62}, {351 + dx, 62}});
+    stroke(r, {{349 + dx, 51}, {375 + dx, 51}}, 2, kInk);
     // The board and its brackets.
-    paper_slab(r, {{262, 62}, {388, 62}, {388, 67}, {262, 67}});
-    fill(r, {{274, 67}, {281, 67}, {274, 75}}, kInk);
-    fill(r, {{369, 67}, {376, 67}, {376, 75}}, kInk);
+    paper_slab(r, {{262 + dx, 62}, {388 + dx, 62}, {388 + dx, 67}, {262 + dx, 67}});
+    fill(r, {{274 + dx, 67}, {281 + dx, 67}, {274 + dx, 75}}, kInk);
+    fill(r, {{369 + dx, 67}, {376 + dx, 67}, {376 + dx, 75}}, kInk);
 }
 
 void torso(LowLevelRenderer& r) {
     fill(r,
-         smooth({{246, 232},
-                 {260, 213},
-                 {284, 202},
-                 {324, 203},
-                 {352, 205},
-                 {368, 213},
-                 {373, 229},
-                 {374, 248},
-                 {372, 268},
-                 {370, 289},
-                 {330, 289},
-                 {292, 289},
-                 {276, 262}},
-                true),
+         moved(smooth({{246, 232},
+                       {260, 213},
+                       {284, 202},
+                       {324, 203},
+                       {352, 205},
+                       {368, 213},
+                       {373, 229},
+                       {374, 248},
+                       {373, 266},
+                       {372, 282},
+                       {330, 282},
+                       {292, 282},
+                       {276, 262}},
+                      true)),
          kInk);
 }
 
+// The far arm reaches down past the lid to the keys behind it: the upper arm
+// along her side, the forearm on the desk going behind the lid.
 void far_arm(LowLevelRenderer& r) {
     fill(r,
-         smooth({{252, 228}, {284, 232}, {302, 254}, {308, 276}, {302, 289}, {262, 284}, {254, 262}, {250, 240}}, true),
+         moved(smooth({{252, 226}, {284, 230}, {302, 252}, {310, 270}, {306, 282}, {262, 282}, {254, 262}, {250, 240}},
+                      true)),
          kInk);
-    // The back of the arm against the torso; in the command line's band it
-    // passes through character 42, between the sleeve and the sweater.
-    stroke(r, smooth({{290, 240}, {302, 258}, {306, 276}, {306, 282}}, false), 2, kPaper);
+    // The arm's inner edge against the sweater, from the armpit to the elbow
+    // on the desk, and the forearm's top edge meeting it at the crook.
+    stroke(r, moved(smooth({{286, 234}, {300, 250}, {307, 266}, {309, 282}}, false)), 2, kPaper);
+    stroke(r, moved(smooth({{266, 262}, {284, 262}, {297, 257}, {303, 256}}, false)), 2, kPaper);
+    // Two creases from the crook.
+    stroke(r, moved(smooth({{290, 250}, {296, 252}}, false)), 2, kPaper);
 }
 
 void neck(LowLevelRenderer& r) {
-    paper_shape(r, smooth({{290, 186}, {314, 188}, {316, 210}, {302, 214}, {288, 210}}, true), 2);
+    paper_shape(r, moved(smooth({{290, 186}, {314, 188}, {316, 210}, {302, 214}, {288, 210}}, true)), 2);
     // The jaw's shadow across the top of the neck, so the neck stands apart
     // from the face and the collar.
-    fill(r, smooth({{289, 186}, {316, 186}, {316, 194}, {302, 198}, {289, 194}}, true), kInk);
+    fill(r, moved(smooth({{289, 186}, {316, 186}, {316, 194}, {302, 198}, {289, 194}}, true)), kInk);
     // A rolled collar hugging the neck.
-    fill(r, smooth({{280, 210}, {302, 216}, {326, 208}, {328, 218}, {302, 226}, {278, 218}}, true), kInk);
-    stroke(r, smooth({{281, 219}, {302, 226}, {327, 218}}, false), 2, kPaper);
+    fill(r, moved(smooth({{280, 210}, {302, 216}, {326, 208}, {328, 218}, {302, 226}, {278, 218}}, true)), kInk);
+    stroke(r, moved(smooth({{281, 219}, {302, 226}, {327, 218}}, false)), 2, kPaper);
 }
 
 // The head leans a little towards the hand that holds her cheek: every part
@@ -184,8 +265,8 @@ Path tilt(const Path& p) {
     Path out;
     for (const auto& q : p) {
         const double dx = q.x - kNeck.x, dy = q.y - kNeck.y;
-        out.push_back({kNeck.x + dx * std::cos(kTilt) - dy * std::sin(kTilt),
-                       kNeck.y + dx * std::sin(kTilt) + dy * std::cos(kTilt) - kLift});
+        out.push_back(moved({kNeck.x + dx * std::cos(kTilt) - dy * std::sin(kTilt),
+                             kNeck.y + dx * std::sin(kTilt) + dy * std::cos(kTilt) - kLift}));
     }
     return out;
 }
@@ -232,10 +313,12 @@ void hair(LowLevelRenderer& r) {
     stroke(r, tilt(smooth({{350, 186}, {356, 162}, {354, 138}, {346, 124}}, false)), 2, kPaper);
 }
 
+// The far lens is the narrower, turned away; both stay inside the face's
+// outline with paper to spare.
 void glasses(LowLevelRenderer& r) {
     lens(r, 307.5, 153.5, 14.5, 14.5);
-    lens(r, 274.5, 152.5, 12, 13.5);
-    stroke(r, tilt(smooth({{286, 150}, {289, 147}, {293, 150}}, false)), 2, kInk);
+    lens(r, 277.5, 154, 10.5, 12.5);
+    stroke(r, tilt(smooth({{287, 150}, {290, 147}, {293, 150}}, false)), 2, kInk);
     stroke(r, tilt(smooth({{321, 151}, {342, 152}}, false)), 2, kInk);
 }
 
@@ -250,131 +333,117 @@ void eye(LowLevelRenderer& r, double x, double y) {
 void features(LowLevelRenderer& r) {
     // Eyes glancing down at the screen, under relaxed lids.
     eye(r, 303.5, 157.5);
-    eye(r, 271.5, 157.5);
+    eye(r, 274, 157.5);
     // The nose starts below the lenses, so it stays clear of them.
     stroke(r, tilt(smooth({{288, 166}, {285, 171}, {289, 173}}, false)), 1, kInk);
     stroke(r, tilt(smooth({{281, 181}, {287, 183}, {293, 181}}, false)), 2, kInk);
 }
 
+// The raised forearm, a sleeve of its own in front of the sweater: from the
+// elbow on the desk up to a ribbed cuff at the wrist, with folds where it
+// bends.
 void near_arm(LowLevelRenderer& r) {
-    // The forearm's one contour: from the cuff at the wrist down the inner
-    // edge, round the elbow resting on the desk and up the outer edge.
-    stroke(r,
-           smooth({{331, 214},
-                   {337, 240},
-                   {345, 264},
-                   {352, 280},
-                   {360, 284},
-                   {366, 276},
-                   {366, 252},
-                   {361, 230},
-                   {352, 213}},
-                  false),
-           2, kPaper);
+    ink_shape(r,
+              moved(smooth({{331, 214},
+                            {336, 238},
+                            {343, 260},
+                            {349, 274},
+                            {356, 282},
+                            {368, 280},
+                            {373, 266},
+                            {373, 246},
+                            {366, 224},
+                            {354, 211}},
+                           true)),
+              2);
+    stroke(r, moved(smooth({{337, 242}, {345, 246}, {352, 245}}, false)), 2, kPaper);
+    stroke(r, moved(smooth({{343, 258}, {351, 263}, {357, 262}}, false)), 2, kPaper);
+    stroke(r, moved(smooth({{368, 250}, {362, 255}}, false)), 2, kPaper);
 }
 
 void propping_hand(LowLevelRenderer& r) {
     // A loose fist under the jaw, its back to us: one rounded block whose
     // folded fingers are parted by bold creases, the thumb folded across
-    // its top. Against the cheek its ink outline alone parts it from the
-    // face; towards the hair a paper halo keeps its edge clear.
+    // its top. A paper halo all round parts it from the jaw and the hair.
     Silhouette fist;
-    fist.add(capsule({324, 180.5}, {348, 180}, 4.5))
-        .add(capsule({322, 188}, {349, 187.5}, 4.5))
-        .add(capsule({322.5, 195.5}, {349, 195}, 4.5))
-        .add(capsule({324.5, 203}, {348, 202.5}, 4.5))
-        .add({{340, 176}, {354, 180}, {354, 205}, {344, 208}});
-    fist.draw(r, 2, 2, 341);
-    for (const double y : {184.0, 191.5, 199.0}) stroke(r, {{318, y}, {337, y - 0.5}}, 2, kInk);
+    fist.add(moved(capsule({324, 180.5}, {348, 180}, 4.5)))
+        .add(moved(capsule({322, 188}, {349, 187.5}, 4.5)))
+        .add(moved(capsule({322.5, 195.5}, {349, 195}, 4.5)))
+        .add(moved(capsule({324.5, 203}, {348, 202.5}, 4.5)))
+        .add(moved({{340, 176}, {354, 180}, {354, 205}, {344, 208}}));
+    fist.draw(r, 2, 2);
+    for (const double y : {184.0, 191.5, 199.0}) stroke(r, moved({{318, y}, {337, y - 0.5}}), 2, kInk);
     Silhouette thumb;
-    thumb.add(capsule({350.5, 183}, {333, 176.5}, 3.5));
-    thumb.draw(r, 2);
-    // A paper cuff round the wrist, so the hand ends at a clear band.
-    paper_slab(r, {{327, 207}, {352, 204}, {354, 213}, {329, 216}});
-}
-
-void laptop(LowLevelRenderer& r) {
-    // The base mostly hidden behind the lid, which stands on the hinge with
-    // its back to us and its edge showing; only the base's near end shows on
-    // her side, under her fingertips. A paper gap parts its front edge from
-    // the desk line, so the two do not blur into stacked stripes.
-    paper_slab(r, {{186, 276}, {272, 276}, {276, 281}, {186, 281}});
-    fill(r, {{186, 281}, {277, 281}, {277, 284}, {186, 284}}, kInk);
-    paper_slab(r, {{249, 222}, {256, 226}, {256, 276}, {249, 276}});
-    paper_slab(r, {{189, 222}, {250, 222}, {250, 271}, {189, 271}});
-    // The hinge between lid and base.
-    fill(r, capsule({191, 273.5}, {254, 273.5}, 2.5), kInk);
-    // A small heart sticker on the lid.
-    fill(r, ellipse(215.5, 242.5, 4.5, 4.5), kInk);
-    fill(r, ellipse(223.5, 242.5, 4.5, 4.5), kInk);
-    fill(r, {{211, 244}, {228, 244}, {219.5, 254}}, kInk);
-}
-
-void typing_hand(LowLevelRenderer& r) {
-    // The hand reaching over the keys from her side: the back of the hand
-    // runs from the cuff to the knuckles, and three fingertips rest on the
-    // base's near edge, each with its own outline so dark lines part them.
-    auto finger = [](double x, double t) {
-        const double u = 1 - t;
-        return Point{u * u * (x + 6) + 2 * u * t * x + t * t * x, u * u * 258 + 2 * u * t * 264 + t * t * 273};
-    };
-    Silhouette hand;
-    for (const double x : {276.5, 268.0, 259.5}) add_finger(hand, finger(x, 0), {x, 264}, finger(x, 1), 4.6);
-    hand.add({281, 256}, 11, 7).add(capsule({285, 255}, {296, 256}, 8));
-    hand.draw(r, 2);
-    for (const double x : {263.75, 272.25}) {
-        Path gap;
-        for (int i = 3; i <= 12; ++i) gap.push_back(finger(x, i / 12.0));
-        gap.push_back({gap.back().x, gap.back().y + 5});
-        stroke(r, gap, 2, kInk);
+    thumb.add(moved(capsule({350.5, 183}, {333, 176.5}, 3.5)));
+    thumb.draw(r, 2, 1);
+    // The cuff: ribbed, a little wider than the sleeve.
+    const Path cuff = moved({{326, 206}, {353, 203}, {356, 216}, {329, 219}});
+    ink_shape(r, cuff, 2);
+    // Its ribs: upright paper lines one pixel wide.
+    for (int i = 0; i < 6; ++i) {
+        const double x = 331 + 4 * i, drop = (x - 326) / 9;
+        stroke(r, moved({{x, 209 - drop}, {x, 217 - drop}}), 1, kPaper);
     }
-    // The cuff, its rib a paper line.
-    fill(r, smooth({{294, 245}, {301, 244}, {304, 258}, {302, 270}, {295, 268}}, true), kInk);
-    stroke(r, smooth({{298, 247}, {300, 257}, {298, 266}}, false), 2, kPaper);
+}
+
+// The lid stands with its back to us and hides the keys; her hand is behind
+// it, only the forearm showing as it goes there.
+void laptop(LowLevelRenderer& r) {
+    r.draw_filled_rounded_rectangle(188, 212, 81, 62, 5, kInk);
+    r.draw_filled_rounded_rectangle(190, 214, 77, 58, 3, kPaper);
+    // The base's back edge under the hinge, on two feet.
+    fill(r, capsule({190, 276.5}, {266, 276.5}, 2), kInk);
+    r.draw_filled_rectangle(195, 279, 6, 1, kInk);
+    r.draw_filled_rectangle(256, 279, 6, 1, kInk);
+    // A small heart sticker on the lid.
+    fill(r, ellipse(224.5, 237.5, 4.5, 4.5), kInk);
+    fill(r, ellipse(232.5, 237.5, 4.5, 4.5), kInk);
+    fill(r, {{220, 239}, {237, 239}, {228.5, 249}}, kInk);
 }
 
 // A tumbler with a domed lid and a straw, paper inside its outline with a
-// solid sleeve, so it stays lighter than the figure. Its left edge starts
-// the ink of the command line's band at column 147.
+// patterned sleeve. Its left edge starts the ink of the command line's band
+// at column 147.
 void cup(LowLevelRenderer& r) {
-    stroke(r, {{166, 228}, {170, 214}, {178, 206}}, 3, kInk);
-    fill(r, {{145, 236}, {182, 236}, {179, 288}, {148, 288}}, kInk);
-    fill(r, {{147.1, 238}, {179.9, 238}, {177.1, 286}, {150, 286}}, kPaper);
-    fill(r, {{146, 250}, {181, 250}, {180, 266}, {147, 266}}, kInk);
-    fill(r, ellipse(163.5, 233, 19.5, 6.5), kInk);
-    r.draw_line(143, 237, 184, 237, kPaper);
-    stroke(r, {{153, 241}, {154, 247}}, 2, kInk);
+    stroke(r, {{166, 220}, {170, 206}, {178, 198}}, 3, kInk);
+    fill(r, {{144.5, 228}, {182.5, 228}, {179.5, 280}, {147.5, 280}}, kInk);
+    fill(r, {{146.6, 230}, {180.4, 230}, {177.4, 278}, {149.6, 278}}, kPaper);
+    fill(r, {{145.5, 242}, {181.5, 242}, {180.5, 259}, {146.5, 259}}, kInk);
+    fill(r, {{147.6, 244}, {179.4, 244}, {178.5, 257}, {148.5, 257}}, Shade::dither(6));
+    fill(r, ellipse(163.5, 225, 19.5, 6.5), kInk);
+    r.draw_line(143, 229, 184, 229, kPaper);
+    stroke(r, {{153, 233}, {154, 239}}, 2, kInk);
 }
 
 // A lamp hanging over the cup on a thin cord, and a clock on the wall
-// beside it: little ink, so the wall left of the shelf is not bare and the
-// scene's weight is not all on the right.
+// beside it.
 void lamp(LowLevelRenderer& r) {
-    r.draw_line(172, 20, 172, 62, kInk);
+    r.draw_line(172, 16, 172, 62, kInk);
     paper_shape(r, smooth({{154, 80}, {158, 69}, {172, 62}, {186, 69}, {190, 80}, {172, 81}}, true), 2);
     stroke(r, smooth({{166.5, 81}, {168, 84.5}, {172, 86}, {176, 84.5}, {177.5, 81}}, false), 2, kInk);
 }
 
 void wall_clock(LowLevelRenderer& r) {
-    paper_shape(r, ellipse(226, 50, 12, 12), 2);
-    r.draw_line(226, 50, 226, 42, kInk);
-    r.draw_line(226, 50, 231, 53, kInk);
-    for (const auto& [x, y] : {std::pair{226, 40}, {226, 59}, {216, 50}, {235, 50}}) r.set_pixel(x, y, kInk);
+    paper_shape(r, ellipse(222, 50, 12, 12), 2);
+    r.draw_line(222, 50, 222, 42, kInk);
+    r.draw_line(222, 50, 227, 53, kInk);
+    for (const auto& [x, y] : {std::pair{222, 40}, {222, 59}, {212, 50}, {231, 50}}) r.set_pixel(x, y, kInk);
 }
 
 void desk(LowLevelRenderer& r) {
     // The desk runs well to the left, under the command line, so the scene
     // stands on it rather than floating.
-    r.draw_filled_rectangle(24, 288, 368, 3, kInk);
-    r.draw_filled_rectangle(24, 291, 368, 2, kPaper);
-    r.draw_filled_rectangle(24, 293, 368, 2, kInk);
+    r.draw_filled_rectangle(20, 280, 360, 2, kInk);
+    r.draw_filled_rectangle(20, 282, 360, 2, kPaper);
+    r.draw_filled_rectangle(20, 284, 360, 2, kInk);
 }
 
 }  // namespace
 
-// The figure's area bounds every stroke, so no curve strays past it.
+// The scene's area bounds every stroke, so no curve strays past it.
 void draw_girl_at_desk(LowLevelRenderer& r) {
-    r.set_clip_rect(24, 20, 368, 275);
+    r.set_clip_rect(20, 16, 360, 271);
+    window(r);
     shelf(r);
     lamp(r);
     wall_clock(r);
@@ -388,7 +457,6 @@ void draw_girl_at_desk(LowLevelRenderer& r) {
     near_arm(r);
     propping_hand(r);
     laptop(r);
-    typing_hand(r);
     cup(r);
     desk(r);
     r.reset_clip_rect();
