@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <numbers>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -115,7 +116,7 @@ void ink_shape(LowLevelRenderer& r, const Path& outline, double gap) {
 // The night sky: an ordered dither from the library's own shades, densest
 // at the top and fading to paper above the roofs.
 constexpr int32_t kGlassLeft = 36, kGlassTop = 46, kGlassRight = 116, kGlassBottom = 178;
-int32_t sky_level(int32_t y) { return 7 - (y - kGlassTop) * 8 / (kGlassBottom - 20 - kGlassTop); }
+int32_t sky_level(int32_t y) { return 9 - (y - kGlassTop) * 10 / (kGlassBottom - 32 - kGlassTop); }
 
 void sky(LowLevelRenderer& r, const Path& area) {
     for_each_span(area, [&](int32_t y, int32_t x0, int32_t x1) {
@@ -138,34 +139,18 @@ void window(LowLevelRenderer& r) {
     // The moon: a paper disc, bitten by a disc of sky.
     fill(r, ellipse(56.5, 68.5, 9, 9), kPaper);
     sky(r, ellipse(61.5, 64.5, 8, 8));
-    for (const auto& [x, y] : {std::pair{99, 57}, {106, 80}, {45, 92}, {91, 94}, {68, 52}}) {
-        r.draw_line(x - 2, y, x + 2, y, kPaper);
-        r.draw_line(x, y - 2, x, y + 2, kPaper);
+    // Stars where the sky is darkest: two bright, three faint.
+    for (const auto& [x, y, arm] : {std::tuple{100, 56, 3}, {64, 88, 2}, {108, 78, 2}, {86, 66, 1}, {44, 54, 1}}) {
+        r.draw_line(x - arm, y, x + arm, y, kPaper);
+        r.draw_line(x, y - arm, x, y + arm, kPaper);
     }
     // Roofs: one solid skyline with lit windows.
-    fill(r,
-         {{36, 179},
-          {36, 160},
-          {46, 160},
-          {46, 154},
-          {56, 154},
-          {56, 164},
-          {62, 164},
-          {62, 148},
-          {68, 142},
-          {74, 148},
-          {74, 166},
-          {86, 166},
-          {86, 156},
-          {98, 156},
-          {98, 168},
-          {104, 168},
-          {104, 160},
-          {117, 160},
-          {117, 179}},
-         kInk);
+    const Path roofs = {{36, 179}, {36, 164},  {46, 164},  {46, 158},  {56, 158}, {56, 168}, {62, 168},
+                        {62, 152}, {68, 146},  {74, 152},  {74, 170},  {86, 170}, {86, 160}, {98, 160},
+                        {98, 172}, {104, 172}, {104, 164}, {117, 164}, {117, 179}};
+    fill(r, roofs, kInk);
     for (const auto& [x, y] :
-         {std::pair{40, 166}, {50, 160}, {50, 170}, {66, 152}, {66, 162}, {90, 162}, {108, 166}, {108, 172}, {80, 171}})
+         {std::pair{40, 170}, {50, 164}, {50, 172}, {66, 156}, {66, 164}, {90, 165}, {108, 169}, {108, 174}, {80, 174}})
         r.draw_filled_rectangle(x, y, 3, 3, kPaper);
     // The frame's inner edge, and the bars parting the panes.
     r.draw_thick_rectangle(kGlassLeft - 2, kGlassTop - 2, kGlassRight - kGlassLeft + 5, kGlassBottom - kGlassTop + 5, 2,
@@ -241,8 +226,6 @@ void far_arm(LowLevelRenderer& r) {
     // on the desk, and the forearm's top edge meeting it at the crook.
     stroke(r, moved(smooth({{286, 234}, {300, 250}, {307, 266}, {309, 282}}, false)), 2, kPaper);
     stroke(r, moved(smooth({{266, 262}, {284, 262}, {297, 257}, {303, 256}}, false)), 2, kPaper);
-    // Two creases from the crook.
-    stroke(r, moved(smooth({{290, 250}, {296, 252}}, false)), 2, kPaper);
 }
 
 void neck(LowLevelRenderer& r) {
@@ -332,8 +315,8 @@ void eye(LowLevelRenderer& r, double x, double y) {
 
 void features(LowLevelRenderer& r) {
     // Eyes glancing down at the screen, under relaxed lids.
-    eye(r, 303.5, 157.5);
-    eye(r, 274, 157.5);
+    eye(r, 305, 157.5);
+    eye(r, 276.5, 157.5);
     // The nose starts below the lenses, so it stays clear of them.
     stroke(r, tilt(smooth({{288, 166}, {285, 171}, {289, 173}}, false)), 1, kInk);
     stroke(r, tilt(smooth({{281, 181}, {287, 183}, {293, 181}}, false)), 2, kInk);
@@ -356,8 +339,8 @@ void near_arm(LowLevelRenderer& r) {
                             {354, 211}},
                            true)),
               2);
-    stroke(r, moved(smooth({{337, 242}, {345, 246}, {352, 245}}, false)), 2, kPaper);
-    stroke(r, moved(smooth({{343, 258}, {351, 263}, {357, 262}}, false)), 2, kPaper);
+    stroke(r, moved(smooth({{335, 241}, {345, 246}, {352, 245}}, false)), 2, kPaper);
+    stroke(r, moved(smooth({{340, 257}, {351, 263}, {357, 262}}, false)), 2, kPaper);
     stroke(r, moved(smooth({{368, 250}, {362, 255}}, false)), 2, kPaper);
 }
 
