@@ -372,12 +372,12 @@ void propping_hand(LowLevelRenderer& r) {
 // The lid stands with its back to us and hides the keys; her hand is behind
 // it, only the forearm showing as it goes there.
 void laptop(LowLevelRenderer& r) {
-    r.draw_filled_rounded_rectangle(188, 212, 81, 62, 5, kInk);
-    r.draw_filled_rounded_rectangle(190, 214, 77, 58, 3, kPaper);
-    // The base's back edge under the hinge, on two feet.
-    fill(r, capsule({190, 276.5}, {266, 276.5}, 2), kInk);
-    r.draw_filled_rectangle(195, 279, 6, 1, kInk);
-    r.draw_filled_rectangle(256, 279, 6, 1, kInk);
+    r.draw_filled_rounded_rectangle(188, 212, 81, 60, 5, kInk);
+    r.draw_filled_rounded_rectangle(190, 214, 77, 56, 3, kPaper);
+    // The base's back edge under the hinge, a little wider than the lid and
+    // parted from the desk by a row of paper.
+    paper_slab(r, {{184, 272}, {271, 272}, {271, 277}, {184, 277}});
+    r.draw_filled_rectangle(184, 279, 89, 1, kPaper);
     // A small heart sticker on the lid.
     fill(r, ellipse(224.5, 237.5, 4.5, 4.5), kInk);
     fill(r, ellipse(232.5, 237.5, 4.5, 4.5), kInk);
