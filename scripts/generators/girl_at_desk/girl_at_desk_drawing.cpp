@@ -190,12 +190,16 @@ void shelf(LowLevelRenderer& r) {
     stroke(r, smooth({{370 + dx, 45}, {367 + dx, 48}}, false), 2, kInk);
     paper_slab(r, {{348 + dx, 47}, {376 + dx, 47}, {373 + dx, 62}, {351 + dx, 62}});
     stroke(r, {{349 + dx, 51}, {375 + dx, 51}}, 2, kInk);
+    // Its clay in a sparse dither, a second grey beside the cup's sleeve.
+    fill(r, {{351.5 + dx, 54}, {372.5 + dx, 54}, {370.5 + dx, 61}, {353.5 + dx, 61}}, Shade::dither(3));
     // The board and its brackets.
     paper_slab(r, {{262 + dx, 62}, {388 + dx, 62}, {388 + dx, 67}, {262 + dx, 67}});
     fill(r, {{274 + dx, 67}, {281 + dx, 67}, {274 + dx, 75}}, kInk);
     fill(r, {{369 + dx, 67}, {376 + dx, 67}, {376 + dx, 75}}, kInk);
 }
 
+// The sweater's back edge stays behind the raised forearm, whose outer edge
+// is the figure's right-hand silhouette.
 void torso(LowLevelRenderer& r) {
     fill(r,
          moved(smooth({{246, 232},
@@ -203,11 +207,11 @@ void torso(LowLevelRenderer& r) {
                        {284, 202},
                        {324, 203},
                        {352, 205},
-                       {368, 213},
-                       {373, 229},
-                       {374, 248},
-                       {373, 266},
-                       {372, 282},
+                       {366, 213},
+                       {370, 228},
+                       {369, 248},
+                       {367, 266},
+                       {366, 282},
                        {330, 282},
                        {292, 282},
                        {276, 262}},
@@ -341,7 +345,7 @@ void near_arm(LowLevelRenderer& r) {
               2);
     stroke(r, moved(smooth({{335, 241}, {345, 246}, {352, 245}}, false)), 2, kPaper);
     stroke(r, moved(smooth({{340, 257}, {351, 263}, {357, 262}}, false)), 2, kPaper);
-    stroke(r, moved(smooth({{368, 250}, {362, 255}}, false)), 2, kPaper);
+    stroke(r, moved(smooth({{374, 248}, {368, 252}, {363, 256}}, false)), 2, kPaper);
 }
 
 void propping_hand(LowLevelRenderer& r) {
