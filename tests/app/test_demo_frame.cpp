@@ -94,10 +94,10 @@ TEST(DemoFrame, AddsTheGlyphPixelsThatReachPaperInTheRaster) {
     for (const auto& c : cases) EXPECT_EQ(added_by(c.line).count, c.added) << c.name;
 }
 
-// Characters 38-39 fall on the far arm, 41-45 on the sweater, 47-48 on the
+// Character 39 falls on the far arm, 41-45 on the sweater, 47-48 on the
 // near arm.
 TEST(DemoFrame, CharactersOnSolidInkAddNothing) {
-    for (int32_t k : {38, 39, 41, 42, 43, 44, 45, 47, 48}) {
+    for (int32_t k : {39, 41, 42, 43, 44, 45, 47, 48}) {
         std::string line(56, ' ');
         line[std::size_t(k)] = '0';
         EXPECT_EQ(frame(line)->bytes, frame("")->bytes) << "character " << k;

@@ -82,7 +82,7 @@ TEST(GirlAtDesk, ExactlyTheCharactersOnSolidInkAreHidden) {
             for (int32_t x = 10 + 7 * k; x <= 15 + 7 * k; ++x) solid = solid && x < kGirlAtDeskWidth && ink(x, y);
         if (solid) hidden.push_back(k);
     }
-    EXPECT_EQ(hidden, (std::vector<int32_t>{38, 39, 41, 42, 43, 44, 45, 47, 48}));
+    EXPECT_EQ(hidden, (std::vector<int32_t>{39, 41, 42, 43, 44, 45, 47, 48}));
 }
 
 }  // namespace

@@ -230,6 +230,10 @@ void far_arm(LowLevelRenderer& r) {
     // on the desk, and the forearm's top edge meeting it at the crook.
     stroke(r, moved(smooth({{286, 234}, {300, 250}, {307, 266}, {309, 282}}, false)), 2, kPaper);
     stroke(r, moved(smooth({{266, 262}, {284, 262}, {297, 257}, {303, 256}}, false)), 2, kPaper);
+    // The cuff at the lid's edge, ribbed as the other one is, so the sleeve
+    // plainly goes on behind the lid.
+    ink_shape(r, moved({{276, 264.5}, {291, 264.5}, {291, 282}, {276, 282}}), 2);
+    for (int32_t y = 266; y <= 279; y += 3) r.draw_line(int32_t(277 + kShift), y, int32_t(290 + kShift), y, kPaper);
 }
 
 void neck(LowLevelRenderer& r) {
