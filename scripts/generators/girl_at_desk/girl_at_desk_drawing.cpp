@@ -1,9 +1,11 @@
-// The built-in picture: a young woman at her laptop, cheek on one hand.
+// The built-in picture: a young woman at her laptop, cheek on one hand, by a
+// window on a night sky.
 //
 // Solid areas (hair, sweater, cup) are filled outlines with paper lines for
 // their folds, two pixels wide so they never break into dashes; paper areas
 // (face, hands, laptop) are ink shapes filled with paper inside an even
-// outline. Parts are drawn back to front.
+// outline; greys (the sky, the cup's sleeve, the pot) are the renderer's
+// ordered-dither shades. Parts are drawn back to front.
 #include "scripts/generators/girl_at_desk/girl_at_desk_drawing.h"
 
 #include <algorithm>
@@ -169,7 +171,7 @@ void window(LowLevelRenderer& r) {
 
 // A shelf on the wall above her, a few books and a potted plant on it.
 void shelf(LowLevelRenderer& r) {
-    constexpr int32_t dx = -12;
+    constexpr int32_t dx = -12;  // moved left with her, clear of the frame's right edge
     // Books: solid spines with paper bands, the last one leaning on the rest.
     r.draw_filled_rectangle(268 + dx, 34, 9, 28, kInk);
     r.draw_filled_rectangle(279 + dx, 39, 7, 23, kInk);
