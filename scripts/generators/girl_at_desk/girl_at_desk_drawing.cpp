@@ -169,6 +169,41 @@ void window(LowLevelRenderer& r) {
                    {kGlassLeft - 12, kGlassBottom + 13}});
 }
 
+// A leaf: a small ellipse turned by `angle` about its centre.
+Path leaf(Point c, double length, double width, double angle) {
+    Path out;
+    for (const auto& p : ellipse(0, 0, length, width))
+        out.push_back(
+            {c.x + p.x * std::cos(angle) - p.y * std::sin(angle), c.y + p.x * std::sin(angle) + p.y * std::cos(angle)});
+    return out;
+}
+
+// A trailing plant in a pot on the sill, its vines hanging down the wall
+// under the window, each leaf alternating sides. The pot stands in front of
+// the roofs, a paper band round it keeping its edge.
+void trailing_plant(LowLevelRenderer& r) {
+    const std::initializer_list<Point> vines[] = {
+        {{98, 186}, {95, 200}, {94, 214}, {97, 230}, {95, 242}},
+        {{104, 186}, {105, 204}, {108, 224}, {106, 244}, {109, 258}},
+        {{110, 186}, {115, 200}, {120, 214}, {121, 224}},
+    };
+    for (const auto& controls : vines) {
+        const Path vine = smooth(controls, false);
+        stroke(r, vine, 1, kInk);
+        bool left = true;
+        for (std::size_t i = 8; i < vine.size(); i += 9, left = !left) {
+            const Point a = vine[i - 1], b = vine[std::min(i + 1, vine.size() - 1)];
+            const double along = std::atan2(b.y - a.y, b.x - a.x), out = along + (left ? 1 : -1) * 0.9;
+            const Point c = {vine[i].x + 3 * std::cos(out), vine[i].y + 3 * std::sin(out)};
+            fill(r, leaf(c, 3.5, 2, out), kInk);
+        }
+    }
+    const Path pot = {{94, 170}, {114, 170}, {112, 184}, {96, 184}};
+    fill(r, inset(pot, -2), kPaper);
+    paper_slab(r, pot);
+    stroke(r, {{95, 174}, {113, 174}}, 2, kInk);
+}
+
 // A shelf on the wall above her, a few books and a potted plant on it.
 void shelf(LowLevelRenderer& r) {
     constexpr int32_t dx = -12;  // moved left with her, clear of the frame's right edge
@@ -437,6 +472,7 @@ void desk(LowLevelRenderer& r) {
 void draw_girl_at_desk(LowLevelRenderer& r) {
     r.set_clip_rect(20, 16, 360, 271);
     window(r);
+    trailing_plant(r);
     shelf(r);
     lamp(r);
     wall_clock(r);
