@@ -73,8 +73,8 @@ TEST(GirlAtDesk, CommandLineBandIsPaperUpToColumn146) {
 }
 
 // Character k of the command line covers columns 10 + 7k .. 15 + 7k of the
-// band; those on solid ink (the arms and the sweater, right of the lid) are
-// hidden.
+// band; those wholly on solid ink are hidden: only the coffee in the cup is
+// solid there, the sweater being a knit grey.
 TEST(GirlAtDesk, ExactlyTheCharactersOnSolidInkAreHidden) {
     std::vector<int32_t> hidden;
     for (int32_t k = 0; 10 + 7 * k < kGirlAtDeskWidth; ++k) {
@@ -83,7 +83,7 @@ TEST(GirlAtDesk, ExactlyTheCharactersOnSolidInkAreHidden) {
             for (int32_t x = 10 + 7 * k; x <= 15 + 7 * k; ++x) solid = solid && x < kGirlAtDeskWidth && ink(x, y);
         if (solid) hidden.push_back(k);
     }
-    EXPECT_EQ(hidden, (std::vector<int32_t>{39, 41, 42, 43, 44, 45, 47, 48}));
+    EXPECT_EQ(hidden, (std::vector<int32_t>{20, 21, 22, 23}));
 }
 
 }  // namespace

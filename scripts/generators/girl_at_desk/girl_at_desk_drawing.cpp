@@ -235,42 +235,43 @@ void shelf(LowLevelRenderer& r) {
     fill(r, {{369 + dx, 67}, {376 + dx, 67}, {376 + dx, 75}}, kInk);
 }
 
-// The sweater's back edge stays behind the raised forearm, whose outer edge
-// is the figure's right-hand silhouette.
+// The sweater is a knit grey inside an even ink outline, so its shoulders,
+// arms and folds are drawn as lines the way the paper parts are.
+const Shade kKnit = Shade::dither(7);
+
+void knit_shape(LowLevelRenderer& r, const Path& outline) {
+    fill(r, outline, kInk);
+    fill(r, inset(outline, 2), kKnit);
+}
+
 void torso(LowLevelRenderer& r) {
-    fill(r,
-         moved(smooth({{246, 232},
-                       {260, 213},
-                       {284, 202},
-                       {324, 203},
-                       {352, 205},
-                       {366, 213},
-                       {370, 228},
-                       {369, 248},
-                       {367, 266},
-                       {366, 282},
-                       {330, 282},
-                       {292, 282},
-                       {276, 262}},
-                      true)),
-         kInk);
+    knit_shape(r, moved(smooth({{246, 232},
+                                {260, 213},
+                                {284, 203},
+                                {324, 204},
+                                {352, 206},
+                                {366, 214},
+                                {372, 232},
+                                {372, 256},
+                                {370, 284},
+                                {330, 284},
+                                {292, 284},
+                                {276, 262}},
+                               true)));
+    // Folds from the armpit across the chest, pulled by the raised arm.
+    stroke(r, moved(smooth({{344, 230}, {330, 240}, {318, 254}}, false)), 2, kInk);
+    stroke(r, moved(smooth({{340, 252}, {330, 262}, {326, 276}}, false)), 2, kInk);
 }
 
 // The far arm reaches down past the lid to the keys behind it: the upper arm
 // along her side, the forearm on the desk going behind the lid.
 void far_arm(LowLevelRenderer& r) {
-    fill(r,
-         moved(smooth({{252, 226}, {284, 230}, {302, 252}, {310, 270}, {306, 282}, {262, 282}, {254, 262}, {250, 240}},
-                      true)),
-         kInk);
-    // The arm's inner edge against the sweater, from the armpit to the elbow
-    // on the desk, and the forearm's top edge meeting it at the crook.
-    stroke(r, moved(smooth({{286, 234}, {300, 250}, {307, 266}, {309, 282}}, false)), 2, kPaper);
-    stroke(r, moved(smooth({{266, 262}, {284, 262}, {297, 257}, {303, 256}}, false)), 2, kPaper);
-    // The cuff at the lid's edge, ribbed as the other one is, so the sleeve
-    // plainly goes on behind the lid.
-    ink_shape(r, moved({{276, 264.5}, {291, 264.5}, {291, 282}, {276, 282}}), 2);
-    for (int32_t y = 266; y <= 279; y += 3) r.draw_line(int32_t(277 + kShift), y, int32_t(290 + kShift), y, kPaper);
+    knit_shape(r, moved(smooth(
+                      {{252, 224}, {276, 224}, {296, 246}, {306, 268}, {304, 284}, {262, 284}, {254, 262}, {250, 240}},
+                      true)));
+    // The forearm's top edge, going on behind the lid to the keys, meets
+    // the arm's inner edge at the crook of the elbow.
+    stroke(r, moved(smooth({{280, 262}, {292, 261}, {300, 257}}, false)), 2, kInk);
 }
 
 void neck(LowLevelRenderer& r) {
@@ -367,56 +368,51 @@ void features(LowLevelRenderer& r) {
     stroke(r, tilt(smooth({{281, 181}, {287, 183}, {293, 181}}, false)), 2, kInk);
 }
 
-// The raised forearm, a sleeve of its own in front of the sweater: from the
-// elbow on the desk up to a ribbed cuff at the wrist, with folds where it
-// bends.
+// The raised forearm, in front of the sweater: from the elbow on the desk
+// up to a ribbed cuff at the wrist, a paper line parting it from the body.
+constexpr Point kWrist = {334, 214}, kElbow = {360, 272};
+
 void near_arm(LowLevelRenderer& r) {
-    ink_shape(r,
-              moved(smooth({{331, 214},
-                            {336, 238},
-                            {343, 260},
-                            {349, 274},
-                            {356, 282},
-                            {368, 280},
-                            {373, 266},
-                            {373, 246},
-                            {366, 224},
-                            {354, 211}},
-                           true)),
-              2);
-    stroke(r, moved(smooth({{335, 241}, {345, 246}, {352, 245}}, false)), 2, kPaper);
-    stroke(r, moved(smooth({{340, 257}, {351, 263}, {357, 262}}, false)), 2, kPaper);
-    stroke(r, moved(smooth({{374, 248}, {368, 252}, {363, 256}}, false)), 2, kPaper);
+    const Path sleeve = moved(smooth(
+        {{325, 214}, {343, 208}, {356, 230}, {370, 256}, {374, 272}, {366, 284}, {350, 284}, {344, 268}, {332, 240}},
+        true));
+    fill(r, inset(sleeve, -2), kPaper);
+    knit_shape(r, sleeve);
+    // The sleeve gathers at the elbow.
+    stroke(r, moved(smooth({{350, 262}, {358, 266}, {364, 266}}, false)), 2, kInk);
+    stroke(r, moved(smooth({{346, 246}, {352, 252}}, false)), 2, kInk);
+    // The cuff: a ribbed band across the arm at the wrist.
+    const double ax = kElbow.x - kWrist.x, ay = kElbow.y - kWrist.y, len = std::hypot(ax, ay);
+    const double ux = ax / len, uy = ay / len;  // along the arm, towards the elbow
+    auto at = [&](double along, double across) {
+        return moved(Point{kWrist.x + ux * along - uy * across, kWrist.y + uy * along + ux * across});
+    };
+    ink_shape(r, {at(-3, -10), at(-3, 10), at(6, 10.5), at(6, -10.5)}, 1);
+    for (double across = -7; across <= 7; across += 3.5) stroke(r, {at(-1, across), at(4, across)}, 1, kPaper);
 }
 
+// A relaxed hand propping her jaw: the palm rising from the cuff, the
+// fingers curled loosely against the cheek with their knuckles as one rounded
+// edge, and the thumb along the jaw towards the chin. A paper halo parts it
+// from the face.
 void propping_hand(LowLevelRenderer& r) {
-    // A loose fist under the jaw, its back to us: one rounded block whose
-    // folded fingers are parted by bold creases, the thumb folded across
-    // its top. A paper halo all round parts it from the jaw and the hair.
-    Silhouette fist;
-    fist.add(moved(capsule({324, 180.5}, {348, 180}, 4.5)))
-        .add(moved(capsule({322, 188}, {349, 187.5}, 4.5)))
-        .add(moved(capsule({322.5, 195.5}, {349, 195}, 4.5)))
-        .add(moved(capsule({324.5, 203}, {348, 202.5}, 4.5)))
-        .add(moved({{340, 176}, {354, 180}, {354, 205}, {344, 208}}));
-    fist.draw(r, 2, 2);
-    for (const double y : {184.0, 191.5, 199.0}) stroke(r, moved({{318, y}, {337, y - 0.5}}), 2, kInk);
-    Silhouette thumb;
-    thumb.add(moved(capsule({350.5, 183}, {333, 176.5}, 3.5)));
-    thumb.draw(r, 2, 1);
-    // The cuff: ribbed, a little wider than the sleeve.
-    const Path cuff = moved({{326, 206}, {353, 203}, {356, 216}, {329, 219}});
-    ink_shape(r, cuff, 2);
-    // Its ribs: upright paper lines one pixel wide.
-    for (int i = 0; i < 6; ++i) {
-        const double x = 331 + 4 * i, drop = (x - 326) / 9;
-        stroke(r, moved({{x, 209 - drop}, {x, 217 - drop}}), 1, kPaper);
-    }
+    Silhouette hand;
+    hand.add(moved(Point{336, 203}), 10.5, 10)
+        .add(moved(capsule({327, 198}, {327.5, 186}, 3.5)))
+        .add(moved(capsule({333.5, 198}, {334, 182}, 3.5)))
+        .add(moved(capsule({340, 198}, {340.5, 183}, 3.5)))
+        .add(moved(capsule({346, 198}, {346, 187}, 3.2)))
+        .add(moved(capsule({329, 206}, {318, 194}, 3.5)));
+    hand.draw(r, 2, 2);
+    // The fingers, parted from their knuckles down to the back of the hand.
+    for (const double x : {330.5, 337.0, 343.0}) r.draw_line(int32_t(x + kShift), 186, int32_t(x + kShift), 195, kInk);
 }
 
 // The lid stands with its back to us and hides the keys; her hand is behind
 // it, only the forearm showing as it goes there.
 void laptop(LowLevelRenderer& r) {
+    // A band of paper round the lid keeps its edge off the sweater.
+    r.draw_filled_rounded_rectangle(186, 210, 85, 64, 7, kPaper);
     r.draw_filled_rounded_rectangle(188, 212, 81, 60, 5, kInk);
     r.draw_filled_rounded_rectangle(190, 214, 77, 56, 3, kPaper);
     // The base's back edge under the hinge, a little wider than the lid and
@@ -429,18 +425,22 @@ void laptop(LowLevelRenderer& r) {
     fill(r, {{220, 239}, {237, 239}, {228.5, 249}}, kInk);
 }
 
-// A tumbler with a domed lid and a straw, paper inside its outline with a
-// patterned sleeve. Its left edge starts the ink of the command line's band
-// at column 147.
+// A tumbler of iced coffee with a domed lid and a straw, a little shorter
+// than the lid of the laptop: paper inside its outline, a patterned sleeve,
+// and the dark coffee showing below it. Its left edge starts the ink of the
+// command line's band at column 147.
 void cup(LowLevelRenderer& r) {
-    stroke(r, {{166, 220}, {170, 206}, {178, 198}}, 3, kInk);
-    fill(r, {{144.5, 228}, {182.5, 228}, {179.5, 280}, {147.5, 280}}, kInk);
-    fill(r, {{146.6, 230}, {180.4, 230}, {177.4, 278}, {149.6, 278}}, kPaper);
-    fill(r, {{145.5, 242}, {181.5, 242}, {180.5, 259}, {146.5, 259}}, kInk);
-    fill(r, {{147.6, 244}, {179.4, 244}, {178.5, 257}, {148.5, 257}}, Shade::dither(6));
-    fill(r, ellipse(163.5, 225, 19.5, 6.5), kInk);
-    r.draw_line(143, 229, 184, 229, kPaper);
-    stroke(r, {{153, 233}, {154, 239}}, 2, kInk);
+    stroke(r, {{166, 234}, {170, 222}, {178, 214}}, 3, kInk);
+    fill(r, {{145, 240}, {181, 240}, {178, 280}, {148, 280}}, kInk);
+    fill(r, {{147.1, 242}, {178.9, 242}, {178.2, 250}, {147.8, 250}}, kPaper);
+    fill(r, {{145.7, 247}, {180.3, 247}, {179.4, 260}, {146.6, 260}}, kInk);
+    fill(r, {{147.8, 249}, {178.2, 249}, {177.5, 258}, {148.5, 258}}, Shade::dither(6));
+    fill(r, ellipse(163, 236.5, 19, 5.5), kInk);
+    r.draw_line(143, 241, 184, 241, kPaper);
+    // The straw through the clear top, and a glint down the coffee above the
+    // command line's band.
+    stroke(r, {{165.5, 242}, {165, 247}}, 2, kInk);
+    r.draw_line(152, 262, 152, 268, kPaper);
 }
 
 // A lamp hanging over the cup on a thin cord, and a clock on the wall
