@@ -49,15 +49,15 @@ TEST(GirlAtDesk, InkFillsTheLowerRightAndNothingElse) {
     EXPECT_EQ(bottom, 285);
 }
 
-// Left of the cup the vines hanging from the sill end at row 260 and the
+// Left of the cup the vines hanging over the sill end at row 254 and the
 // desk begins at row 280: the wall between, where the command line is typed,
 // is bare.
 TEST(GirlAtDesk, LeftOfTheCupTheWallAboveTheDeskIsBare) {
-    for (int32_t y = 261; y < 280; ++y)
+    for (int32_t y = 255; y < 280; ++y)
         for (int32_t x = 0; x < 143; ++x) EXPECT_FALSE(ink(x, y)) << "column " << x << ", row " << y;
     bool vine = false, desk = false;
-    for (int32_t x = 0; x < 143; ++x) vine = vine || ink(x, 260), desk = desk || ink(x, 280);
-    EXPECT_TRUE(vine && desk) << "the lowest leaf at row 260 and the desk's top at row 280";
+    for (int32_t x = 0; x < 143; ++x) vine = vine || ink(x, 254), desk = desk || ink(x, 280);
+    EXPECT_TRUE(vine && desk) << "the lowest leaf at row 254 and the desk's top at row 280";
 }
 
 TEST(GirlAtDesk, CommandLineBandIsPaperUpToColumn146) {

@@ -178,30 +178,49 @@ Path leaf(Point c, double length, double width, double angle) {
     return out;
 }
 
-// A trailing plant in a pot on the sill, its vines hanging down the wall
-// under the window, each leaf alternating sides. The pot stands in front of
-// the roofs, a paper band round it keeping its edge.
+// A trailing plant in a pot standing on the sill, clear of the frame's
+// corners: two vines leave the rim, come down over the pot and spill over the
+// sill's front edge, hanging down the wall with their leaves alternating
+// sides. The pot stands in front of the roofs, a paper band round it keeping
+// its edge.
 void trailing_plant(LowLevelRenderer& r) {
+    const Path pot = {{84, 168}, {108, 168}, {105.5, 184}, {86.5, 184}};
+    fill(r, inset(pot, -2), kPaper);
+    paper_slab(r, pot);
+    stroke(r, {{85, 173}, {107, 173}}, 2, kInk);
+    fill(r, {{86.5, 175}, {105.5, 175}, {104.4, 182}, {87.6, 182}}, Shade::dither(3));
+    // A tuft of leaves on the rim, edged in paper against the dark roofs.
+    for (const auto& [x, y, angle] : {std::tuple{90.0, 164.0, -2.4}, {96.0, 162.0, -1.7}, {102.0, 164.0, -0.8}})
+        ink_shape(r, leaf({x, y}, 4.5, 2.5, angle), 1);
+    // The vines leave the rim and come down outside the pot, a paper band
+    // along them while they cross the window.
     const std::initializer_list<Point> vines[] = {
-        {{98, 186}, {95, 200}, {94, 214}, {97, 230}, {95, 242}},
-        {{104, 186}, {105, 204}, {108, 224}, {106, 244}, {109, 258}},
-        {{110, 186}, {115, 200}, {120, 214}, {121, 224}},
+        {{88, 169}, {83, 170}, {81, 178}, {81, 188}, {79, 200}, {81, 214}, {79, 228}},
+        {{104, 169}, {109, 170}, {111, 178}, {112, 190}, {114, 204}, {112, 220}, {115, 234}, {114, 250}},
     };
+    for (const auto& controls : vines) {
+        Path over_window;
+        for (const auto& p : smooth(controls, false))
+            if (p.y < 184) over_window.push_back(p);
+        stroke(r, over_window, 3, kPaper);
+    }
     for (const auto& controls : vines) {
         const Path vine = smooth(controls, false);
         stroke(r, vine, 1, kInk);
         bool left = true;
-        for (std::size_t i = 8; i < vine.size(); i += 9, left = !left) {
+        // Leaves only below the sill's front edge, where the vines hang free.
+        for (std::size_t i = 2; i < vine.size(); ++i) {
+            if (vine[i].y < 194 || (i % 10) != 0) continue;
             const Point a = vine[i - 1], b = vine[std::min(i + 1, vine.size() - 1)];
             const double along = std::atan2(b.y - a.y, b.x - a.x), out = along + (left ? 1 : -1) * 0.9;
             const Point c = {vine[i].x + 3 * std::cos(out), vine[i].y + 3 * std::sin(out)};
             fill(r, leaf(c, 3.5, 2, out), kInk);
+            left = !left;
         }
+        // The leaf at the tip.
+        const Point a = vine[vine.size() - 3], b = vine.back();
+        fill(r, leaf({b.x, b.y + 2}, 3.5, 2, std::atan2(b.y - a.y, b.x - a.x)), kInk);
     }
-    const Path pot = {{94, 170}, {114, 170}, {112, 184}, {96, 184}};
-    fill(r, inset(pot, -2), kPaper);
-    paper_slab(r, pot);
-    stroke(r, {{95, 174}, {113, 174}}, 2, kInk);
 }
 
 // A shelf on the wall above her, a few books and a potted plant on it.
