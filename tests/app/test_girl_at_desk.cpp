@@ -32,9 +32,9 @@ TEST(GirlAtDesk, InksAboutOnePixelInSix) {
     EXPECT_LE(count, 24000);  // 20 %
 }
 
-// Columns 20..379 and rows 16..285, touched on every side: the lamp's cord at
-// the top, the desk's ends and its lower edge, so a margin of paper frames
-// the scene on the right and at the foot.
+// Columns 20..379 and rows 16..296, touched on every side: the lamp's cord at
+// the top, the desk's ends and the lower edge of its front, so a margin of
+// paper frames the scene on the right and at the foot.
 TEST(GirlAtDesk, InkFillsTheLowerRightAndNothingElse) {
     int32_t left = kGirlAtDeskWidth, right = -1, top = kGirlAtDeskHeight, bottom = -1;
     for (int32_t y = 0; y < kGirlAtDeskHeight; ++y)
@@ -46,7 +46,7 @@ TEST(GirlAtDesk, InkFillsTheLowerRightAndNothingElse) {
     EXPECT_EQ(left, 20);
     EXPECT_EQ(right, 379);
     EXPECT_EQ(top, 16);
-    EXPECT_EQ(bottom, 285);
+    EXPECT_EQ(bottom, 296);
 }
 
 // Left of the cup the vines hanging over the sill end at row 254 and the

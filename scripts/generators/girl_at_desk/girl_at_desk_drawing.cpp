@@ -169,14 +169,17 @@ void window(LowLevelRenderer& r) {
                    {kGlassLeft - 12, kGlassBottom + 13}});
 }
 
-// A leaf: a small ellipse turned by `angle` about its centre.
-Path leaf(Point c, double length, double width, double angle) {
+// A shape drawn about the origin, turned by `angle` and placed at `c`.
+Path turned(const Path& shape, Point c, double angle) {
     Path out;
-    for (const auto& p : ellipse(0, 0, length, width))
+    for (const auto& p : shape)
         out.push_back(
             {c.x + p.x * std::cos(angle) - p.y * std::sin(angle), c.y + p.x * std::sin(angle) + p.y * std::cos(angle)});
     return out;
 }
+
+// A leaf: a small ellipse turned by `angle` about its centre.
+Path leaf(Point c, double length, double width, double angle) { return turned(ellipse(0, 0, length, width), c, angle); }
 
 // A trailing plant in a pot standing on the sill, clear of the frame's
 // corners: two vines leave the rim, come down over the pot and spill over the
@@ -393,7 +396,7 @@ constexpr Point kWrist = {334, 214}, kElbow = {360, 272};
 
 void near_arm(LowLevelRenderer& r) {
     const Path sleeve = moved(smooth(
-        {{325, 214}, {343, 208}, {356, 230}, {370, 256}, {374, 272}, {366, 284}, {350, 284}, {344, 268}, {332, 240}},
+        {{325, 214}, {343, 208}, {356, 230}, {370, 256}, {375, 272}, {369, 285}, {351, 285}, {344, 268}, {332, 240}},
         true));
     fill(r, inset(sleeve, -2), kPaper);
     knit_shape(r, sleeve);
@@ -470,6 +473,38 @@ void lamp(LowLevelRenderer& r) {
     stroke(r, smooth({{166.5, 81}, {168, 84.5}, {172, 86}, {176, 84.5}, {177.5, 81}}, false), 2, kInk);
 }
 
+// The lamp's light at night: a cone of sparse dither spreading from the
+// bulb, thinning with distance and towards its sides, so it ends in an arc
+// rather than a line.
+void lamp_glow(LowLevelRenderer& r) {
+    constexpr Point bulb = {172, 80};
+    constexpr double reach = 128, spread = 0.36;  // its length, and its half angle's tangent
+    for (auto y = int32_t(bulb.y) + 6; y < int32_t(bulb.y + reach); ++y)
+        for (auto x = int32_t(bulb.x - reach * spread); x <= int32_t(bulb.x + reach * spread); ++x) {
+            const double dx = x - bulb.x, dy = y - bulb.y, side = std::abs(dx) / (dy * spread);
+            if (side > 1) continue;
+            const double light = (1 - std::hypot(dx, dy) / reach) * (1 - 0.6 * side * side);
+            if (light > 0 && Shade::dither(int32_t(light * 4.5 + 0.5)).lit(x, y)) r.set_pixel(x, y, kInk);
+        }
+}
+
+// A snapshot taped to the wall beside her, a little askew: the sun over
+// two hills, in a paper border.
+void snapshot(LowLevelRenderer& r) {
+    constexpr Point c = {218, 110};
+    constexpr double angle = -0.12;
+    auto box = [&](double x0, double y0, double x1, double y1) {
+        return turned({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, c, angle);
+    };
+    paper_slab(r, box(-12, -14, 12, 14));
+    const Point sun = turned({{3, -5}}, c, angle)[0];
+    fill(r, ellipse(sun.x, sun.y, 3, 3), kInk);
+    fill(r, turned(smooth({{-9.5, 7}, {-9.5, 1}, {-3, -3}, {2, 2}, {6, -1}, {9.5, 2}, {9.5, 7}}, true), c, angle),
+         kInk);
+    // The tape across its top edge.
+    paper_slab(r, box(-5, -17, 5, -11));
+}
+
 void wall_clock(LowLevelRenderer& r) {
     paper_shape(r, ellipse(222, 50, 12, 12), 2);
     r.draw_line(222, 50, 222, 42, kInk);
@@ -479,22 +514,29 @@ void wall_clock(LowLevelRenderer& r) {
 
 void desk(LowLevelRenderer& r) {
     // The desk runs well to the left, under the command line, so the scene
-    // stands on it rather than floating.
+    // stands on it rather than floating: its top seen from above as a band of
+    // paper between its back and front edges, and its front in a light shade
+    // for its thickness. The figure sits behind it; only her elbow rests on
+    // its top, drawn after it.
     r.draw_filled_rectangle(20, 280, 360, 2, kInk);
-    r.draw_filled_rectangle(20, 282, 360, 2, kPaper);
-    r.draw_filled_rectangle(20, 284, 360, 2, kInk);
+    r.draw_filled_rectangle(20, 282, 360, 5, kPaper);
+    r.draw_filled_rectangle(20, 287, 360, 2, kInk);
+    r.draw_filled_rectangle(20, 289, 360, 6, Shade::dither(4));
+    r.draw_filled_rectangle(20, 295, 360, 2, kInk);
 }
 
 }  // namespace
 
 // The scene's area bounds every stroke, so no curve strays past it.
 void draw_girl_at_desk(LowLevelRenderer& r) {
-    r.set_clip_rect(20, 16, 360, 271);
+    r.set_clip_rect(20, 16, 360, 281);
     window(r);
     trailing_plant(r);
     shelf(r);
+    lamp_glow(r);
     lamp(r);
     wall_clock(r);
+    snapshot(r);
     torso(r);
     far_arm(r);
     neck(r);
@@ -502,11 +544,11 @@ void draw_girl_at_desk(LowLevelRenderer& r) {
     hair(r);
     glasses(r);
     features(r);
+    desk(r);
     near_arm(r);
     propping_hand(r);
     laptop(r);
     cup(r);
-    desk(r);
     r.reset_clip_rect();
 }
 
