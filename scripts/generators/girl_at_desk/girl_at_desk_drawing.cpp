@@ -280,9 +280,11 @@ void torso(LowLevelRenderer& r) {
                                 {292, 284},
                                 {276, 262}},
                                true)));
-    // Folds from the armpit across the chest, pulled by the raised arm.
-    stroke(r, moved(smooth({{344, 230}, {330, 240}, {318, 254}}, false)), 2, kInk);
-    stroke(r, moved(smooth({{340, 252}, {330, 262}, {326, 276}}, false)), 2, kInk);
+    // Folds pulled from under the raised arm across the chest, and the
+    // knit bunching at her waist above the desk.
+    stroke(r, moved(smooth({{333, 232}, {322, 240}, {315, 252}}, false)), 2, kInk);
+    stroke(r, moved(smooth({{338, 250}, {328, 256}}, false)), 2, kInk);
+    stroke(r, moved(smooth({{302, 275}, {314, 271}, {328, 272}, {336, 276}}, false)), 2, kInk);
 }
 
 // The far arm reaches down past the lid to the keys behind it: the upper arm
@@ -391,8 +393,7 @@ void features(LowLevelRenderer& r) {
 }
 
 // The raised forearm, in front of the sweater: from the elbow on the desk
-// up to a ribbed cuff at the wrist, a paper line parting it from the body.
-constexpr Point kWrist = {334, 214}, kElbow = {360, 272};
+// up to the wrist, a paper line parting it from the body.
 
 void near_arm(LowLevelRenderer& r) {
     const Path sleeve = moved(smooth(
@@ -403,14 +404,6 @@ void near_arm(LowLevelRenderer& r) {
     // The sleeve gathers at the elbow.
     stroke(r, moved(smooth({{350, 262}, {358, 266}, {364, 266}}, false)), 2, kInk);
     stroke(r, moved(smooth({{346, 246}, {352, 252}}, false)), 2, kInk);
-    // The cuff: a ribbed band across the arm at the wrist.
-    const double ax = kElbow.x - kWrist.x, ay = kElbow.y - kWrist.y, len = std::hypot(ax, ay);
-    const double ux = ax / len, uy = ay / len;  // along the arm, towards the elbow
-    auto at = [&](double along, double across) {
-        return moved(Point{kWrist.x + ux * along - uy * across, kWrist.y + uy * along + ux * across});
-    };
-    ink_shape(r, {at(-3, -10), at(-3, 10), at(6, 10.5), at(6, -10.5)}, 1);
-    for (double across = -7; across <= 7; across += 3.5) stroke(r, {at(-1, across), at(4, across)}, 1, kPaper);
 }
 
 // A relaxed hand propping her jaw: the palm rising from the cuff, the
@@ -428,6 +421,19 @@ void propping_hand(LowLevelRenderer& r) {
     hand.draw(r, 2, 2);
     // The fingers, parted from their knuckles down to the back of the hand.
     for (const double x : {330.5, 337.0, 343.0}) r.draw_line(int32_t(x + kShift), 186, int32_t(x + kShift), 195, kInk);
+}
+
+// The sleeve's ribbed cuff, across the arm in front of the wrist, so the
+// hand comes out of the sleeve.
+void cuff(LowLevelRenderer& r) {
+    constexpr Point wrist = {334, 213}, elbow = {360, 272};
+    const double ax = elbow.x - wrist.x, ay = elbow.y - wrist.y, len = std::hypot(ax, ay);
+    const double ux = ax / len, uy = ay / len;  // along the arm, towards the elbow
+    auto at = [&](double along, double across) {
+        return moved(Point{wrist.x + ux * along - uy * across, wrist.y + uy * along + ux * across});
+    };
+    ink_shape(r, {at(-3, -10.5), at(-3, 10.5), at(6, 11), at(6, -11)}, 1);
+    for (double across = -7.5; across <= 7.5; across += 3) stroke(r, {at(-1, across), at(4, across)}, 1, kPaper);
 }
 
 // The lid stands with its back to us and hides the keys; her hand is behind
@@ -547,6 +553,7 @@ void draw_girl_at_desk(LowLevelRenderer& r) {
     desk(r);
     near_arm(r);
     propping_hand(r);
+    cuff(r);
     laptop(r);
     cup(r);
     r.reset_clip_rect();
