@@ -1,11 +1,12 @@
 // The built-in picture: a young woman at her laptop, cheek on one hand, by a
 // window on a night sky.
 //
-// Solid areas (hair, sweater, cup) are filled outlines with paper lines for
-// their folds, two pixels wide so they never break into dashes; paper areas
-// (face, hands, laptop) are ink shapes filled with paper inside an even
-// outline; greys (the sky, the cup's sleeve, the pot) are the renderer's
-// ordered-dither shades. Parts are drawn back to front.
+// Solid areas (hair, collar, coffee) are filled outlines with paper lines
+// for their strands, two pixels wide so they never break into dashes; paper
+// areas (face, hand, laptop) are ink shapes filled with paper inside an even
+// outline; greys (the sky, the sweater, the cup's sleeve, the pots, the
+// lamp's light, the desk's front) are the renderer's ordered-dither shades,
+// the sweater's folds ink lines on its grey. Parts are drawn back to front.
 #include "scripts/generators/girl_at_desk/girl_at_desk_drawing.h"
 
 #include <algorithm>
