@@ -94,10 +94,9 @@ TEST(DemoFrame, AddsTheGlyphPixelsThatReachPaperInTheRaster) {
     for (const auto& c : cases) EXPECT_EQ(added_by(c.line).count, c.added) << c.name;
 }
 
-// Characters 40-41 fall on the far arm, 43-47 on the sweater, 49-50 on the
-// near arm.
+// Characters 20-23 fall on the coffee in the cup.
 TEST(DemoFrame, CharactersOnSolidInkAddNothing) {
-    for (int32_t k : {40, 41, 43, 44, 45, 46, 47, 49, 50}) {
+    for (int32_t k : {20, 21, 22, 23}) {
         std::string line(56, ' ');
         line[std::size_t(k)] = '0';
         EXPECT_EQ(frame(line)->bytes, frame("")->bytes) << "character " << k;

@@ -32,8 +32,9 @@ TEST(GirlAtDesk, InksAboutOnePixelInSix) {
     EXPECT_LE(count, 24000);  // 20 %
 }
 
-// Columns 24..391 and rows 20..294, touched on every side: the lamp's cord at
-// the top, the desk's left end and the desk's right end and foot.
+// Columns 20..379 and rows 16..296, touched on every side: the lamp's cord at
+// the top, the desk's ends and the lower edge of its front, so a margin of
+// paper frames the scene on the right and at the foot.
 TEST(GirlAtDesk, InkFillsTheLowerRightAndNothingElse) {
     int32_t left = kGirlAtDeskWidth, right = -1, top = kGirlAtDeskHeight, bottom = -1;
     for (int32_t y = 0; y < kGirlAtDeskHeight; ++y)
@@ -42,20 +43,21 @@ TEST(GirlAtDesk, InkFillsTheLowerRightAndNothingElse) {
                 left = std::min(left, x), right = std::max(right, x);
                 top = std::min(top, y), bottom = std::max(bottom, y);
             }
-    EXPECT_EQ(left, 24);
-    EXPECT_EQ(right, 391);
-    EXPECT_EQ(top, 20);
-    EXPECT_EQ(bottom, 294);
+    EXPECT_EQ(left, 20);
+    EXPECT_EQ(right, 379);
+    EXPECT_EQ(top, 16);
+    EXPECT_EQ(bottom, 296);
 }
 
-// Left of the cup only the desk's edge (rows 288..294, under the command
-// line) is inked, so the left part of the frame stays empty.
-TEST(GirlAtDesk, LeftOfTheCupOnlyTheDeskIsInked) {
-    for (int32_t y = 0; y < kGirlAtDeskHeight; ++y)
-        for (int32_t x = 0; x < 143; ++x)
-            if (y < 288 || y > 294) {
-                EXPECT_FALSE(ink(x, y)) << "column " << x << ", row " << y;
-            }
+// Left of the cup the vines hanging over the sill end at row 254 and the
+// desk begins at row 280: the wall between, where the command line is typed,
+// is bare.
+TEST(GirlAtDesk, LeftOfTheCupTheWallAboveTheDeskIsBare) {
+    for (int32_t y = 255; y < 280; ++y)
+        for (int32_t x = 0; x < 143; ++x) EXPECT_FALSE(ink(x, y)) << "column " << x << ", row " << y;
+    bool vine = false, desk = false;
+    for (int32_t x = 0; x < 143; ++x) vine = vine || ink(x, 254), desk = desk || ink(x, 280);
+    EXPECT_TRUE(vine && desk) << "the lowest leaf at row 254 and the desk's top at row 280";
 }
 
 TEST(GirlAtDesk, CommandLineBandIsPaperUpToColumn146) {
@@ -71,7 +73,8 @@ TEST(GirlAtDesk, CommandLineBandIsPaperUpToColumn146) {
 }
 
 // Character k of the command line covers columns 10 + 7k .. 15 + 7k of the
-// band; those on solid ink (the arms and the sweater) are hidden.
+// band; those wholly on solid ink are hidden: only the coffee in the cup is
+// solid there, the sweater being a knit grey.
 TEST(GirlAtDesk, ExactlyTheCharactersOnSolidInkAreHidden) {
     std::vector<int32_t> hidden;
     for (int32_t k = 0; 10 + 7 * k < kGirlAtDeskWidth; ++k) {
@@ -80,7 +83,7 @@ TEST(GirlAtDesk, ExactlyTheCharactersOnSolidInkAreHidden) {
             for (int32_t x = 10 + 7 * k; x <= 15 + 7 * k; ++x) solid = solid && x < kGirlAtDeskWidth && ink(x, y);
         if (solid) hidden.push_back(k);
     }
-    EXPECT_EQ(hidden, (std::vector<int32_t>{40, 41, 43, 44, 45, 46, 47, 49, 50}));
+    EXPECT_EQ(hidden, (std::vector<int32_t>{20, 21, 22, 23}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <quorrel/renderer/low_level_renderer.h>
+#include <quorrel/renderer/shade.h>
 #include "scripts/generators/girl_at_desk/pen.h"
 
 namespace quorrel {
@@ -55,6 +56,29 @@ TEST(GirlAtDeskPen, AnOutlinedCapsuleIsPaperInsideAnEvenOutline) {
     for (int32_t x : {5, 6, 25, 26}) EXPECT_TRUE(on_paper.r.get_pixel(x, 16)) << "column " << x;
     for (int32_t y : {10, 21}) EXPECT_FALSE(on_paper.r.get_pixel(16, y)) << "row " << y;
     for (int32_t x : {4, 27}) EXPECT_FALSE(on_paper.r.get_pixel(x, 16)) << "column " << x;
+}
+
+// A shaded fill covers the plain fill's pixels and no others: inside, each
+// takes the shade's tile bit at its place on the raster, over a full canvas
+// as over an empty one.
+TEST(GirlAtDeskPen, AShadedFillIsThePlainFillInTheShadesPattern) {
+    const Path blob = ellipse(15.5, 14, 11, 8) + Path{{30, 30}, {20, 30}};
+    Canvas plain;
+    fill(plain.r, blob, true);
+    for (const int32_t level : {3, 8, 13}) {
+        const Shade shade = Shade::dither(level);
+        for (const bool ground : {false, true}) {
+            Canvas c;
+            if (ground) c.r.invert_buffer();
+            fill(c.r, blob, shade);
+            for (int32_t y = 0; y < kSize; ++y)
+                for (int32_t x = 0; x < kSize; ++x) {
+                    const bool want = plain.r.get_pixel(x, y) ? shade.lit(x, y) : ground;
+                    ASSERT_EQ(c.r.get_pixel(x, y), want) << "level " << level << " at (" << x << ", " << y << ")";
+                }
+        }
+    }
+    EXPECT_GT(plain.ink(), 200);
 }
 
 }  // namespace

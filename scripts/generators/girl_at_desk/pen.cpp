@@ -45,8 +45,8 @@ Path smooth(std::initializer_list<Point> controls, bool closed) {
     return out;
 }
 
-// Scanline even-odd fill sampled at pixel centres.
-void fill(LowLevelRenderer& r, const Path& outline, bool color) {
+// Scanline even-odd spans sampled at pixel centres.
+void for_each_span(const Path& outline, const std::function<void(int32_t y, int32_t x0, int32_t x1)>& span) {
     if (outline.size() < 3) return;
     double top = outline[0].y, bottom = outline[0].y;
     for (const auto& p : outline) top = std::min(top, p.y), bottom = std::max(bottom, p.y);
@@ -63,9 +63,18 @@ void fill(LowLevelRenderer& r, const Path& outline, bool color) {
         for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
             const auto x0 = static_cast<int32_t>(std::ceil(crossings[i] - 0.5));
             const auto x1 = static_cast<int32_t>(std::floor(crossings[i + 1] - 0.5));
-            if (x0 <= x1) r.draw_line(x0, y, x1, y, color);
+            if (x0 <= x1) span(y, x0, x1);
         }
     }
+}
+
+void fill(LowLevelRenderer& r, const Path& outline, bool color) {
+    for_each_span(outline, [&](int32_t y, int32_t x0, int32_t x1) { r.draw_line(x0, y, x1, y, color); });
+}
+
+void fill(LowLevelRenderer& r, const Path& outline, const Shade& shade) {
+    for_each_span(outline,
+                  [&](int32_t y, int32_t x0, int32_t x1) { r.draw_filled_rectangle(x0, y, x1 - x0 + 1, 1, shade); });
 }
 
 // Offsets cover a disc of diameter `width`, so the stroke keeps its width

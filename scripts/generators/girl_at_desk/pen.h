@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
 #include <quorrel/renderer/low_level_renderer.h>
+#include <quorrel/renderer/shade.h>
 
 namespace quorrel {
 
@@ -23,9 +25,15 @@ Path operator+(Path a, const Path& b);
 // that neighbouring samples are at most about a pixel apart.
 Path smooth(std::initializer_list<Point> controls, bool closed);
 
-// Every pixel whose centre lies inside the closed outline (even-odd rule),
-// drawn as one horizontal line per row, so concave outlines fill correctly.
+// The runs of pixels whose centres lie inside the closed outline (even-odd
+// rule), columns x0..x1 of row y, so concave outlines fill correctly.
+void for_each_span(const Path& outline, const std::function<void(int32_t y, int32_t x0, int32_t x1)>& span);
+
+// Every pixel inside the closed outline, one horizontal line per span.
 void fill(LowLevelRenderer& r, const Path& outline, bool color);
+
+// The same pixels in one of the renderer's shades, anchored to the raster.
+void fill(LowLevelRenderer& r, const Path& outline, const Shade& shade);
 
 // The path drawn `width` pixels wide: one line per offset of a small disc,
 // each joining the same pair of samples.
