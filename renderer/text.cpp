@@ -6,6 +6,7 @@
 
 #include <quorrel/renderer/low_level_renderer.h>
 #include "renderer/detail/canvas.h"
+#include "renderer/detail/portable.h"
 #include "renderer/detail/spans.h"
 
 namespace quorrel {
@@ -46,7 +47,9 @@ inline uint64_t glyph_columns(const uint8_t* glyph) {
 // touches the byte holding column 0 and the next, which holds column 5 when
 // the offset is above 2. The next byte is written even when it holds no ink
 // (with nothing set or cleared) as long as it lies in the block, which saves
-// a branch per row.
+// a branch per row. The rows stay a loop: fully unrolled (GCC at -O3), each
+// row's second store became a jump out and back, and text ran several times
+// slower than at -O2 on some machines.
 template <bool Color>
 void natural_cell(const detail::AreaWriter& area, const uint8_t* glyph, int64_t first) {
     // Copied out of the area: the byte stores below could otherwise alias it.
@@ -55,6 +58,7 @@ void natural_cell(const detail::AreaWriter& area, const uint8_t* glyph, int64_t 
     QUORREL_ASSERT(area.holds(first) && area.holds(first + 5 + 7 * w));
     const uint64_t columns = glyph_columns(glyph);
     const bool pairs = ((first + 7 * w) >> 3) + 1 < area.bytes;
+    QUORREL_UNROLL(1)
     for (int j = 0; j < 8; ++j) {
         const int64_t bit = first + j * w;
         const auto offset = static_cast<unsigned>(bit & 7);
