@@ -49,6 +49,15 @@
 #define QUORREL_INTEGER_ROOTS 0
 #endif
 
+// The triangle fill's single-precision cursors stepped by integer operations
+// (renderer/detail/binary32.h, the same roundings) where size comes first:
+// the soft-float routines they replace are several kilobytes.
+#if defined(QUORREL_SIZE_FIRST)
+#define QUORREL_INTEGER_SINGLES 1
+#else
+#define QUORREL_INTEGER_SINGLES 0
+#endif
+
 // 16-byte vectors of the GNU vector extension (one SSE2 operation on x86-64).
 #define QUORREL_HAVE_VECTORS QUORREL_GNU_EXTENSIONS
 
