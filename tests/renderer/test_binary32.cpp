@@ -44,8 +44,7 @@ TEST(Binary32, ConvertsIntegersRoundingTiesToEven) {
                              (int64_t{1} << 40) + (int64_t{1} << 16),
                              (int64_t{1} << 40) + (int64_t{1} << 16) + 1,
                              (int64_t{1} << 61) - 1};
-    for (const int64_t v : edges)
-        EXPECT_EQ(Binary32::from_integer(v).bits(), bits(static_cast<float>(v))) << v;
+    for (const int64_t v : edges) EXPECT_EQ(Binary32::from_integer(v).bits(), bits(static_cast<float>(v))) << v;
     Integers in;
     for (int i = 0; i < 100000; ++i) {
         const int64_t v = in.next();
@@ -90,18 +89,17 @@ TEST(Binary32, AddsEdgeCases) {
     struct Case {
         float a, b;
     };
-    const Case cases[] = {
-        {1.0f, -1.0f},                      // exact cancellation is +0
-        {-0.0f, -0.0f},                     // both negative zeros stay -0
-        {0.0f, -0.0f},                      // mixed zeros are +0
-        {-0.0f, 2.5f},                      // zero and a number
-        {16777216.0f, 1.0f},                // a tie below 2^24's spacing, to even
-        {16777218.0f, 1.0f},                // a tie rounding up
-        {16777216.0f, 1.0000001f},          // just above the tie
-        {1.0f, -5.9604645e-8f},             // one below a power of two
-        {3.0e10f, 1.0e-10f},                // far below, only sticky
-        {-7.5f, 7.25f},                     // a difference losing leading bits
-        {1099511627776.0f, -0.33333334f}};  // 2^40 minus a third
+    const Case cases[] = {{1.0f, -1.0f},                      // exact cancellation is +0
+                          {-0.0f, -0.0f},                     // both negative zeros stay -0
+                          {0.0f, -0.0f},                      // mixed zeros are +0
+                          {-0.0f, 2.5f},                      // zero and a number
+                          {16777216.0f, 1.0f},                // a tie below 2^24's spacing, to even
+                          {16777218.0f, 1.0f},                // a tie rounding up
+                          {16777216.0f, 1.0000001f},          // just above the tie
+                          {1.0f, -5.9604645e-8f},             // one below a power of two
+                          {3.0e10f, 1.0e-10f},                // far below, only sticky
+                          {-7.5f, 7.25f},                     // a difference losing leading bits
+                          {1099511627776.0f, -0.33333334f}};  // 2^40 minus a third
     for (const auto& c : cases) {
         EXPECT_EQ((of(c.a) + of(c.b)).bits(), bits(c.a + c.b)) << c.a << " + " << c.b;
         EXPECT_EQ((of(c.b) + of(c.a)).bits(), bits(c.b + c.a)) << c.b << " + " << c.a;
