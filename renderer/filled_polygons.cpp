@@ -8,13 +8,10 @@
 #include "renderer/detail/canvas.h"
 #include "renderer/detail/portable.h"
 #include "renderer/detail/spans.h"
-#include "renderer/detail/wide_math.h"
 
 namespace quorrel {
 
 namespace {
-
-using int128 = detail::i128;
 
 // The cursors and steps: single-precision numbers, from the hardware or the
 // soft-float library, or by integer steps with the same roundings.
@@ -232,14 +229,13 @@ void LowLevelRenderer::draw_filled_triangle(int32_t x0, int32_t y0, int32_t x1, 
     } else if (y0 == y1) {
         fill_top_flat(c, x0, y0, x1, y1, x2, y2, color);
     } else {
-        // Both factors below 2^31 in size keep the product within 64 bits,
-        // where the division truncates alike and costs far less.
+        // The split's x, truncated toward zero: rows is at least 0 and
+        // all_rows above it, so the quotient has the sign of run, and the
+        // product of two sizes below 2^32 fits 64 unsigned bits exactly.
         const int64_t rows = int64_t{y1} - y0, run = int64_t{x2} - x0, all_rows = int64_t{y2} - y0;
-        int64_t x3;
-        if (rows < (int64_t{1} << 31) && run < (int64_t{1} << 31) && run > -(int64_t{1} << 31))
-            x3 = x0 + rows * run / all_rows;
-        else
-            x3 = x0 + static_cast<int64_t>(int128{rows} * run / all_rows);
+        const uint64_t size = static_cast<uint64_t>(run < 0 ? -run : run);
+        const auto part = static_cast<int64_t>(static_cast<uint64_t>(rows) * size / static_cast<uint64_t>(all_rows));
+        const int64_t x3 = x0 + (run < 0 ? -part : part);
         fill_bottom_flat(c, x0, y0, x1, y1, x3, y1, color);
         fill_top_flat(c, x1, y1, x3, y1, x2, y2, color);
     }
