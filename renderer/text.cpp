@@ -77,7 +77,7 @@ void natural_cell(const detail::AreaWriter& area, const uint8_t* glyph, int64_t 
 // matters, not the order: a cell wholly outside the writable area writes
 // nothing, a wholly visible natural-size cell needs no test per pixel, and a
 // magnified glyph row is written as runs of adjacent ink columns over its
-// writable screen rows.
+// writable screen rows. Without fast paths every cell takes the runs.
 void char_at(const detail::Canvas& canvas, int64_t x, int64_t y, char c, int32_t scale) {
     const int code = static_cast<signed char>(c);
     if (code < 32) return;
@@ -86,7 +86,7 @@ void char_at(const detail::Canvas& canvas, int64_t x, int64_t y, char c, int32_t
     const int64_t right = x + 6 * int64_t{scale} - 1;
     const int64_t bottom = y + 8 * int64_t{scale} - 1;
     if (right < v.x0 || x >= v.x1 || bottom < v.y0 || y >= v.y1) return;
-    if (scale == 1 && x >= v.x0 && right < v.x1 && y >= v.y0 && bottom < v.y1) {
+    if (detail::kFastPaths && scale == 1 && x >= v.x0 && right < v.x1 && y >= v.y0 && bottom < v.y1) {
         const detail::AreaWriter area = canvas.writer(v);
         if (canvas.text_color)
             natural_cell<true>(area, glyph, y * canvas.width + x);
@@ -121,7 +121,8 @@ void LowLevelRenderer::draw_char_scaled(int32_t x, int32_t y, char c, int32_t sc
 
 // Pen positions wrap in 32 bits: x_k = x + k * (6 + spacing), low 32 bits.
 // Cells wholly inside the writable area go straight to natural_cell, with
-// the area worked out once for the string; the others through char_at.
+// the area worked out once for the string; the others (all of them without
+// fast paths) through char_at.
 void LowLevelRenderer::draw_string(int32_t x, int32_t y, std::string_view text, int32_t spacing) {
     const uint32_t pitch = 6u + static_cast<uint32_t>(spacing);
     // The state is read in place, as the loop needs only the area: a whole
@@ -129,7 +130,7 @@ void LowLevelRenderer::draw_string(int32_t x, int32_t y, std::string_view text, 
     // alias (a few per cent at -O3).
     const detail::WritableArea v = detail::Canvas::area_of(*this);
     const bool rows = y >= v.y0 && int64_t{y} + 7 < v.y1;
-    if (!rows || v.x0 >= v.x1) {
+    if (!detail::kFastPaths || !rows || v.x0 >= v.x1) {
         for (std::size_t k = 0; k < text.size(); ++k) {
             const auto pen = static_cast<int32_t>(static_cast<uint32_t>(x) + static_cast<uint32_t>(k) * pitch);
             char_at(detail::Canvas(*this), pen, y, text[k], 1);
