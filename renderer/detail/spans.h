@@ -273,9 +273,10 @@ inline void blit_bits(uint8_t* dst, int64_t d, const uint8_t* src, int64_t s, in
         n -= k;
     }
     // Whole destination bytes; with the source on a byte boundary too they
-    // are plain byte operations.
+    // are plain byte operations (where fast paths are on: the gathering
+    // loop does that case as well).
     int64_t byte = d >> 3;
-    if ((s & 7) == 0) {
+    if (kFastPaths && (s & 7) == 0) {
         const int64_t count = n >> 3;
         const uint8_t* p = src + (s >> 3);
         if (color)
