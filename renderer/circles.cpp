@@ -169,6 +169,10 @@ void LowLevelRenderer::draw_filled_circle(int32_t cx, int32_t cy, int32_t r, boo
     if (v.x0 >= v.x1) return;
     const int64_t first = std::max(-int64_t{r}, v.y0 - cy);
     const int64_t last = std::min(int64_t{r}, v.y1 - 1 - cy);
+    if constexpr (!detail::kFastPaths) {
+        disc_rows(c, cx, cy, first, last, rr, color);
+        return;
+    }
     // Rows whose run reaches both writable edges (h >= need) are the rows
     // with dy^2 <= r^2 - need^2: one box, a single range when the writable
     // columns are whole raster rows. That makes a huge disc cost a fill.
