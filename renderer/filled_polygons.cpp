@@ -1,6 +1,7 @@
 // Filled triangles (flat-bottom, flat-top, split) and the polygon fan.
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <utility>
 
 #include <quorrel/renderer/low_level_renderer.h>
@@ -79,18 +80,19 @@ inline void roomy_row(uint8_t* bits, int64_t row, int64_t x0, int64_t x1, int64_
 // stepped by its own step after its row. With `tame` the caller has shown
 // that no cursor reaches 2^40, where to_column is a plain truncation; with
 // `roomy`, that every writable pixel of these rows has 16 bytes of block
-// from its byte on, and that a never passes b.
-template <bool Tame, bool Color, bool Roomy>
+// from its byte on, and that a never passes b. The colour is a constant
+// (std::true_type or std::false_type) or, without fast paths, a bool.
+template <bool Tame, typename Color, bool Roomy>
 void cursor_rows(uint8_t* bits, int64_t bytes, int64_t w, int64_t x0, int64_t x1, int64_t y, int64_t dir, int64_t n,
-                 Cursor a, Cursor b, Cursor step_a, Cursor step_b) {
+                 Cursor a, Cursor b, Cursor step_a, Cursor step_b, Color color) {
     const int64_t pitch = dir * w;
     for (int64_t row = y * w; n > 0; --n, row += pitch) {
         const int64_t ca = Tame ? truncated(a) : to_column(a);
         const int64_t cb = Tame ? truncated(b) : to_column(b);
         if constexpr (Roomy)
-            roomy_row<Color>(bits, row, x0, x1, ca, cb);
+            roomy_row<Color::value>(bits, row, x0, x1, ca, cb);
         else
-            detail::fill_row(bits, bytes, row, x0, x1, ca, cb, Color);
+            detail::fill_row(bits, bytes, row, x0, x1, ca, cb, color);
         a += step_a;
         b += step_b;
     }
@@ -99,14 +101,18 @@ void cursor_rows(uint8_t* bits, int64_t bytes, int64_t w, int64_t x0, int64_t x1
 template <bool Roomy>
 void dispatch_rows(uint8_t* bits, int64_t bytes, int64_t w, int64_t x0, int64_t x1, int64_t y, int64_t dir, int64_t n,
                    Cursor a, Cursor b, Cursor step_a, Cursor step_b, bool tame, bool color) {
-    if (detail::kFastPaths && tame && color)
-        cursor_rows<true, true, Roomy>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b);
-    else if (detail::kFastPaths && tame)
-        cursor_rows<true, false, Roomy>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b);
+    using On = std::true_type;
+    using Off = std::false_type;
+    if constexpr (!detail::kFastPaths)
+        cursor_rows<false, bool, false>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b, color);
+    else if (tame && color)
+        cursor_rows<true, On, Roomy>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b, On{});
+    else if (tame)
+        cursor_rows<true, Off, Roomy>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b, Off{});
     else if (color)
-        cursor_rows<false, true, Roomy>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b);
+        cursor_rows<false, On, Roomy>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b, On{});
     else
-        cursor_rows<false, false, Roomy>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b);
+        cursor_rows<false, Off, Roomy>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b, Off{});
 }
 
 // Each step grows a cursor's size by at most |step| and a relative 2^-24,
