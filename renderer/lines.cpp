@@ -112,6 +112,10 @@ void detail::Canvas::line(int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool c
         span(y0, x0, x1, color);
         return;
     }
+    if (!detail::kFastPaths && x0 == x1) {
+        fill_box(x0, std::min(y0, y1), x0, std::max(y0, y1), color);
+        return;
+    }
     const WritableArea v = area();
     if (v.empty()) return;
     const AreaWriter writer{buffer, width, bytes(), v};

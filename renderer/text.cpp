@@ -94,6 +94,14 @@ void char_at(const detail::Canvas& canvas, int64_t x, int64_t y, char c, int32_t
             natural_cell<false>(area, glyph, y * canvas.width + x);
         return;
     }
+    if constexpr (!detail::kFastPaths) {
+        // Each ink bit its own block, clipped by fill_box: the same pixels.
+        for (int64_t j = 0, top = y; j < 8; ++j, top += scale)
+            for (int64_t i = 0, left = x; i < 6; ++i, left += scale)
+                if ((glyph[i] >> j) & 1)
+                    canvas.fill_box(left, top, left + scale - 1, top + scale - 1, canvas.text_color);
+        return;
+    }
     for (int64_t j = 0; j < 8; ++j) {
         const int64_t top = std::max(y + j * scale, v.y0);
         const int64_t end = std::min(y + (j + 1) * scale - 1, v.y1 - 1);

@@ -97,7 +97,8 @@ struct SolidRows {
     // Rows ya..yb (any, cut to the writable rows) of columns xa..xb (either
     // order), clipped once: a box of 10^9 x 10^9 costs its visible part. When
     // the visible columns are whole raster rows, consecutive rows are one
-    // contiguous bit range (a full-screen fill is one memset).
+    // contiguous bit range (a full-screen fill is one memset); without fast
+    // paths each row is its own range.
     void box(int64_t xa, int64_t ya, int64_t xb, int64_t yb) const {
         if (xa > xb) std::swap(xa, xb);
         xa = std::max(xa, v.x0);
@@ -105,7 +106,7 @@ struct SolidRows {
         ya = std::max(ya, v.y0);
         yb = std::min(yb, v.y1 - 1);
         if (xa > xb || ya > yb) return;
-        if (xa == 0 && xb == width - 1) {
+        if (kFastPaths && xa == 0 && xb == width - 1) {
             fill_bits(buffer, ya * width, yb * width + xb, color);
             return;
         }
