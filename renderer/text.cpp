@@ -77,11 +77,19 @@ void natural_cell(const detail::AreaWriter& area, const uint8_t* glyph, int64_t 
 // matters, not the order: a cell wholly outside the writable area writes
 // nothing, a wholly visible natural-size cell needs no test per pixel, and a
 // magnified glyph row is written as runs of adjacent ink columns over its
-// writable screen rows. Without fast paths every cell takes the runs.
+// writable screen rows. Without fast paths each ink bit is its own block.
 void char_at(const detail::Canvas& canvas, int64_t x, int64_t y, char c, int32_t scale) {
     const int code = static_cast<signed char>(c);
     if (code < 32) return;
     const uint8_t* glyph = (*canvas.font)[code - 32];
+    if constexpr (!detail::kFastPaths) {
+        // Clipped by fill_box: the same pixels, with no test of the cell.
+        for (int64_t j = 0, top = y; j < 8; ++j, top += scale)
+            for (int64_t i = 0, left = x; i < 6; ++i, left += scale)
+                if ((glyph[i] >> j) & 1)
+                    canvas.fill_box(left, top, left + scale - 1, top + scale - 1, canvas.text_color);
+        return;
+    }
     const detail::WritableArea v = canvas.area();
     const int64_t right = x + 6 * int64_t{scale} - 1;
     const int64_t bottom = y + 8 * int64_t{scale} - 1;
@@ -92,14 +100,6 @@ void char_at(const detail::Canvas& canvas, int64_t x, int64_t y, char c, int32_t
             natural_cell<true>(area, glyph, y * canvas.width + x);
         else
             natural_cell<false>(area, glyph, y * canvas.width + x);
-        return;
-    }
-    if constexpr (!detail::kFastPaths) {
-        // Each ink bit its own block, clipped by fill_box: the same pixels.
-        for (int64_t j = 0, top = y; j < 8; ++j, top += scale)
-            for (int64_t i = 0, left = x; i < 6; ++i, left += scale)
-                if ((glyph[i] >> j) & 1)
-                    canvas.fill_box(left, top, left + scale - 1, top + scale - 1, canvas.text_color);
         return;
     }
     for (int64_t j = 0; j < 8; ++j) {
