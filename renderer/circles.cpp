@@ -97,6 +97,14 @@ void rounded_outline(const detail::AreaWriter& area, int64_t left, int64_t top, 
 void disc_rows(const detail::Canvas& c, int64_t cx, int64_t cy, int64_t from, int64_t to, int64_t rr, bool color) {
     if (from > to) return;
     const detail::SolidRows row = c.solid_rows(color);
+    if constexpr (!detail::kFastPaths) {
+        // Each row's exact root, with no stepping: the same half-widths.
+        for (int64_t dy = from; dy <= to; ++dy) {
+            const int64_t h = detail::isqrt64(rr - dy * dy);
+            row(cy + dy, cx - h, cx + h);
+        }
+        return;
+    }
     int64_t h = detail::isqrt64(rr - from * from);
     for (int64_t dy = from; dy <= to; ++dy) {
         const int64_t rest = rr - dy * dy;
