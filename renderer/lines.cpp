@@ -117,7 +117,7 @@ void detail::Canvas::line(int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool c
         return;
     }
     // Size first walks every line below (the area unasked: plot() tests).
-    if constexpr (detail::kFastPaths) {
+    if (detail::kFastPaths) {
         const WritableArea v = area();
         if (v.empty()) return;
         const AreaWriter writer{buffer, width, bytes(), v};
