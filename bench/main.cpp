@@ -52,6 +52,7 @@ const Workload kWorkloads[] = {
     WORKLOAD(bitmap_dithered_aligned),
     WORKLOAD(bitmap_dithered_unaligned),
     WORKLOAD(text_scale_1),
+    WORKLOAD(text_labels),
     WORKLOAD(text_scale_3),
     WORKLOAD(clipped_fills),
 };

@@ -69,6 +69,12 @@ void text_scale_1(R& r) {
         r.draw_string(0, row * 10, std::string_view(t).substr(static_cast<std::size_t>(row) * 50, 50), 1);
 }
 template <class R>
+void text_labels(R& r) {
+    const std::string_view t = workloads().text;
+    for (const auto& l : workloads().labels) r.draw_string(l.x, l.y, t.substr(l.first, l.length), 1);
+}
+
+template <class R>
 void text_scale_3(R& r) {
     const std::string& t = workloads().text;
     char line[51];

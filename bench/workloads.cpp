@@ -35,6 +35,14 @@ Workloads::Workloads() {
     for (std::size_t i = 0; i < dithered.size(); ++i) dithered[i] = ((i / 50) % 2) ? 0xAA : 0x55;
 
     for (int i = 0; i < 1000; ++i) text += static_cast<char>(in(33, 126));
+    // Pens off the byte grid, so each row of a cell spans two bytes, as most
+    // labels on a screen do.
+    for (int i = 0; i < 400; ++i) {
+        const auto length = static_cast<std::size_t>(in(3, 8));
+        int32_t x = in(0, 400 - 7 * static_cast<int32_t>(length));
+        if (x % 8 == 0) ++x;
+        labels.push_back({x, in(0, 292), static_cast<std::size_t>(in(0, 992)), length});
+    }
 }
 
 const Workloads& workloads() {

@@ -2,6 +2,7 @@
 // fast renderer and the reference draw exactly the same shapes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -30,6 +31,12 @@ struct ArcCase {
     int32_t cx, cy, r, a, b;
 };
 
+// A short label: where its pen starts, and which characters of the text.
+struct Label {
+    int32_t x, y;
+    std::size_t first, length;
+};
+
 struct Workloads {
     std::vector<Segment> lines;                 // 1000 across the screen
     std::vector<Disc> discs;                    // 100 of radius 40
@@ -41,6 +48,7 @@ struct Workloads {
     std::vector<uint8_t> line_art;              // 400 x 300 bitmap, sparse strokes
     std::vector<uint8_t> dithered;              // 400 x 300 bitmap, 50 % checker dither
     std::string text;                           // 1000 printable characters
+    std::vector<Label> labels;                  // 400 of 3 to 8 characters, wholly visible
 
     Workloads();
 };

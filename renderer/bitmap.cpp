@@ -23,6 +23,16 @@ void LowLevelRenderer::draw_bitmap(const uint8_t* bitmap, int32_t x, int32_t y, 
     const int64_t i0 = std::max<int64_t>(0, v.y0 - y);
     const int64_t i1 = std::min<int64_t>(int64_t{h} - 1, v.y1 - 1 - y);
     if (j0 > j1 || i0 > i1) return;
+    if constexpr (!detail::kFastPaths) {
+        // Bit by bit into the visible pixels: the same bits, less code.
+        for (int64_t i = i0; i <= i1; ++i)
+            for (int64_t j = j0; j <= j1; ++j) {
+                const int64_t n = i * w + j;
+                if (((bitmap[n >> 3] >> (7 - (n & 7))) & 1) != static_cast<int>(invert))
+                    detail::put_bit(buffer, (y + i) * width + x + j, text_color);
+            }
+        return;
+    }
     // Whole bitmap rows as wide as the raster's rows follow one another on
     // both sides, so all the rows are a single run.
     if (j0 == 0 && j1 == int64_t{w} - 1 && w == width && x == 0) {

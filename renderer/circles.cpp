@@ -97,6 +97,14 @@ void rounded_outline(const detail::AreaWriter& area, int64_t left, int64_t top, 
 void disc_rows(const detail::Canvas& c, int64_t cx, int64_t cy, int64_t from, int64_t to, int64_t rr, bool color) {
     if (from > to) return;
     const detail::SolidRows row = c.solid_rows(color);
+    if constexpr (!detail::kFastPaths) {
+        // Each row's exact root, with no stepping: the same half-widths.
+        for (int64_t dy = from; dy <= to; ++dy) {
+            const int64_t h = detail::isqrt64(rr - dy * dy);
+            row(cy + dy, cx - h, cx + h);
+        }
+        return;
+    }
     int64_t h = detail::isqrt64(rr - from * from);
     for (int64_t dy = from; dy <= to; ++dy) {
         const int64_t rest = rr - dy * dy;
@@ -112,9 +120,10 @@ void disc_rows(const detail::Canvas& c, int64_t cx, int64_t cy, int64_t from, in
 // step (0 bottom-right, 1 top-right, 2 top-left, 3 bottom-left), so the four
 // quarters together are exactly the circle. Any other quadrant writes nothing.
 void corner_arc(const detail::Canvas& canvas, int64_t cx, int64_t cy, int32_t r, int32_t quadrant, bool color) {
+    if (quadrant < 0 || quadrant > 3) return;
     // The quarter's points lie in the square of side 2r + 1 about the centre;
     // when it is writable they are bit offsets from the centre's index.
-    if (r >= 0 && quadrant >= 0 && quadrant <= 3 && canvas.box_visible(cx - r, cy - r, cx + r, cy + r)) {
+    if (detail::kFastPaths && r >= 0 && canvas.box_visible(cx - r, cy - r, cx + r, cy + r)) {
         const detail::AreaWriter area = canvas.writer(canvas.area());
         const int64_t c = cy * canvas.width + cx;
         const int64_t w = canvas.width;
@@ -126,27 +135,10 @@ void corner_arc(const detail::Canvas& canvas, int64_t cx, int64_t cy, int32_t r,
         });
         return;
     }
+    const bool left = quadrant >= 2, up = quadrant == 1 || quadrant == 2;
     midpoint_walk(r, [&](int64_t x, int64_t y) QUORREL_ALWAYS_INLINE {
-        switch (quadrant) {
-            case 0:
-                canvas.plot(cx + x, cy + y, color);
-                canvas.plot(cx + y, cy + x, color);
-                break;
-            case 1:
-                canvas.plot(cx + x, cy - y, color);
-                canvas.plot(cx + y, cy - x, color);
-                break;
-            case 2:
-                canvas.plot(cx - x, cy - y, color);
-                canvas.plot(cx - y, cy - x, color);
-                break;
-            case 3:
-                canvas.plot(cx - x, cy + y, color);
-                canvas.plot(cx - y, cy + x, color);
-                break;
-            default:
-                break;
-        }
+        canvas.plot(cx + (left ? -x : x), cy + (up ? -y : y), color);
+        canvas.plot(cx + (left ? -y : y), cy + (up ? -x : x), color);
     });
 }
 
@@ -155,6 +147,11 @@ void corner_arc(const detail::Canvas& canvas, int64_t cx, int64_t cy, int32_t r,
 void LowLevelRenderer::draw_circle(int32_t cx, int32_t cy, int32_t r, bool color) {
     if (r < 0) return;
     const detail::Canvas c(*this);
+    if constexpr (!detail::kFastPaths) {
+        // The four quarters are the circle, with one walk's code.
+        for (int32_t quadrant = 0; quadrant < 4; ++quadrant) corner_arc(c, cx, cy, r, quadrant, color);
+        return;
+    }
     const detail::WritableArea v = c.area();
     if (v.empty()) return;
     const detail::AreaWriter area = c.writer(v);
@@ -180,6 +177,10 @@ void LowLevelRenderer::draw_filled_circle(int32_t cx, int32_t cy, int32_t r, boo
     if (v.x0 >= v.x1) return;
     const int64_t first = std::max(-int64_t{r}, v.y0 - cy);
     const int64_t last = std::min(int64_t{r}, v.y1 - 1 - cy);
+    if constexpr (!detail::kFastPaths) {
+        disc_rows(c, cx, cy, first, last, rr, color);
+        return;
+    }
     // Rows whose run reaches both writable edges (h >= need) are the rows
     // with dy^2 <= r^2 - need^2: one box, a single range when the writable
     // columns are whole raster rows. That makes a huge disc cost a fill.
@@ -220,7 +221,7 @@ void LowLevelRenderer::draw_rounded_rectangle(int32_t x, int32_t y, int32_t w, i
     const int64_t right = int64_t{x} + w - 1;
     const int64_t bottom = int64_t{y} + h - 1;
     const detail::Canvas c(*this);
-    if (w >= 1 && h >= 1 && c.box_visible(left, top, right, bottom)) {
+    if (detail::kFastPaths && w >= 1 && h >= 1 && c.box_visible(left, top, right, bottom)) {
         const detail::AreaWriter area = c.writer(c.area());
         const bool across = 2 * int64_t{r} < w, down = 2 * int64_t{r} < h;
         if (color)

@@ -22,41 +22,36 @@ using wide = detail::i128;
 // 2^61 for R <= 2^14.
 constexpr int64_t kNarrowRadius = int64_t{1} << 14;
 
-// Both regions in the integer type T, each point of a step given to
-// four(x, y) to mirror. The test sigma >= 0 is taken from the sign of
-// n = -sigma - 1 as a mask, not a branch: where y steps follows the radii,
-// not a pattern a predictor learns.
+// One region of the walk in the integer type T, each point of a step given
+// to emit(u, v): from (0, rb) while b2 u <= a2 v, with a2 = ra^2 and
+// b2 = rb^2. Region one is (rx, ry) with (u, v) = (x, y); region two is the
+// same walk with the axes exchanged. The test sigma >= 0 is taken from the
+// sign of n = -sigma - 1 as a mask, not a branch: where v steps follows the
+// radii, not a pattern a predictor learns.
+template <typename T, typename Emit>
+QUORREL_ALWAYS_INLINE inline void ellipse_region(int64_t ra, int64_t rb, Emit&& emit) {
+    constexpr int kSign = 8 * sizeof(T) - 1;
+    const T a2 = T{ra} * ra;
+    const T b2 = T{rb} * rb;
+    const T fa2 = 4 * a2;
+    int64_t u = 0;
+    int64_t v = rb;
+    T n = -(2 * b2 + a2 * (1 - 2 * T{rb})) - 1;
+    while (b2 * u <= a2 * v) {
+        emit(u, v);
+        const T step = n >> kSign;  // sigma >= 0: sigma += fa2 (1 - v), --v
+        n -= step & (fa2 * (1 - T{v}));
+        v += static_cast<int64_t>(step);
+        n -= b2 * (4 * T{u} + 6);
+        ++u;
+    }
+}
+
+// Both regions, each point given to four(x, y) to mirror.
 template <typename T, typename Four>
 QUORREL_ALWAYS_INLINE inline void ellipse_walk(int64_t rx, int64_t ry, Four&& four) {
-    constexpr int kSign = 8 * sizeof(T) - 1;
-    const T a2 = T{rx} * rx;
-    const T b2 = T{ry} * ry;
-    const T fa2 = 4 * a2;
-    const T fb2 = 4 * b2;
-
-    int64_t x = 0;
-    int64_t y = ry;
-    T n = -(2 * b2 + a2 * (1 - 2 * T{ry})) - 1;
-    while (b2 * x <= a2 * y) {
-        four(x, y);
-        const T step = n >> kSign;  // sigma >= 0: sigma += fa2 (1 - y), --y
-        n -= step & (fa2 * (1 - T{y}));
-        y += static_cast<int64_t>(step);
-        n -= b2 * (4 * T{x} + 6);
-        ++x;
-    }
-
-    x = rx;
-    y = 0;
-    n = -(2 * a2 + b2 * (1 - 2 * T{rx})) - 1;
-    while (a2 * y <= b2 * x) {
-        four(x, y);
-        const T step = n >> kSign;  // sigma >= 0: sigma += fb2 (1 - x), --x
-        n -= step & (fb2 * (1 - T{x}));
-        x += static_cast<int64_t>(step);
-        n -= a2 * (4 * T{y} + 6);
-        ++y;
-    }
+    ellipse_region<T>(rx, ry, [&](int64_t u, int64_t v) QUORREL_ALWAYS_INLINE { four(u, v); });
+    ellipse_region<T>(ry, rx, [&](int64_t u, int64_t v) QUORREL_ALWAYS_INLINE { four(v, u); });
 }
 
 // Every point the walk gives has |x| <= |rx| and |y| <= |ry|. In region
@@ -97,6 +92,14 @@ void ellipse_points(const detail::AreaWriter& area, int64_t cx, int64_t cy, int6
         area.put_as<Color>(cx - x, cy - y);
     });
 }
+
+// The four mirrored points of a step, each tested: the plain path's one copy.
+void four_points(const detail::AreaWriter& area, int64_t cx, int64_t cy, int64_t x, int64_t y, bool color) {
+    area.put(cx + x, cy + y, color);
+    area.put(cx - x, cy + y, color);
+    area.put(cx + x, cy - y, color);
+    area.put(cx - x, cy - y, color);
+}
 }  // namespace
 
 // Region one walks from (0, ry) while the outline is no steeper than 45
@@ -112,6 +115,21 @@ void LowLevelRenderer::draw_ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t 
     const detail::WritableArea v = c.area();
     if (v.empty()) return;
     const detail::AreaWriter area = c.writer(v);
+    if constexpr (!detail::kFastPaths) {
+        // One region's code for both, in 128 bits for every radius, the
+        // colour as a value.
+        bool exchanged = false;
+        auto emit = [&](int64_t along, int64_t across) {
+            if (exchanged)
+                four_points(area, cx, cy, across, along, color);
+            else
+                four_points(area, cx, cy, along, across, color);
+        };
+        ellipse_region<wide>(rx, ry, emit);
+        exchanged = true;
+        ellipse_region<wide>(ry, rx, emit);
+        return;
+    }
     const int64_t ax = rx < 0 ? -int64_t{rx} : rx, ay = ry < 0 ? -int64_t{ry} : ry;
     const bool whole = detail::kFastPaths && c.box_visible(cx - ax, cy - ay, cx + ax, cy + ay);
     if (detail::kFastPaths && ax <= kNarrowRadius && ay <= kNarrowRadius) {

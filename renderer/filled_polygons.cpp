@@ -1,37 +1,49 @@
 // Filled triangles (flat-bottom, flat-top, split) and the polygon fan.
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <utility>
 
 #include <quorrel/renderer/low_level_renderer.h>
+#include "renderer/detail/binary32.h"
 #include "renderer/detail/canvas.h"
+#include "renderer/detail/portable.h"
 #include "renderer/detail/spans.h"
-#include "renderer/detail/wide_math.h"
 
 namespace quorrel {
 
 namespace {
 
-using int128 = detail::i128;
+// The cursors and steps: single-precision numbers, from the hardware or the
+// soft-float library, or by integer steps with the same roundings.
+#if QUORREL_INTEGER_SINGLES
+using Cursor = detail::Binary32;
+Cursor cursor_of(int64_t v) { return Cursor::from_integer(v); }
+int64_t truncated(Cursor c) { return c.truncated(); }
+#else
+using Cursor = float;
+Cursor cursor_of(int64_t v) { return static_cast<float>(v); }
+int64_t truncated(Cursor c) { return static_cast<int64_t>(c); }
+#endif
 
 // The inverse slope of an edge: both differences converted to single
 // precision, then divided in single precision. A zero row difference (a
 // one-row triangle, whose slopes are never used, or a flat fill called
 // against its expectations) gives 0 rather than an infinite cursor.
-float edge_step(int64_t dx, int64_t dy) {
-    if (dy == 0) return 0.0f;
-    return static_cast<float>(dx) / static_cast<float>(dy);
+Cursor edge_step(int64_t dx, int64_t dy) {
+    if (dy == 0) return Cursor{};
+    return cursor_of(dx) / cursor_of(dy);
 }
 
 // Truncation toward zero. Cursors of valid triangles stay near their edges'
 // 32-bit end points; the clamp only keeps a fill whose expectations were
 // broken from overflowing. Every span is horizontal, so clamping a column
 // far beyond the raster changes no pixel.
-int64_t to_column(float cursor) {
-    constexpr float limit = 1099511627776.0f;  // 2^40
-    if (!(cursor > -limit)) return -static_cast<int64_t>(limit);
-    if (cursor > limit) return static_cast<int64_t>(limit);
-    return static_cast<int64_t>(cursor);
+int64_t to_column(Cursor cursor) {
+    constexpr int64_t limit = int64_t{1} << 40;
+    if (!(cursor > -cursor_of(limit))) return -limit;
+    if (cursor > cursor_of(limit)) return limit;
+    return truncated(cursor);
 }
 
 // Row `row` (bit index y * width) from xa <= xb, cut to columns
@@ -68,18 +80,19 @@ inline void roomy_row(uint8_t* bits, int64_t row, int64_t x0, int64_t x1, int64_
 // stepped by its own step after its row. With `tame` the caller has shown
 // that no cursor reaches 2^40, where to_column is a plain truncation; with
 // `roomy`, that every writable pixel of these rows has 16 bytes of block
-// from its byte on, and that a never passes b.
-template <bool Tame, bool Color, bool Roomy>
+// from its byte on, and that a never passes b. The colour is a constant
+// (std::true_type or std::false_type) or, without fast paths, a bool.
+template <bool Tame, typename Color, bool Roomy>
 void cursor_rows(uint8_t* bits, int64_t bytes, int64_t w, int64_t x0, int64_t x1, int64_t y, int64_t dir, int64_t n,
-                 float a, float b, float step_a, float step_b) {
+                 Cursor a, Cursor b, Cursor step_a, Cursor step_b, Color color) {
     const int64_t pitch = dir * w;
     for (int64_t row = y * w; n > 0; --n, row += pitch) {
-        const int64_t ca = Tame ? static_cast<int64_t>(a) : to_column(a);
-        const int64_t cb = Tame ? static_cast<int64_t>(b) : to_column(b);
+        const int64_t ca = Tame ? truncated(a) : to_column(a);
+        const int64_t cb = Tame ? truncated(b) : to_column(b);
         if constexpr (Roomy)
-            roomy_row<Color>(bits, row, x0, x1, ca, cb);
+            roomy_row<Color::value>(bits, row, x0, x1, ca, cb);
         else
-            detail::fill_row(bits, bytes, row, x0, x1, ca, cb, Color);
+            detail::fill_row(bits, bytes, row, x0, x1, ca, cb, color);
         a += step_a;
         b += step_b;
     }
@@ -87,29 +100,37 @@ void cursor_rows(uint8_t* bits, int64_t bytes, int64_t w, int64_t x0, int64_t x1
 
 template <bool Roomy>
 void dispatch_rows(uint8_t* bits, int64_t bytes, int64_t w, int64_t x0, int64_t x1, int64_t y, int64_t dir, int64_t n,
-                   float a, float b, float step_a, float step_b, bool tame, bool color) {
-    if (detail::kFastPaths && tame && color)
-        cursor_rows<true, true, Roomy>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b);
-    else if (detail::kFastPaths && tame)
-        cursor_rows<true, false, Roomy>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b);
+                   Cursor a, Cursor b, Cursor step_a, Cursor step_b, bool tame, bool color) {
+    using On = std::true_type;
+    using Off = std::false_type;
+    if constexpr (!detail::kFastPaths)
+        cursor_rows<false, bool, false>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b, color);
+    else if (tame && color)
+        cursor_rows<true, On, Roomy>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b, On{});
+    else if (tame)
+        cursor_rows<true, Off, Roomy>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b, Off{});
     else if (color)
-        cursor_rows<false, true, Roomy>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b);
+        cursor_rows<false, On, Roomy>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b, On{});
     else
-        cursor_rows<false, false, Roomy>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b);
+        cursor_rows<false, Off, Roomy>(bits, bytes, w, x0, x1, y, dir, n, a, b, step_a, step_b, Off{});
 }
 
 // Each step grows a cursor's size by at most |step| and a relative 2^-24,
 // so over n <= 2^24 steps it stays below e (|start| + n |step|) < 2^40 when
-// |start| + n |step| <= 2^38.
-bool cursors_tame(int64_t n, float a, float b, float step_a, float step_b) {
+// |start| + n |step| <= 2^38. Only the fast paths ask.
+#if QUORREL_INTEGER_SINGLES
+constexpr bool cursors_tame(int64_t, Cursor, Cursor, Cursor, Cursor) { return false; }
+#else
+bool cursors_tame(int64_t n, Cursor a, Cursor b, Cursor step_a, Cursor step_b) {
     constexpr double bound = 274877906944.0;  // 2^38
     const double rows = static_cast<double>(n);
     return n <= (int64_t{1} << 24) && std::fabs(double{a}) + rows * std::fabs(double{step_a}) <= bound &&
            std::fabs(double{b}) + rows * std::fabs(double{step_b}) <= bound;
 }
+#endif
 
 void write_cursor_rows(uint8_t* bits, int64_t bytes, int64_t w, int64_t x0, int64_t x1, int64_t y, int64_t dir,
-                       int64_t n, float a, float b, float step_a, float step_b, bool color) {
+                       int64_t n, Cursor a, Cursor b, Cursor step_a, Cursor step_b, bool color) {
     if (n <= 0) return;
     // Without fast paths every cursor takes the checked conversion, which
     // truncates a tame one alike.
@@ -136,10 +157,10 @@ void write_cursor_rows(uint8_t* bits, int64_t bytes, int64_t w, int64_t x0, int6
 // p0-p1 toward edge p0-p2. The first row is (x0, y0) from the start values.
 void fill_bottom_flat(const detail::Canvas& c, int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t x2, int64_t y2,
                       bool color) {
-    const float step_a = edge_step(x1 - x0, y1 - y0);
-    const float step_b = edge_step(x2 - x0, y2 - y0);
-    float cursor_a = static_cast<float>(x0);
-    float cursor_b = cursor_a;
+    const Cursor step_a = edge_step(x1 - x0, y1 - y0);
+    const Cursor step_b = edge_step(x2 - x0, y2 - y0);
+    Cursor cursor_a = cursor_of(x0);
+    Cursor cursor_b = cursor_a;
     // The cursors are still stepped row by row from the apex, so they round
     // exactly as before; rows are written as clipped spans, and the walk
     // ends at the last writable row since no later row can be seen.
@@ -160,10 +181,10 @@ void fill_bottom_flat(const detail::Canvas& c, int64_t x0, int64_t y0, int64_t x
 // never drawn), each span from edge p2-p0 toward edge p2-p1.
 void fill_top_flat(const detail::Canvas& c, int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t x2, int64_t y2,
                    bool color) {
-    const float step_a = edge_step(x2 - x0, y2 - y0);
-    const float step_b = edge_step(x2 - x1, y2 - y1);
-    float cursor_a = static_cast<float>(x2);
-    float cursor_b = cursor_a;
+    const Cursor step_a = edge_step(x2 - x0, y2 - y0);
+    const Cursor step_b = edge_step(x2 - x1, y2 - y1);
+    Cursor cursor_a = cursor_of(x2);
+    Cursor cursor_b = cursor_a;
     // Stepped from the apex as before; clipped spans, and the walk ends above
     // the first writable row.
     const detail::WritableArea v = c.area();
@@ -172,8 +193,8 @@ void fill_top_flat(const detail::Canvas& c, int64_t x0, int64_t y0, int64_t x1, 
     const int64_t last = std::max(y0, v.y0 - 1);
     int64_t y = y2;
     for (; y >= v.y1 && y > last; --y) {
-        cursor_a -= step_a;
-        cursor_b -= step_b;
+        cursor_a += -step_a;
+        cursor_b += -step_b;
     }
     // Stepping by -step is exactly subtracting step.
     write_cursor_rows(bits, bytes, w, v.x0, v.x1, y, -1, y - last, cursor_a, cursor_b, -step_a, -step_b, color);
@@ -214,14 +235,13 @@ void LowLevelRenderer::draw_filled_triangle(int32_t x0, int32_t y0, int32_t x1, 
     } else if (y0 == y1) {
         fill_top_flat(c, x0, y0, x1, y1, x2, y2, color);
     } else {
-        // Both factors below 2^31 in size keep the product within 64 bits,
-        // where the division truncates alike and costs far less.
+        // The split's x, truncated toward zero: rows is at least 0 and
+        // all_rows above it, so the quotient has the sign of run, and the
+        // product of two sizes below 2^32 fits 64 unsigned bits exactly.
         const int64_t rows = int64_t{y1} - y0, run = int64_t{x2} - x0, all_rows = int64_t{y2} - y0;
-        int64_t x3;
-        if (rows < (int64_t{1} << 31) && run < (int64_t{1} << 31) && run > -(int64_t{1} << 31))
-            x3 = x0 + rows * run / all_rows;
-        else
-            x3 = x0 + static_cast<int64_t>(int128{rows} * run / all_rows);
+        const uint64_t size = static_cast<uint64_t>(run < 0 ? -run : run);
+        const auto part = static_cast<int64_t>(static_cast<uint64_t>(rows) * size / static_cast<uint64_t>(all_rows));
+        const int64_t x3 = x0 + (run < 0 ? -part : part);
         fill_bottom_flat(c, x0, y0, x1, y1, x3, y1, color);
         fill_top_flat(c, x1, y1, x3, y1, x2, y2, color);
     }

@@ -112,30 +112,37 @@ void detail::Canvas::line(int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool c
         span(y0, x0, x1, color);
         return;
     }
-    const WritableArea v = area();
-    if (v.empty()) return;
-    const AreaWriter writer{buffer, width, bytes(), v};
-    if (x0 == x1) {
-        if (x0 < v.x0 || x0 >= v.x1) return;
-        const int64_t ya = std::max(std::min(y0, y1), v.y0);
-        const int64_t yb = std::min(std::max(y0, y1), v.y1 - 1);
-        for (int64_t y = ya; y <= yb; ++y) writer.bit(y * width + x0, color);
+    if (!detail::kFastPaths && x0 == x1) {
+        fill_box(x0, std::min(y0, y1), x0, std::max(y0, y1), color);
         return;
     }
-    // The walk stays in the end points' bounding box; when that box is
-    // writable no point needs a test.
-    const int64_t adx = x1 > x0 ? x1 - x0 : x0 - x1;
-    const int64_t ady = y1 > y0 ? y1 - y0 : y0 - y1;
-    if (detail::kFastPaths && std::max(adx, ady) < kLongestFastLine &&
-        box_visible(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1))) {
-        const int64_t step = y0 < y1 ? width : -int64_t{width};
-        if (adx < ady)
-            points_along_y(writer, x0, y0, ady, adx, step, x0 < x1, color);
-        else if (x0 < x1)
-            runs_along_x<true>(writer, x0, y0, adx, ady, step, color);
-        else
-            runs_along_x<false>(writer, x0, y0, adx, ady, step, color);
-        return;
+    // Size first walks every line below (the area unasked: plot() tests).
+    if (detail::kFastPaths) {
+        const WritableArea v = area();
+        if (v.empty()) return;
+        const AreaWriter writer{buffer, width, bytes(), v};
+        if (x0 == x1) {
+            if (x0 < v.x0 || x0 >= v.x1) return;
+            const int64_t ya = std::max(std::min(y0, y1), v.y0);
+            const int64_t yb = std::min(std::max(y0, y1), v.y1 - 1);
+            for (int64_t y = ya; y <= yb; ++y) writer.bit(y * width + x0, color);
+            return;
+        }
+        // The walk stays in the end points' bounding box; when that box is
+        // writable no point needs a test.
+        const int64_t adx = x1 > x0 ? x1 - x0 : x0 - x1;
+        const int64_t ady = y1 > y0 ? y1 - y0 : y0 - y1;
+        if (std::max(adx, ady) < kLongestFastLine &&
+            box_visible(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1))) {
+            const int64_t step = y0 < y1 ? width : -int64_t{width};
+            if (adx < ady)
+                points_along_y(writer, x0, y0, ady, adx, step, x0 < x1, color);
+            else if (x0 < x1)
+                runs_along_x<true>(writer, x0, y0, adx, ady, step, color);
+            else
+                runs_along_x<false>(writer, x0, y0, adx, ady, step, color);
+            return;
+        }
     }
     // Otherwise the plain walk, each point through plot().
     const int64_t dx = x1 > x0 ? x1 - x0 : x0 - x1;

@@ -80,6 +80,20 @@ void detail::Canvas::plot(int64_t x, int64_t y, bool color) const {
     packed::set_bit(buffer, packed::bit_index(x, y, width), color);
 }
 
+void detail::SolidRows::box(int64_t xa, int64_t ya, int64_t xb, int64_t yb) const {
+    if (xa > xb) std::swap(xa, xb);
+    xa = std::max(xa, v.x0);
+    xb = std::min(xb, v.x1 - 1);
+    ya = std::max(ya, v.y0);
+    yb = std::min(yb, v.y1 - 1);
+    if (xa > xb || ya > yb) return;
+    if (kFastPaths && xa == 0 && xb == width - 1) {
+        fill_bits(buffer, ya * width, yb * width + xb, color);
+        return;
+    }
+    for (int64_t y = ya; y <= yb; ++y) fill_bits(buffer, y * width + xa, y * width + xb, color);
+}
+
 // Out of line: text and outlines call it in loops.
 void detail::Canvas::fill_box(int64_t xa, int64_t ya, int64_t xb, int64_t yb, bool color) const {
     solid_rows(color).box(xa, ya, xb, yb);

@@ -6,6 +6,7 @@
 
 #include <quorrel/renderer/low_level_renderer.h>
 #include "renderer/detail/canvas.h"
+#include "renderer/detail/portable.h"
 #include "renderer/detail/spans.h"
 
 namespace quorrel {
@@ -46,7 +47,9 @@ inline uint64_t glyph_columns(const uint8_t* glyph) {
 // touches the byte holding column 0 and the next, which holds column 5 when
 // the offset is above 2. The next byte is written even when it holds no ink
 // (with nothing set or cleared) as long as it lies in the block, which saves
-// a branch per row.
+// a branch per row. The rows stay a loop: fully unrolled (GCC at -O3), each
+// row's second store became a jump out and back, and text ran several times
+// slower than at -O2 on some machines.
 template <bool Color>
 void natural_cell(const detail::AreaWriter& area, const uint8_t* glyph, int64_t first) {
     // Copied out of the area: the byte stores below could otherwise alias it.
@@ -55,6 +58,7 @@ void natural_cell(const detail::AreaWriter& area, const uint8_t* glyph, int64_t 
     QUORREL_ASSERT(area.holds(first) && area.holds(first + 5 + 7 * w));
     const uint64_t columns = glyph_columns(glyph);
     const bool pairs = ((first + 7 * w) >> 3) + 1 < area.bytes;
+    QUORREL_UNROLL(1)
     for (int j = 0; j < 8; ++j) {
         const int64_t bit = first + j * w;
         const auto offset = static_cast<unsigned>(bit & 7);
@@ -73,16 +77,24 @@ void natural_cell(const detail::AreaWriter& area, const uint8_t* glyph, int64_t 
 // matters, not the order: a cell wholly outside the writable area writes
 // nothing, a wholly visible natural-size cell needs no test per pixel, and a
 // magnified glyph row is written as runs of adjacent ink columns over its
-// writable screen rows.
+// writable screen rows. Without fast paths each ink bit is its own block.
 void char_at(const detail::Canvas& canvas, int64_t x, int64_t y, char c, int32_t scale) {
     const int code = static_cast<signed char>(c);
     if (code < 32) return;
     const uint8_t* glyph = (*canvas.font)[code - 32];
+    if constexpr (!detail::kFastPaths) {
+        // Clipped by fill_box: the same pixels, with no test of the cell.
+        for (int64_t j = 0, top = y; j < 8; ++j, top += scale)
+            for (int64_t i = 0, left = x; i < 6; ++i, left += scale)
+                if ((glyph[i] >> j) & 1)
+                    canvas.fill_box(left, top, left + scale - 1, top + scale - 1, canvas.text_color);
+        return;
+    }
     const detail::WritableArea v = canvas.area();
     const int64_t right = x + 6 * int64_t{scale} - 1;
     const int64_t bottom = y + 8 * int64_t{scale} - 1;
     if (right < v.x0 || x >= v.x1 || bottom < v.y0 || y >= v.y1) return;
-    if (scale == 1 && x >= v.x0 && right < v.x1 && y >= v.y0 && bottom < v.y1) {
+    if (detail::kFastPaths && scale == 1 && x >= v.x0 && right < v.x1 && y >= v.y0 && bottom < v.y1) {
         const detail::AreaWriter area = canvas.writer(v);
         if (canvas.text_color)
             natural_cell<true>(area, glyph, y * canvas.width + x);
@@ -119,7 +131,8 @@ void LowLevelRenderer::draw_char_scaled(int32_t x, int32_t y, char c, int32_t sc
 
 // Pen positions wrap in 32 bits: x_k = x + k * (6 + spacing), low 32 bits.
 // Cells wholly inside the writable area go straight to natural_cell, with
-// the area worked out once for the string; the others through char_at.
+// the area worked out once for the string; the others (all of them without
+// fast paths) through char_at.
 void LowLevelRenderer::draw_string(int32_t x, int32_t y, std::string_view text, int32_t spacing) {
     const uint32_t pitch = 6u + static_cast<uint32_t>(spacing);
     // The state is read in place, as the loop needs only the area: a whole
@@ -127,7 +140,7 @@ void LowLevelRenderer::draw_string(int32_t x, int32_t y, std::string_view text, 
     // alias (a few per cent at -O3).
     const detail::WritableArea v = detail::Canvas::area_of(*this);
     const bool rows = y >= v.y0 && int64_t{y} + 7 < v.y1;
-    if (!rows || v.x0 >= v.x1) {
+    if (!detail::kFastPaths || !rows || v.x0 >= v.x1) {
         for (std::size_t k = 0; k < text.size(); ++k) {
             const auto pen = static_cast<int32_t>(static_cast<uint32_t>(x) + static_cast<uint32_t>(k) * pitch);
             char_at(detail::Canvas(*this), pen, y, text[k], 1);

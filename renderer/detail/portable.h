@@ -24,6 +24,16 @@
 #define QUORREL_ALWAYS_INLINE
 #endif
 
+// A loop unrolled n times (1: kept a loop) where -O2 and -O3 would choose
+// differently and one of them badly. Written on the line before the loop;
+// empty where the compiler lacks the pragma (GCC and clang both read it).
+#if QUORREL_GNU_EXTENSIONS
+#define QUORREL_PRAGMA(text) _Pragma(#text)
+#define QUORREL_UNROLL(n) QUORREL_PRAGMA(GCC unroll n)
+#else
+#define QUORREL_UNROLL(n)
+#endif
+
 // The compiler's 128-bit integers, where they exist (64-bit GCC and clang).
 #if QUORREL_GNU_EXTENSIONS && defined(__SIZEOF_INT128__)
 #define QUORREL_HAVE_INT128 1
@@ -37,6 +47,15 @@
 #define QUORREL_INTEGER_ROOTS 1
 #else
 #define QUORREL_INTEGER_ROOTS 0
+#endif
+
+// The triangle fill's single-precision cursors stepped by integer operations
+// (renderer/detail/binary32.h, the same roundings) where size comes first:
+// the soft-float routines they replace are several kilobytes.
+#if defined(QUORREL_SIZE_FIRST)
+#define QUORREL_INTEGER_SINGLES 1
+#else
+#define QUORREL_INTEGER_SINGLES 0
 #endif
 
 // 16-byte vectors of the GNU vector extension (one SSE2 operation on x86-64).

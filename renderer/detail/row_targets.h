@@ -91,26 +91,20 @@ struct SolidRows {
     int64_t bytes, width;
     WritableArea v;
     bool color;
+    // One row from xa to xb in either order, clipped; without fast paths a
+    // box of one row, so both take the same code.
     void operator()(int64_t y, int64_t xa, int64_t xb) const {
-        fill_row(buffer, bytes, y * width, v.x0, v.x1, xa, xb, color);
+        if constexpr (kFastPaths)
+            fill_row(buffer, bytes, y * width, v.x0, v.x1, xa, xb, color);
+        else
+            box(xa, y, xb, y);
     }
     // Rows ya..yb (any, cut to the writable rows) of columns xa..xb (either
     // order), clipped once: a box of 10^9 x 10^9 costs its visible part. When
     // the visible columns are whole raster rows, consecutive rows are one
-    // contiguous bit range (a full-screen fill is one memset).
-    void box(int64_t xa, int64_t ya, int64_t xb, int64_t yb) const {
-        if (xa > xb) std::swap(xa, xb);
-        xa = std::max(xa, v.x0);
-        xb = std::min(xb, v.x1 - 1);
-        ya = std::max(ya, v.y0);
-        yb = std::min(yb, v.y1 - 1);
-        if (xa > xb || ya > yb) return;
-        if (xa == 0 && xb == width - 1) {
-            fill_bits(buffer, ya * width, yb * width + xb, color);
-            return;
-        }
-        for (int64_t y = ya; y <= yb; ++y) fill_bits(buffer, y * width + xa, y * width + xb, color);
-    }
+    // contiguous bit range (a full-screen fill is one memset); without fast
+    // paths each row is its own range. Out of line (renderer/raster.cpp).
+    void box(int64_t xa, int64_t ya, int64_t xb, int64_t yb) const;
 };
 
 struct ShadeRows {

@@ -17,9 +17,9 @@ namespace quorrel {
 namespace detail {
 
 // n bytes of v: short runs (the usual span) as word stores in line, long
-// ones by memset.
+// ones (all of them without fast paths) by memset.
 inline void fill_bytes(uint8_t* p, int64_t n, uint8_t v) {
-    if (n >= 64) {
+    if (!kFastPaths || n >= 64) {
         std::memset(p, v, static_cast<std::size_t>(n));
         return;
     }
@@ -74,18 +74,19 @@ inline void store_word(uint8_t* p, uint64_t word) {
 // Bits first..last inclusive (0 <= first <= last, last inside the block of
 // `bytes` bytes). A run that fits in the 8 or 16 bytes from its first byte,
 // when those bytes are all inside the block, is one or two masked word
-// updates; the bits it does not cover are written back unchanged.
+// updates; the bits it does not cover are written back unchanged. Without
+// fast paths every run is fill_bits.
 inline void fill_run(uint8_t* buffer, int64_t bytes, int64_t first, int64_t last, bool color) {
     QUORREL_ASSERT(0 <= first && first <= last && (last >> 3) < bytes);
     const int64_t b0 = first >> 3;
     const int64_t end = last - (b0 << 3);
-    if (end < 64 && b0 + 8 <= bytes) {
+    if (kFastPaths && end < 64 && b0 + 8 <= bytes) {
         const uint64_t mask = (~uint64_t{0} >> (first & 7)) & (~uint64_t{0} << (63 - end));
         const uint64_t word = load_word(buffer + b0);
         store_word(buffer + b0, color ? word | mask : word & ~mask);
         return;
     }
-    if (end < 128 && b0 + 16 <= bytes) {
+    if (kFastPaths && end < 128 && b0 + 16 <= bytes) {
         const uint64_t ones = ~uint64_t{0};
         const uint64_t m0 = (ones >> (first & 7)) & (end < 64 ? ones << (63 - end) : ones);
         const uint64_t m1 = end < 64 ? 0 : ones << (127 - end);
@@ -273,9 +274,10 @@ inline void blit_bits(uint8_t* dst, int64_t d, const uint8_t* src, int64_t s, in
         n -= k;
     }
     // Whole destination bytes; with the source on a byte boundary too they
-    // are plain byte operations.
+    // are plain byte operations (where fast paths are on: the gathering
+    // loop does that case as well).
     int64_t byte = d >> 3;
-    if ((s & 7) == 0) {
+    if (kFastPaths && (s & 7) == 0) {
         const int64_t count = n >> 3;
         const uint8_t* p = src + (s >> 3);
         if (color)
