@@ -250,7 +250,8 @@ void blend_bytes(uint8_t* q, const uint8_t* p, int64_t count) {
             return out & ~lit;
     };
     int64_t k = 0;
-    for (; k + 4 * kBlock <= count; k += 4 * kBlock) {
+    // Where size comes first the one-block loop alone does the same work.
+    for (; kFastPaths && k + 4 * kBlock <= count; k += 4 * kBlock) {
         const Block l0 = load(p + k), l1 = load(p + k + kBlock), l2 = load(p + k + 2 * kBlock),
                     l3 = load(p + k + 3 * kBlock);
         const Block o0 = blend(l0, load(q + k)), o1 = blend(l1, load(q + k + kBlock)),
