@@ -35,8 +35,24 @@ void ellipse_outlines(R& r) {
     for (const auto& o : workloads().ovals) r.draw_ellipse(o.cx, o.cy, o.rx, o.ry, true);
 }
 template <class R>
+void ellipse_outlines_inside(R& r) {
+    for (const auto& o : workloads().ovals_inside) r.draw_ellipse(o.cx, o.cy, o.rx, o.ry, true);
+}
+template <class R>
+void ellipse_outlines_crossing(R& r) {
+    for (const auto& o : workloads().ovals_crossing) r.draw_ellipse(o.cx, o.cy, o.rx, o.ry, true);
+}
+template <class R>
 void filled_polygons(R& r) {
     for (const auto& p : workloads().polygons) r.draw_filled_polygon(p, true);
+}
+template <class R>
+void filled_small_polygons(R& r) {
+    for (const auto& p : workloads().small_polygons) r.draw_filled_polygon(p, true);
+}
+template <class R>
+void filled_large_polygons(R& r) {
+    for (const auto& p : workloads().large_polygons) r.draw_filled_polygon(p, true);
 }
 template <class R>
 void rounded_rectangles(R& r) {

@@ -43,6 +43,32 @@ Workloads::Workloads() {
         if (x % 8 == 0) ++x;
         labels.push_back({x, in(0, 292), static_cast<std::size_t>(in(0, 992)), length});
     }
+
+    // Drawn last so the workloads above keep their shapes.
+    while (ovals_inside.size() < 100) {
+        const int32_t rx = in(2, 140), ry = in(2, 140), cx = in(0, 399), cy = in(0, 299);
+        if (cx - rx >= 0 && cx + rx <= 399 && cy - ry >= 0 && cy + ry <= 299) ovals_inside.push_back({cx, cy, rx, ry});
+    }
+    while (ovals_crossing.size() < 100) {
+        const int32_t rx = in(2, 140), ry = in(2, 140), cx = in(-20, 419), cy = in(-20, 319);
+        const bool crosses = cx - rx < 0 || cx + rx > 399 || cy - ry < 0 || cy + ry > 299;
+        if (crosses && cx + rx >= 0 && cx - rx <= 399 && cy + ry >= 0 && cy - ry <= 299)
+            ovals_crossing.push_back({cx, cy, rx, ry});
+    }
+    // Polygons with vertices at random angles in order around a centre.
+    auto polygon = [&](int32_t cx, int32_t cy, int n, int32_t rmax) {
+        std::vector<Vertex> poly;
+        double a = in(0, 359) * 3.14159265358979 / 180;
+        for (int k = 0; k < n; ++k) {
+            a += (in(10, 100) / 100.0) * 2 * 3.14159265358979 / n;
+            const int32_t rad = in(rmax / 3, rmax);
+            poly.emplace_back(cx + static_cast<int32_t>(rad * std::cos(a)),
+                              cy + static_cast<int32_t>(rad * std::sin(a)));
+        }
+        return poly;
+    };
+    for (int i = 0; i < 200; ++i) small_polygons.push_back(polygon(in(20, 379), in(20, 279), in(3, 12), 20));
+    for (int i = 0; i < 20; ++i) large_polygons.push_back(polygon(in(0, 399), in(0, 299), in(3, 24), in(60, 250)));
 }
 
 const Workloads& workloads() {

@@ -224,6 +224,12 @@ inline uint8_t read_bits(const uint8_t* src, int64_t s, int n) {
 // bytes, is one operation. 16-byte blocks are one SSE2 operation on x86-64 at
 // any optimisation level, where a byte loop is vectorised only at -O3;
 // without vectors, a machine word at a time.
+//
+// Four blocks a step, all four loaded before any is stored: a loop of one
+// block ran at 1.6 or 2.8 times a memset of the raster depending only on
+// where the loop fell in the instruction fetch windows, and slower again
+// when the bitmap and the raster shared their offset within a page (a load
+// waits behind a store to the same page offset).
 template <bool Color, bool Invert>
 void blend_bytes(uint8_t* q, const uint8_t* p, int64_t count) {
 #if QUORREL_HAVE_VECTORS
@@ -232,16 +238,32 @@ void blend_bytes(uint8_t* q, const uint8_t* p, int64_t count) {
     using Block = std::uintptr_t;
 #endif
     constexpr auto kBlock = static_cast<int64_t>(sizeof(Block));
-    int64_t k = 0;
-    for (; k + kBlock <= count; k += kBlock) {
-        Block lit, out;
-        std::memcpy(&lit, p + k, sizeof lit);
-        std::memcpy(&out, q + k, sizeof out);
+    auto load = [](const uint8_t* from) {
+        Block b;
+        std::memcpy(&b, from, sizeof b);
+        return b;
+    };
+    auto blend = [](Block lit, Block out) {
         if constexpr (Invert) lit = ~lit;
         if constexpr (Color)
-            out |= lit;
+            return out | lit;
         else
-            out &= ~lit;
+            return out & ~lit;
+    };
+    int64_t k = 0;
+    // Where size comes first the one-block loop alone does the same work.
+    for (; kFastPaths && k + 4 * kBlock <= count; k += 4 * kBlock) {
+        const Block l0 = load(p + k), l1 = load(p + k + kBlock), l2 = load(p + k + 2 * kBlock),
+                    l3 = load(p + k + 3 * kBlock);
+        const Block o0 = blend(l0, load(q + k)), o1 = blend(l1, load(q + k + kBlock)),
+                    o2 = blend(l2, load(q + k + 2 * kBlock)), o3 = blend(l3, load(q + k + 3 * kBlock));
+        std::memcpy(q + k, &o0, sizeof o0);
+        std::memcpy(q + k + kBlock, &o1, sizeof o1);
+        std::memcpy(q + k + 2 * kBlock, &o2, sizeof o2);
+        std::memcpy(q + k + 3 * kBlock, &o3, sizeof o3);
+    }
+    for (; k + kBlock <= count; k += kBlock) {
+        const Block out = blend(load(p + k), load(q + k));
         std::memcpy(q + k, &out, sizeof out);
     }
     for (; k < count; ++k) {

@@ -202,6 +202,31 @@ TEST(Bitmap, WholeRasterBitmapCopiesItsBytes) {
     }
 }
 
+// A whole-raster bitmap on a byte boundary is blended in steps of several
+// bytes with single bytes after them: lengths on either side of each step,
+// both text colours and both polarities, over a raster of mixed content.
+TEST(Bitmap, AlignedBlendKeepsEveryByteAcrossItsSteps) {
+    for (int32_t bytes : {1, 7, 8, 15, 16, 17, 31, 48, 63, 64, 65, 79, 80, 127, 128, 129, 200}) {
+        std::vector<uint8_t> bits(static_cast<std::size_t>(bytes));
+        uint32_t seed = 777u + static_cast<uint32_t>(bytes);
+        for (auto& b : bits) b = uint8_t((seed = seed * 1103515245u + 12345u) >> 16);
+        for (bool color : {false, true})
+            for (bool invert : {false, true}) {
+                TestRaster t(8, bytes);
+                for (std::size_t i = 0; i < t.bytes.size(); ++i) t.bytes[i] = uint8_t(0x3C ^ (i * 37));
+                const std::vector<uint8_t> before = t.bytes;
+                t.r.set_text_color(color);
+                t.r.draw_bitmap(bits.data(), 0, 0, 8, bytes, invert);
+                for (std::size_t i = 0; i < bits.size(); ++i) {
+                    const auto lit = uint8_t(invert ? ~bits[i] : bits[i]);
+                    const auto want = uint8_t(color ? before[i] | lit : before[i] & ~lit);
+                    ASSERT_EQ(t.bytes[i], want)
+                        << bytes << " bytes, byte " << i << ", colour " << color << ", invert " << invert;
+                }
+            }
+    }
+}
+
 TEST(Bitmap, ClipLetsThroughOnlyItsRectangle) {
     const std::vector<uint8_t> bits = {0xFF};
     TestRaster t(16, 8);
