@@ -208,7 +208,7 @@ void torso(LowLevelRenderer& r) {
     fill(r,
          moved(smooth({{246, 232},
                        {262, 221},
-                       {282, 207},
+                       {281, 205},
                        {324, 207},
                        {347, 211},
                        {358, 220},
@@ -223,6 +223,7 @@ void torso(LowLevelRenderer& r) {
     // elbow, and a fold across the chest from the far side.
     stroke(r, moved(smooth({{338, 228}, {343, 242}, {345, 254}, {342, 261}}, false)), 2, kPaper);
     stroke(r, moved(smooth({{292, 240}, {304, 245}, {315, 246}}, false)), 2, kPaper);
+    stroke(r, moved(smooth({{336, 232}, {330, 238}, {322, 241}}, false)), 2, kPaper);
 }
 
 // Both forearms lie on the desk and reach the keys behind the lid; the far
@@ -268,22 +269,23 @@ void lens(LowLevelRenderer& r, double cx, double cy, double rx, double ry) {
     fill(r, tilt(ellipse(cx, cy, rx - 2, ry - 2)), kPaper);
 }
 
-void face(LowLevelRenderer& r) {
-    const Path outline = smooth({{268, 120},
-                                 {260, 136},
-                                 {258, 152},
-                                 {259, 166},
-                                 {266, 181},
-                                 {280, 193},
-                                 {298, 196},
-                                 {318, 190},
-                                 {340, 176},
-                                 {344, 150},
-                                 {334, 122},
-                                 {304, 108}},
-                                true);
-    paper_shape(r, tilt(outline), 2);
+Path face_outline() {
+    return tilt(smooth({{268, 120},
+                        {260, 136},
+                        {258, 152},
+                        {259, 166},
+                        {266, 181},
+                        {280, 193},
+                        {298, 196},
+                        {318, 190},
+                        {340, 176},
+                        {344, 150},
+                        {334, 122},
+                        {304, 108}},
+                       true));
 }
+
+void face(LowLevelRenderer& r) { paper_shape(r, face_outline(), 2); }
 
 void hair(LowLevelRenderer& r) {
     // Bun first, with its swirl; a band ties it where it meets the head.
@@ -305,14 +307,21 @@ void hair(LowLevelRenderer& r) {
     stroke(r, tilt(smooth({{352, 178}, {356, 160}, {354, 138}, {346, 124}}, false)), 2, kPaper);
 }
 
+// The scene's area, which bounds every stroke so no curve strays past it.
+constexpr int32_t kSceneLeft = 20, kSceneTop = 16, kSceneWidth = 360, kSceneHeight = 281;
+
 // Her near ear, in front of the hair tucked behind it, where the glasses'
-// arm ends.
+// arm ends, parted from the hair by a pixel of paper. The face's paper is
+// laid again over the ear's own box, so the ear joins the cheek with no
+// line between them.
 void ear(LowLevelRenderer& r) {
-    // Paper over the face's edge joins the ear to the cheek; only its outer
-    // rim is inked.
-    fill(r, tilt(smooth({{336, 148}, {346, 146}, {351, 156}, {348, 168}, {338, 174}}, true)), kPaper);
-    stroke(r, tilt(smooth({{342, 147}, {348, 148}, {351, 157}, {349, 166}, {341, 173}}, false)), 2, kInk);
-    stroke(r, tilt(smooth({{345, 154}, {347, 160}, {344, 166}}, false)), 1, kInk);
+    const Path shape = tilt(ellipse(345.5, 160, 6, 9));
+    fill(r, inset(shape, -1), kPaper);
+    paper_shape(r, shape, 2);
+    r.set_clip_rect(int32_t(334 + kShift), 140, 20, 40);
+    fill(r, inset(face_outline(), 2), kPaper);
+    r.set_clip_rect(kSceneLeft, kSceneTop, kSceneWidth, kSceneHeight);
+    stroke(r, tilt(smooth({{344.5, 155}, {347, 160}, {344.5, 165}}, false)), 1, kInk);
 }
 
 // The far lens is the narrower, turned away; both stay inside the face's
@@ -428,9 +437,8 @@ void desk(LowLevelRenderer& r) {
 
 }  // namespace
 
-// The scene's area bounds every stroke, so no curve strays past it.
 void draw_girl_at_desk(LowLevelRenderer& r) {
-    r.set_clip_rect(20, 16, 360, 281);
+    r.set_clip_rect(kSceneLeft, kSceneTop, kSceneWidth, kSceneHeight);
     window(r);
     trailing_plant(r);
     shelf(r);
