@@ -223,7 +223,6 @@ void torso(LowLevelRenderer& r) {
     // elbow, and a fold across the chest from the far side.
     stroke(r, moved(smooth({{338, 228}, {343, 242}, {345, 254}, {342, 261}}, false)), 2, kPaper);
     stroke(r, moved(smooth({{292, 240}, {304, 245}, {315, 246}}, false)), 2, kPaper);
-    stroke(r, moved(smooth({{336, 232}, {330, 238}, {322, 241}}, false)), 2, kPaper);
 }
 
 // Both forearms lie on the desk and reach the keys behind the lid; the far
