@@ -349,8 +349,8 @@ void features(LowLevelRenderer& r) {
     stroke(r, tilt(smooth({{281, 181}, {287, 183}, {293, 181}}, false)), 2, kInk);
 }
 
-// The lid stands with its back to us and hides the keys; her hand is behind
-// it, only the forearm showing as it goes there.
+// The lid stands with its back to us and hides the keys; her hands are
+// behind it, only the near forearm showing as it goes there.
 void laptop(LowLevelRenderer& r) {
     // A band of paper round the lid keeps its edge off the sweater.
     r.draw_filled_rounded_rectangle(186, 210, 91, 64, 7, kPaper);
@@ -384,8 +384,7 @@ void cup(LowLevelRenderer& r) {
     r.draw_line(152, 262, 152, 268, kPaper);
 }
 
-// A lamp hanging over the cup on a thin cord, and a clock on the wall
-// beside it.
+// A lamp hanging over the cup on a thin cord, switched on.
 void lamp(LowLevelRenderer& r) {
     r.draw_line(172, 16, 172, 62, kInk);
     paper_shape(r, smooth({{154, 80}, {158, 69}, {172, 62}, {186, 69}, {190, 80}, {172, 81}}, true), 2);
