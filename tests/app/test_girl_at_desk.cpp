@@ -49,15 +49,15 @@ TEST(GirlAtDesk, InkFillsTheLowerRightAndNothingElse) {
     EXPECT_EQ(bottom, 296);
 }
 
-// Left of the cup the vines hanging over the sill end at row 254 and the
+// Left of the cup the vines hanging over the sill end at row 230 and the
 // desk begins at row 280: the wall between, where the command line is typed,
 // is bare.
 TEST(GirlAtDesk, LeftOfTheCupTheWallAboveTheDeskIsBare) {
-    for (int32_t y = 255; y < 280; ++y)
+    for (int32_t y = 231; y < 280; ++y)
         for (int32_t x = 0; x < 143; ++x) EXPECT_FALSE(ink(x, y)) << "column " << x << ", row " << y;
     bool vine = false, desk = false;
-    for (int32_t x = 0; x < 143; ++x) vine = vine || ink(x, 254), desk = desk || ink(x, 280);
-    EXPECT_TRUE(vine && desk) << "the lowest leaf at row 254 and the desk's top at row 280";
+    for (int32_t x = 0; x < 143; ++x) vine = vine || ink(x, 230), desk = desk || ink(x, 280);
+    EXPECT_TRUE(vine && desk) << "the lowest leaf at row 230 and the desk's top at row 280";
 }
 
 TEST(GirlAtDesk, CommandLineBandIsPaperUpToColumn146) {
@@ -73,8 +73,8 @@ TEST(GirlAtDesk, CommandLineBandIsPaperUpToColumn146) {
 }
 
 // Character k of the command line covers columns 10 + 7k .. 15 + 7k of the
-// band; those wholly on solid ink are hidden: only the coffee in the cup is
-// solid there, the sweater being a knit grey.
+// band; those wholly on solid ink are hidden: the coffee in the cup, and the
+// sleeve between the cuff's ribs and the fold at the elbow.
 TEST(GirlAtDesk, ExactlyTheCharactersOnSolidInkAreHidden) {
     std::vector<int32_t> hidden;
     for (int32_t k = 0; 10 + 7 * k < kGirlAtDeskWidth; ++k) {
@@ -83,7 +83,7 @@ TEST(GirlAtDesk, ExactlyTheCharactersOnSolidInkAreHidden) {
             for (int32_t x = 10 + 7 * k; x <= 15 + 7 * k; ++x) solid = solid && x < kGirlAtDeskWidth && ink(x, y);
         if (solid) hidden.push_back(k);
     }
-    EXPECT_EQ(hidden, (std::vector<int32_t>{20, 21, 22, 23}));
+    EXPECT_EQ(hidden, (std::vector<int32_t>{20, 21, 22, 23, 41, 42, 43, 44, 45, 46}));
 }
 
 }  // namespace

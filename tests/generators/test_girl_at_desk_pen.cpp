@@ -41,23 +41,6 @@ TEST(GirlAtDeskPen, InsetOfACircleIsTheSmallerCircleWhicheverWayItWinds) {
     EXPECT_GT(expected.ink(), 150);
 }
 
-// Two pixels of ink on each side of three-pixel-radius paper, drawn over
-// what was there: paper inside, nothing written beyond the outline.
-TEST(GirlAtDeskPen, AnOutlinedCapsuleIsPaperInsideAnEvenOutline) {
-    Canvas on_ink;
-    on_ink.r.invert_buffer();
-    outlined_capsule(on_ink.r, {10, 16}, {22, 16}, 3, 2);
-    for (int32_t y = 13; y <= 18; ++y) EXPECT_FALSE(on_ink.r.get_pixel(16, y)) << "row " << y;
-    for (int32_t x = 7; x <= 24; ++x) EXPECT_FALSE(on_ink.r.get_pixel(x, 16)) << "column " << x;
-
-    Canvas on_paper;
-    outlined_capsule(on_paper.r, {10, 16}, {22, 16}, 3, 2);
-    for (int32_t y : {11, 12, 19, 20}) EXPECT_TRUE(on_paper.r.get_pixel(16, y)) << "row " << y;
-    for (int32_t x : {5, 6, 25, 26}) EXPECT_TRUE(on_paper.r.get_pixel(x, 16)) << "column " << x;
-    for (int32_t y : {10, 21}) EXPECT_FALSE(on_paper.r.get_pixel(16, y)) << "row " << y;
-    for (int32_t x : {4, 27}) EXPECT_FALSE(on_paper.r.get_pixel(x, 16)) << "column " << x;
-}
-
 // A shaded fill covers the plain fill's pixels and no others: inside, each
 // takes the shade's tile bit at its place on the raster, over a full canvas
 // as over an empty one.

@@ -1,12 +1,12 @@
-// The built-in picture: a young woman at her laptop, cheek on one hand, by a
-// window on a night sky.
+// The built-in picture: a young woman typing at her laptop by a window on a
+// night sky.
 //
-// Solid areas (hair, collar, coffee) are filled outlines with paper lines
-// for their strands, two pixels wide so they never break into dashes; paper
-// areas (face, hand, laptop) are ink shapes filled with paper inside an even
-// outline; greys (the sky, the sweater, the cup's sleeve, the pots, the
-// lamp's light, the desk's front) are the renderer's ordered-dither shades,
-// the sweater's folds ink lines on its grey. Parts are drawn back to front.
+// Solid areas (hair, sweater, coffee) are filled outlines with paper lines
+// for their strands and folds, two pixels wide so they never break into
+// dashes; paper areas (face, neck, laptop) are ink shapes filled with paper
+// inside an even outline; greys (the sky, the cup's sleeve, the pots, the
+// desk's front) are the renderer's ordered-dither shades. Parts are drawn
+// back to front.
 #include "scripts/generators/girl_at_desk/girl_at_desk_drawing.h"
 
 #include <algorithm>
@@ -41,63 +41,6 @@ void paper_slab(LowLevelRenderer& r, const Path& corners) {
     fill(r, corners, kPaper);
     stroke(r, corners, 2, kInk, true);
 }
-
-// A shape built as a union of parts, drawn as paper inside one ink outline
-// `line` pixels wide around the whole: a hand made of a palm, knuckles and a
-// thumb gets a single silhouette, with no outline between its parts.
-class Silhouette {
-public:
-    Silhouette& add(const Path& outline) {
-        parts_.push_back(outline);
-        return *this;
-    }
-    Silhouette& add(Point centre, double rx, double ry) { return add(ellipse(centre.x, centre.y, rx, ry)); }
-
-    // A `halo` of paper round the outline parts the shape from whatever lies
-    // behind it (hair, the jaw's line).
-    void draw(LowLevelRenderer& r, double line, int32_t halo = 0) const {
-        double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
-        for (const auto& part : parts_)
-            for (const auto& p : part) {
-                left = std::min(left, p.x), right = std::max(right, p.x);
-                top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-            }
-        const int32_t reach = static_cast<int32_t>(std::ceil(line));
-        for (auto y = static_cast<int32_t>(top) - halo; y <= static_cast<int32_t>(bottom) + 1 + halo; ++y)
-            for (auto x = static_cast<int32_t>(left) - halo; x <= static_cast<int32_t>(right) + 1 + halo; ++x) {
-                if (!inside(x, y)) {
-                    bool near = false;
-                    for (int32_t dy = -halo; dy <= halo && !near; ++dy)
-                        for (int32_t dx = -halo; dx <= halo && !near; ++dx)
-                            near = dx * dx + dy * dy <= halo * halo && inside(x + dx, y + dy);
-                    if (near) r.set_pixel(x, y, kPaper);
-                    continue;
-                }
-                bool edge = false;
-                for (int32_t dy = -reach; dy <= reach && !edge; ++dy)
-                    for (int32_t dx = -reach; dx <= reach && !edge; ++dx)
-                        edge = dx * dx + dy * dy <= line * line && !inside(x + dx, y + dy);
-                r.set_pixel(x, y, edge ? kInk : kPaper);
-            }
-    }
-
-private:
-    // Pixel centres, even-odd within each part.
-    bool inside(int32_t x, int32_t y) const {
-        const double px = x + 0.5, py = y + 0.5;
-        for (const auto& part : parts_) {
-            bool in = false;
-            for (std::size_t i = 0, j = part.size() - 1; i < part.size(); j = i++) {
-                const Point a = part[i], b = part[j];
-                if ((a.y > py) != (b.y > py) && px < a.x + (py - a.y) * (b.x - a.x) / (b.y - a.y)) in = !in;
-            }
-            if (in) return true;
-        }
-        return false;
-    }
-
-    std::vector<Path> parts_;
-};
 
 // The figure was drawn further right; she is moved left as a whole so the
 // frame keeps a margin on her right.
@@ -199,8 +142,8 @@ void trailing_plant(LowLevelRenderer& r) {
     // The vines leave the rim and come down outside the pot, a paper band
     // along them while they cross the window.
     const std::initializer_list<Point> vines[] = {
-        {{88, 169}, {83, 170}, {81, 178}, {81, 188}, {79, 200}, {81, 214}, {79, 228}},
-        {{104, 169}, {109, 170}, {111, 178}, {112, 190}, {114, 204}, {112, 220}, {115, 234}, {114, 250}},
+        {{88, 169}, {83, 170}, {81, 178}, {81, 188}, {79, 200}, {80, 212}},
+        {{104, 169}, {109, 170}, {111, 178}, {112, 190}, {114, 204}, {112, 216}, {114, 226}},
     };
     for (const auto& controls : vines) {
         Path over_window;
@@ -258,59 +201,54 @@ void shelf(LowLevelRenderer& r) {
     fill(r, {{369 + dx, 67}, {376 + dx, 67}, {376 + dx, 75}}, kInk);
 }
 
-// The sweater is a knit grey inside an even ink outline, so its shoulders,
-// arms and folds are drawn as lines the way the paper parts are.
-const Shade kKnit = Shade::dither(7);
-
-void knit_shape(LowLevelRenderer& r, const Path& outline) {
-    fill(r, outline, kInk);
-    fill(r, inset(outline, 2), kKnit);
-}
-
+// The sweater is solid ink: a plain black reads best on the panel, and a
+// few paper lines draw what it covers (the near arm, a fold, the ribs of the
+// collar and the cuff).
 void torso(LowLevelRenderer& r) {
-    knit_shape(r, moved(smooth({{246, 232},
-                                {260, 213},
-                                {284, 203},
-                                {324, 204},
-                                {352, 206},
-                                {366, 214},
-                                {372, 232},
-                                {372, 256},
-                                {370, 284},
-                                {330, 284},
-                                {292, 284},
-                                {276, 262}},
-                               true)));
-    // Folds pulled from under the raised arm across the chest, and the
-    // knit bunching at her waist above the desk.
-    stroke(r, moved(smooth({{333, 232}, {322, 240}, {315, 252}}, false)), 2, kInk);
-    stroke(r, moved(smooth({{338, 250}, {328, 256}}, false)), 2, kInk);
-    stroke(r, moved(smooth({{302, 275}, {314, 271}, {328, 272}, {336, 276}}, false)), 2, kInk);
+    fill(r,
+         moved(smooth({{246, 232},
+                       {262, 221},
+                       {281, 205},
+                       {324, 207},
+                       {347, 211},
+                       {358, 220},
+                       {363, 240},
+                       {365, 262},
+                       {365, 284},
+                       {300, 284},
+                       {256, 284}},
+                      true)),
+         kInk);
+    // The near arm's inner edge, from the armpit down to the crook of the
+    // elbow, and a fold across the chest from the far side.
+    stroke(r, moved(smooth({{338, 228}, {343, 242}, {345, 254}, {342, 261}}, false)), 2, kPaper);
+    stroke(r, moved(smooth({{292, 240}, {304, 245}, {315, 246}}, false)), 2, kPaper);
 }
 
-// The far arm reaches down past the lid to the keys behind it: the upper arm
-// along her side, the forearm on the desk going behind the lid.
-void far_arm(LowLevelRenderer& r) {
-    knit_shape(r, moved(smooth(
-                      {{252, 224}, {276, 224}, {296, 246}, {306, 268}, {304, 284}, {262, 284}, {254, 262}, {250, 240}},
-                      true)));
-    // The forearm's top edge, going on behind the lid to the keys, meets
-    // the arm's inner edge at the crook of the elbow.
-    stroke(r, moved(smooth({{280, 262}, {292, 261}, {300, 257}}, false)), 2, kInk);
+// Both forearms lie on the desk and reach the keys behind the lid; the far
+// one is hidden by the lid, the near one goes from the elbow at her side to
+// a ribbed cuff at the lid's edge. A paper band parts it from the body and
+// the desk's back edge, so it lies on the desk in front of both.
+void near_forearm(LowLevelRenderer& r) {
+    ink_shape(r,
+              moved(smooth({{292, 264}, {320, 262}, {346, 261}, {363, 263}, {370, 273}, {365, 284}, {292, 285}}, true)),
+              2);
+    // The sleeve gathers at the elbow.
+    stroke(r, moved(smooth({{348, 264}, {355, 268}, {359, 274}}, false)), 2, kPaper);
+    // The cuff: its edge, and ribs across it.
+    r.draw_filled_rectangle(int32_t(303 + kShift), 264, 2, 21, kPaper);
+    for (int32_t x = 293; x <= 301; x += 3) r.draw_line(int32_t(x + kShift), 266, int32_t(x + kShift), 283, kPaper);
 }
 
 void neck(LowLevelRenderer& r) {
-    paper_shape(r, moved(smooth({{290, 186}, {314, 188}, {316, 210}, {302, 214}, {288, 210}}, true)), 2);
-    // The jaw's shadow across the top of the neck, so the neck stands apart
-    // from the face and the collar.
-    fill(r, moved(smooth({{289, 186}, {316, 186}, {316, 194}, {302, 198}, {289, 194}}, true)), kInk);
+    paper_shape(r, moved(smooth({{291, 186}, {313, 188}, {314, 208}, {302, 212}, {290, 208}}, true)), 2);
     // A rolled collar hugging the neck.
-    fill(r, moved(smooth({{280, 210}, {302, 216}, {326, 208}, {328, 218}, {302, 226}, {278, 218}}, true)), kInk);
-    stroke(r, moved(smooth({{281, 219}, {302, 226}, {327, 218}}, false)), 2, kPaper);
+    fill(r, moved(smooth({{281, 206}, {302, 212}, {325, 205}, {328, 215}, {302, 222}, {278, 215}}, true)), kInk);
+    stroke(r, moved(smooth({{280, 216}, {302, 222}, {327, 215}}, false)), 2, kPaper);
 }
 
-// The head leans a little towards the hand that holds her cheek: every part
-// of it is turned about the neck before it is drawn.
+// The head leans a little to one side: every part of it is turned about the
+// neck before it is drawn.
 constexpr double kTilt = 7 * std::numbers::pi / 180;
 constexpr Point kNeck = {296, 196};
 constexpr double kLift = 5;
@@ -330,31 +268,32 @@ void lens(LowLevelRenderer& r, double cx, double cy, double rx, double ry) {
     fill(r, tilt(ellipse(cx, cy, rx - 2, ry - 2)), kPaper);
 }
 
-void face(LowLevelRenderer& r) {
-    const Path outline = smooth({{268, 120},
-                                 {260, 136},
-                                 {258, 152},
-                                 {259, 166},
-                                 {266, 181},
-                                 {280, 193},
-                                 {298, 196},
-                                 {318, 190},
-                                 {340, 176},
-                                 {344, 150},
-                                 {334, 122},
-                                 {304, 108}},
-                                true);
-    paper_shape(r, tilt(outline), 2);
+Path face_outline() {
+    return tilt(smooth({{268, 120},
+                        {260, 136},
+                        {258, 152},
+                        {259, 166},
+                        {266, 181},
+                        {280, 193},
+                        {298, 196},
+                        {318, 190},
+                        {340, 176},
+                        {344, 150},
+                        {334, 122},
+                        {304, 108}},
+                       true));
 }
+
+void face(LowLevelRenderer& r) { paper_shape(r, face_outline(), 2); }
 
 void hair(LowLevelRenderer& r) {
     // Bun first, with its swirl; a band ties it where it meets the head.
     fill(r, tilt(ellipse(331, 106.5, 16.5, 16.5)), kInk);
     stroke(r, tilt(smooth({{323, 103}, {331, 97}, {339, 102}, {335, 110}}, false)), 2, kPaper);
     const Path crown = tilt(smooth(
-        {{256, 152}, {255, 126}, {268, 106}, {296, 96}, {328, 99}, {352, 112}, {363, 138}, {363, 170}, {352, 197}},
+        {{256, 152}, {255, 126}, {268, 106}, {296, 96}, {328, 99}, {352, 112}, {363, 138}, {362, 168}, {352, 188}},
         false));
-    const Path behind_ear = tilt(smooth({{354, 197}, {346, 184}, {346, 160}, {340, 140}}, false));
+    const Path behind_ear = tilt(smooth({{350, 188}, {345, 178}, {346, 160}, {340, 140}}, false));
     // The two locks of the fringe meet in a blunt, rounded tip.
     const Path fringe = tilt(smooth({{338, 140}, {324, 128}, {306, 124}, {301, 129}, {298, 130}}, false)) +
                         tilt(smooth({{296, 130}, {293, 127}, {288, 125}, {274, 132}, {262, 148}}, false));
@@ -364,15 +303,32 @@ void hair(LowLevelRenderer& r) {
     stroke(r, tilt(smooth({{316, 114}, {331, 120}, {347, 116}}, false)), 2, kPaper);
     // Strands combed back from the face towards the bun.
     stroke(r, tilt(smooth({{262, 140}, {270, 122}, {290, 110}, {314, 110}}, false)), 2, kPaper);
-    stroke(r, tilt(smooth({{350, 186}, {356, 162}, {354, 138}, {346, 124}}, false)), 2, kPaper);
+    stroke(r, tilt(smooth({{352, 178}, {356, 160}, {354, 138}, {346, 124}}, false)), 2, kPaper);
+}
+
+// The scene's area, which bounds every stroke so no curve strays past it.
+constexpr int32_t kSceneLeft = 20, kSceneTop = 16, kSceneWidth = 360, kSceneHeight = 281;
+
+// Her near ear, in front of the hair tucked behind it, where the glasses'
+// arm ends, parted from the hair by a pixel of paper. The face's paper is
+// laid again over the ear's own box, so the ear joins the cheek with no
+// line between them.
+void ear(LowLevelRenderer& r) {
+    const Path shape = tilt(ellipse(345.5, 160, 6, 9));
+    fill(r, inset(shape, -1), kPaper);
+    paper_shape(r, shape, 2);
+    r.set_clip_rect(int32_t(334 + kShift), 140, 20, 40);
+    fill(r, inset(face_outline(), 2), kPaper);
+    r.set_clip_rect(kSceneLeft, kSceneTop, kSceneWidth, kSceneHeight);
+    stroke(r, tilt(smooth({{344.5, 155}, {347, 160}, {344.5, 165}}, false)), 1, kInk);
 }
 
 // The far lens is the narrower, turned away; both stay inside the face's
 // outline with paper to spare.
 void glasses(LowLevelRenderer& r) {
     lens(r, 307.5, 153.5, 14.5, 14.5);
-    lens(r, 277.5, 154, 10.5, 12.5);
-    stroke(r, tilt(smooth({{287, 150}, {290, 147}, {293, 150}}, false)), 2, kInk);
+    lens(r, 279.5, 155, 9.5, 11.5);
+    stroke(r, tilt(smooth({{288.5, 151}, {290.5, 148}, {293, 151}}, false)), 2, kInk);
     stroke(r, tilt(smooth({{321, 151}, {342, 152}}, false)), 2, kInk);
 }
 
@@ -387,71 +343,27 @@ void eye(LowLevelRenderer& r, double x, double y) {
 void features(LowLevelRenderer& r) {
     // Eyes glancing down at the screen, under relaxed lids.
     eye(r, 305, 157.5);
-    eye(r, 276.5, 157.5);
+    eye(r, 278.5, 158);
     // The nose starts below the lenses, so it stays clear of them.
     stroke(r, tilt(smooth({{288, 166}, {285, 171}, {289, 173}}, false)), 1, kInk);
     stroke(r, tilt(smooth({{281, 181}, {287, 183}, {293, 181}}, false)), 2, kInk);
 }
 
-// The raised forearm, in front of the sweater: from the elbow on the desk
-// up to the wrist, a paper line parting it from the body.
-
-void near_arm(LowLevelRenderer& r) {
-    const Path sleeve = moved(smooth(
-        {{325, 214}, {343, 208}, {356, 230}, {370, 256}, {375, 272}, {369, 285}, {351, 285}, {344, 268}, {332, 240}},
-        true));
-    fill(r, inset(sleeve, -2), kPaper);
-    knit_shape(r, sleeve);
-    // The sleeve gathers at the elbow.
-    stroke(r, moved(smooth({{350, 262}, {358, 266}, {364, 266}}, false)), 2, kInk);
-    stroke(r, moved(smooth({{346, 246}, {352, 252}}, false)), 2, kInk);
-}
-
-// A relaxed hand propping her jaw: the palm rising from the cuff, the
-// fingers curled loosely against the cheek with their knuckles as one rounded
-// edge, and the thumb along the jaw towards the chin. A paper halo parts it
-// from the face.
-void propping_hand(LowLevelRenderer& r) {
-    Silhouette hand;
-    hand.add(moved(Point{336, 203}), 10.5, 10)
-        .add(moved(capsule({327, 198}, {327.5, 186}, 3.5)))
-        .add(moved(capsule({333.5, 198}, {334, 182}, 3.5)))
-        .add(moved(capsule({340, 198}, {340.5, 183}, 3.5)))
-        .add(moved(capsule({346, 198}, {346, 187}, 3.2)))
-        .add(moved(capsule({329, 206}, {318, 194}, 3.5)));
-    hand.draw(r, 2, 2);
-    // The fingers, parted from their knuckles down to the back of the hand.
-    for (const double x : {330.5, 337.0, 343.0}) r.draw_line(int32_t(x + kShift), 186, int32_t(x + kShift), 195, kInk);
-}
-
-// The sleeve's ribbed cuff, across the arm in front of the wrist, so the
-// hand comes out of the sleeve.
-void cuff(LowLevelRenderer& r) {
-    constexpr Point wrist = {334, 213}, elbow = {360, 272};
-    const double ax = elbow.x - wrist.x, ay = elbow.y - wrist.y, len = std::hypot(ax, ay);
-    const double ux = ax / len, uy = ay / len;  // along the arm, towards the elbow
-    auto at = [&](double along, double across) {
-        return moved(Point{wrist.x + ux * along - uy * across, wrist.y + uy * along + ux * across});
-    };
-    ink_shape(r, {at(-3, -10.5), at(-3, 10.5), at(6, 11), at(6, -11)}, 1);
-    for (double across = -7.5; across <= 7.5; across += 3) stroke(r, {at(-1, across), at(4, across)}, 1, kPaper);
-}
-
-// The lid stands with its back to us and hides the keys; her hand is behind
-// it, only the forearm showing as it goes there.
+// The lid stands with its back to us and hides the keys; her hands are
+// behind it, only the near forearm showing as it goes there.
 void laptop(LowLevelRenderer& r) {
     // A band of paper round the lid keeps its edge off the sweater.
-    r.draw_filled_rounded_rectangle(186, 210, 85, 64, 7, kPaper);
-    r.draw_filled_rounded_rectangle(188, 212, 81, 60, 5, kInk);
-    r.draw_filled_rounded_rectangle(190, 214, 77, 56, 3, kPaper);
+    r.draw_filled_rounded_rectangle(186, 210, 91, 64, 7, kPaper);
+    r.draw_filled_rounded_rectangle(188, 212, 87, 60, 5, kInk);
+    r.draw_filled_rounded_rectangle(190, 214, 83, 56, 3, kPaper);
     // The base's back edge under the hinge, a little wider than the lid and
     // parted from the desk by a row of paper.
-    paper_slab(r, {{184, 272}, {271, 272}, {271, 277}, {184, 277}});
-    r.draw_filled_rectangle(184, 279, 89, 1, kPaper);
+    paper_slab(r, {{184, 272}, {277, 272}, {277, 277}, {184, 277}});
+    r.draw_filled_rectangle(184, 279, 95, 1, kPaper);
     // A small heart sticker on the lid.
-    fill(r, ellipse(224.5, 237.5, 4.5, 4.5), kInk);
-    fill(r, ellipse(232.5, 237.5, 4.5, 4.5), kInk);
-    fill(r, {{220, 239}, {237, 239}, {228.5, 249}}, kInk);
+    fill(r, ellipse(227.5, 237.5, 4.5, 4.5), kInk);
+    fill(r, ellipse(235.5, 237.5, 4.5, 4.5), kInk);
+    fill(r, {{223, 239}, {240, 239}, {231.5, 249}}, kInk);
 }
 
 // A tumbler of iced coffee with a domed lid and a straw, a little shorter
@@ -472,27 +384,16 @@ void cup(LowLevelRenderer& r) {
     r.draw_line(152, 262, 152, 268, kPaper);
 }
 
-// A lamp hanging over the cup on a thin cord, and a clock on the wall
-// beside it.
+// A lamp hanging over the cup on a thin cord, switched on.
 void lamp(LowLevelRenderer& r) {
     r.draw_line(172, 16, 172, 62, kInk);
     paper_shape(r, smooth({{154, 80}, {158, 69}, {172, 62}, {186, 69}, {190, 80}, {172, 81}}, true), 2);
     stroke(r, smooth({{166.5, 81}, {168, 84.5}, {172, 86}, {176, 84.5}, {177.5, 81}}, false), 2, kInk);
-}
-
-// The lamp's light at night: a cone of sparse dither spreading from the
-// bulb, thinning with distance and towards its sides, so it ends in an arc
-// rather than a line.
-void lamp_glow(LowLevelRenderer& r) {
-    constexpr Point bulb = {172, 80};
-    constexpr double reach = 128, spread = 0.36;  // its length, and its half angle's tangent
-    for (auto y = int32_t(bulb.y) + 6; y < int32_t(bulb.y + reach); ++y)
-        for (auto x = int32_t(bulb.x - reach * spread); x <= int32_t(bulb.x + reach * spread); ++x) {
-            const double dx = x - bulb.x, dy = y - bulb.y, side = std::abs(dx) / (dy * spread);
-            if (side > 1) continue;
-            const double light = (1 - std::hypot(dx, dy) / reach) * (1 - 0.6 * side * side);
-            if (light > 0 && Shade::dither(int32_t(light * 4.5 + 0.5)).lit(x, y)) r.set_pixel(x, y, kInk);
-        }
+    // Short rays round the bulb say that it is on.
+    for (const double degrees : {20, 55, 90, 125, 160}) {
+        const double a = degrees * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
+        stroke(r, {{172 + 10 * c, 82 + 10 * s}, {172 + 15 * c, 82 + 15 * s}}, 2, kInk);
+    }
 }
 
 // A snapshot taped to the wall beside her, a little askew: the sun over
@@ -528,33 +429,29 @@ void desk(LowLevelRenderer& r) {
     r.draw_filled_rectangle(20, 280, 360, 2, kInk);
     r.draw_filled_rectangle(20, 282, 360, 5, kPaper);
     r.draw_filled_rectangle(20, 287, 360, 2, kInk);
-    r.draw_filled_rectangle(20, 289, 360, 6, Shade::dither(4));
+    r.draw_filled_rectangle(20, 289, 360, 6, Shade::dither(2));
     r.draw_filled_rectangle(20, 295, 360, 2, kInk);
 }
 
 }  // namespace
 
-// The scene's area bounds every stroke, so no curve strays past it.
 void draw_girl_at_desk(LowLevelRenderer& r) {
-    r.set_clip_rect(20, 16, 360, 281);
+    r.set_clip_rect(kSceneLeft, kSceneTop, kSceneWidth, kSceneHeight);
     window(r);
     trailing_plant(r);
     shelf(r);
-    lamp_glow(r);
     lamp(r);
     wall_clock(r);
     snapshot(r);
     torso(r);
-    far_arm(r);
     neck(r);
     face(r);
     hair(r);
+    ear(r);
     glasses(r);
     features(r);
     desk(r);
-    near_arm(r);
-    propping_hand(r);
-    cuff(r);
+    near_forearm(r);
     laptop(r);
     cup(r);
     r.reset_clip_rect();

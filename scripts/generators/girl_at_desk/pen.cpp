@@ -127,28 +127,4 @@ Path inset(const Path& outline, double distance) {
     return out;
 }
 
-Path capsule(Point a, Point b, double radius) {
-    const double angle = std::atan2(b.y - a.y, b.x - a.x);
-    const int steps = std::max(8, static_cast<int>(3.2 * radius));
-    Path out;
-    for (int end = 0; end < 2; ++end) {
-        const Point c = end == 0 ? b : a;
-        for (int s = 0; s <= steps; ++s) {
-            const double t = angle - std::numbers::pi / 2 + std::numbers::pi * (s / double(steps) + end);
-            out.push_back({c.x + radius * std::cos(t), c.y + radius * std::sin(t)});
-        }
-    }
-    return out;
-}
-
-void outlined_capsule(LowLevelRenderer& r, Point a, Point b, double radius, double outline) {
-    fill(r, capsule(a, b, radius + outline), true);
-    fill(r, capsule(a, b, radius), false);
-}
-
-void ring(LowLevelRenderer& r, double cx, double cy, double rx, double ry, double thickness, bool color, bool inside) {
-    fill(r, ellipse(cx, cy, rx, ry), color);
-    fill(r, ellipse(cx, cy, rx - thickness, ry - thickness), inside);
-}
-
 }  // namespace quorrel

@@ -48,15 +48,4 @@ Path ellipse(double cx, double cy, double rx, double ry);
 // (smooth, ellipse): at a sparse polygon's corners the normals cut across.
 Path inset(const Path& outline, double distance);
 
-// A stadium from a to b: the points within `radius` of the segment, for
-// fingers and other rounded parts.
-Path capsule(Point a, Point b, double radius);
-
-// The outline `outline` pixels wide around paper, the shape drawn in front of
-// whatever lies behind it (a finger in front of the next).
-void outlined_capsule(LowLevelRenderer& r, Point a, Point b, double radius, double outline);
-
-// An elliptic ring `thickness` pixels wide whose inside is set to `inside`.
-void ring(LowLevelRenderer& r, double cx, double cy, double rx, double ry, double thickness, bool color, bool inside);
-
 }  // namespace quorrel
