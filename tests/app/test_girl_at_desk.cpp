@@ -49,15 +49,14 @@ TEST(GirlAtDesk, InkFillsTheLowerRightAndNothingElse) {
     EXPECT_EQ(bottom, 296);
 }
 
-// Left of the cup the vines hanging over the sill end at row 230 and the
-// desk begins at row 280: the wall between, where the command line is typed,
-// is bare.
+// Left of the cup the sill's lower edge is at row 192 and the desk begins
+// at row 280: the wall between, where the command line is typed, is bare.
 TEST(GirlAtDesk, LeftOfTheCupTheWallAboveTheDeskIsBare) {
-    for (int32_t y = 231; y < 280; ++y)
+    for (int32_t y = 193; y < 280; ++y)
         for (int32_t x = 0; x < 143; ++x) EXPECT_FALSE(ink(x, y)) << "column " << x << ", row " << y;
-    bool vine = false, desk = false;
-    for (int32_t x = 0; x < 143; ++x) vine = vine || ink(x, 230), desk = desk || ink(x, 280);
-    EXPECT_TRUE(vine && desk) << "the lowest leaf at row 230 and the desk's top at row 280";
+    bool sill = false, desk = false;
+    for (int32_t x = 0; x < 143; ++x) sill = sill || ink(x, 192), desk = desk || ink(x, 280);
+    EXPECT_TRUE(sill && desk) << "the sill's lower edge at row 192 and the desk's top at row 280";
 }
 
 TEST(GirlAtDesk, CommandLineBandIsPaperUpToColumn146) {

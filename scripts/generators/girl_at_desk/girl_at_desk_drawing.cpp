@@ -125,49 +125,27 @@ Path turned(const Path& shape, Point c, double angle) {
 // A leaf: a small ellipse turned by `angle` about its centre.
 Path leaf(Point c, double length, double width, double angle) { return turned(ellipse(0, 0, length, width), c, angle); }
 
-// A trailing plant in a pot standing on the sill, clear of the frame's
-// corners: two vines leave the rim, come down over the pot and spill over the
-// sill's front edge, hanging down the wall with their leaves alternating
-// sides. The pot stands in front of the roofs, a paper band round it keeping
-// its edge.
-void trailing_plant(LowLevelRenderer& r) {
-    const Path pot = {{84, 168}, {108, 168}, {105.5, 184}, {86.5, 184}};
+// A small potted plant standing on the sill: a few broad solid leaves
+// fanning out of a solid pot with a paper rim. A paper band round pot and
+// leaves keeps their edges against the roofs and the sky's dither.
+void sill_plant(LowLevelRenderer& r) {
+    const Path pot = {{86, 170}, {106, 170}, {103.5, 184}, {88.5, 184}};
+    const std::tuple<double, double, double, double> leaves[] = {{86.5, 161, 7.5, -2.5},
+                                                                 {96, 155, 9, -1.57},
+                                                                 {105.5, 161, 7.5, -0.64},
+                                                                 {91, 150, 6, -1.95},
+                                                                 {101, 150, 6, -1.2}};
+    for (const auto& [x, y, length, angle] : leaves) fill(r, inset(leaf({x, y}, length, 3.5, angle), -2), kPaper);
     fill(r, inset(pot, -2), kPaper);
-    paper_slab(r, pot);
-    stroke(r, {{85, 173}, {107, 173}}, 2, kInk);
-    fill(r, {{86.5, 175}, {105.5, 175}, {104.4, 182}, {87.6, 182}}, Shade::dither(3));
-    // A tuft of leaves on the rim, edged in paper against the dark roofs.
-    for (const auto& [x, y, angle] : {std::tuple{90.0, 164.0, -2.4}, {96.0, 162.0, -1.7}, {102.0, 164.0, -0.8}})
-        ink_shape(r, leaf({x, y}, 4.5, 2.5, angle), 1);
-    // The vines leave the rim and come down outside the pot, a paper band
-    // along them while they cross the window.
-    const std::initializer_list<Point> vines[] = {
-        {{88, 169}, {83, 170}, {81, 178}, {81, 188}, {79, 200}, {80, 212}},
-        {{104, 169}, {109, 170}, {111, 178}, {112, 190}, {114, 204}, {112, 216}, {114, 226}},
-    };
-    for (const auto& controls : vines) {
-        Path over_window;
-        for (const auto& p : smooth(controls, false))
-            if (p.y < 184) over_window.push_back(p);
-        stroke(r, over_window, 3, kPaper);
+    for (const auto& [x, y, length, angle] : leaves) {
+        fill(r, leaf({x, y}, length, 3.5, angle), kInk);
+        // A paper vein down the middle of each leaf.
+        const Point tip = {x + (length - 2.5) * std::cos(angle), y + (length - 2.5) * std::sin(angle)};
+        r.draw_line(int32_t(std::lround(x)), int32_t(std::lround(y)), int32_t(std::lround(tip.x)),
+                    int32_t(std::lround(tip.y)), kPaper);
     }
-    for (const auto& controls : vines) {
-        const Path vine = smooth(controls, false);
-        stroke(r, vine, 1, kInk);
-        bool left = true;
-        // Leaves only below the sill's front edge, where the vines hang free.
-        for (std::size_t i = 2; i < vine.size(); ++i) {
-            if (vine[i].y < 194 || (i % 10) != 0) continue;
-            const Point a = vine[i - 1], b = vine[std::min(i + 1, vine.size() - 1)];
-            const double along = std::atan2(b.y - a.y, b.x - a.x), out = along + (left ? 1 : -1) * 0.9;
-            const Point c = {vine[i].x + 3 * std::cos(out), vine[i].y + 3 * std::sin(out)};
-            fill(r, leaf(c, 3.5, 2, out), kInk);
-            left = !left;
-        }
-        // The leaf at the tip.
-        const Point a = vine[vine.size() - 3], b = vine.back();
-        fill(r, leaf({b.x, b.y + 2}, 3.5, 2, std::atan2(b.y - a.y, b.x - a.x)), kInk);
-    }
+    fill(r, pot, kInk);
+    paper_slab(r, {{84, 168}, {108, 168}, {108, 174}, {84, 174}});
 }
 
 // A shelf on the wall above her, a few books and a potted plant on it.
@@ -438,7 +416,7 @@ void desk(LowLevelRenderer& r) {
 void draw_girl_at_desk(LowLevelRenderer& r) {
     r.set_clip_rect(kSceneLeft, kSceneTop, kSceneWidth, kSceneHeight);
     window(r);
-    trailing_plant(r);
+    sill_plant(r);
     shelf(r);
     lamp(r);
     wall_clock(r);
