@@ -73,7 +73,7 @@ TEST(GirlAtDesk, CommandLineBandIsPaperUpToColumn146) {
 
 // Character k of the command line covers columns 10 + 7k .. 15 + 7k of the
 // band; those wholly on solid ink are hidden: the coffee in the cup, and the
-// sleeve between the cuff's ribs and the fold at the elbow.
+// near sleeve between its end at the wrist and the fold at the elbow.
 TEST(GirlAtDesk, ExactlyTheCharactersOnSolidInkAreHidden) {
     std::vector<int32_t> hidden;
     for (int32_t k = 0; 10 + 7 * k < kGirlAtDeskWidth; ++k) {
@@ -82,7 +82,7 @@ TEST(GirlAtDesk, ExactlyTheCharactersOnSolidInkAreHidden) {
             for (int32_t x = 10 + 7 * k; x <= 15 + 7 * k; ++x) solid = solid && x < kGirlAtDeskWidth && ink(x, y);
         if (solid) hidden.push_back(k);
     }
-    EXPECT_EQ(hidden, (std::vector<int32_t>{20, 21, 22, 23, 41, 42, 43, 44, 45, 46}));
+    EXPECT_EQ(hidden, (std::vector<int32_t>{20, 21, 22, 23, 42, 43, 44, 45, 46}));
 }
 
 }  // namespace

@@ -180,8 +180,8 @@ void shelf(LowLevelRenderer& r) {
 }
 
 // The sweater is solid ink: a plain black reads best on the panel, and a
-// few paper lines draw what it covers (the near arm, a fold, the ribs of the
-// collar and the cuff).
+// few paper lines draw what it covers (the near arm, a fold, the collar's
+// edge and the gathers at the elbow).
 void torso(LowLevelRenderer& r) {
     fill(r,
          moved(smooth({{246, 232},
@@ -205,17 +205,34 @@ void torso(LowLevelRenderer& r) {
 
 // Both forearms lie on the desk and reach the keys behind the lid; the far
 // one is hidden by the lid, the near one goes from the elbow at her side to
-// a ribbed cuff at the lid's edge. A paper band parts it from the body and
+// a hand resting on the base beside the lid, its fingers going behind the
+// lid's edge onto the keys. A paper band parts the sleeve from the body and
 // the desk's back edge, so it lies on the desk in front of both.
 void near_forearm(LowLevelRenderer& r) {
+    // The hand, drawn first so the sleeve's end covers the wrist; the lid,
+    // drawn later, covers the finger tips.
+    paper_shape(
+        r,
+        moved(smooth({{284, 260}, {298, 255}, {309, 256}, {316, 261}, {319, 268}, {316, 276}, {302, 280}, {284, 279}},
+                     true)),
+        2);
+    // Lines between the fingers, and the thumb's edge under them.
+    for (const double y : {262.5, 267.5, 272.5}) stroke(r, moved({{291, y}, {304, y + 0.5}}), 1, kInk);
+    stroke(r, moved(smooth({{301, 277}, {309, 275}, {313, 269}}, false)), 1, kInk);
     ink_shape(r,
-              moved(smooth({{292, 264}, {320, 262}, {346, 261}, {363, 263}, {370, 273}, {365, 284}, {292, 285}}, true)),
+              moved(smooth({{322, 266},
+                            {338, 264},
+                            {352, 262},
+                            {363, 263},
+                            {370, 273},
+                            {365, 284},
+                            {332, 284},
+                            {320, 282},
+                            {316, 274}},
+                           true)),
               2);
     // The sleeve gathers at the elbow.
     stroke(r, moved(smooth({{348, 264}, {355, 268}, {359, 274}}, false)), 2, kPaper);
-    // The cuff: its edge, and ribs across it.
-    r.draw_filled_rectangle(int32_t(303 + kShift), 264, 2, 21, kPaper);
-    for (int32_t x = 293; x <= 301; x += 3) r.draw_line(int32_t(x + kShift), 266, int32_t(x + kShift), 283, kPaper);
 }
 
 void neck(LowLevelRenderer& r) {
