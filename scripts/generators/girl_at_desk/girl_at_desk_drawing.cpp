@@ -61,6 +61,8 @@ void ink_shape(LowLevelRenderer& r, const Path& outline, double gap) {
 
 // The night sky: an ordered dither from the library's own shades, densest
 // at the top and fading to paper above the roofs.
+constexpr int32_t kGirlAtDeskRows = 300;
+
 constexpr int32_t kGlassLeft = 36, kGlassTop = 46, kGlassRight = 116, kGlassBottom = 178;
 int32_t sky_level(int32_t y) { return 9 - (y - kGlassTop) * 10 / (kGlassBottom - 32 - kGlassTop); }
 
@@ -184,14 +186,14 @@ void shelf(LowLevelRenderer& r) {
 // edge and the gathers at the elbow).
 void torso(LowLevelRenderer& r) {
     fill(r,
-         moved(smooth({{246, 232},
-                       {262, 221},
-                       {281, 205},
-                       {324, 207},
-                       {347, 211},
-                       {358, 220},
-                       {363, 240},
-                       {365, 262},
+         moved(smooth({{240, 234},
+                       {257, 220},
+                       {279, 205},
+                       {326, 206},
+                       {352, 210},
+                       {364, 220},
+                       {369, 240},
+                       {370, 262},
                        {365, 284},
                        {300, 284},
                        {256, 284}},
@@ -235,23 +237,27 @@ void near_forearm(LowLevelRenderer& r) {
     stroke(r, moved(smooth({{348, 264}, {355, 268}, {359, 274}}, false)), 2, kPaper);
 }
 
+Path neck_outline() { return moved(smooth({{291, 186}, {312, 188}, {315, 208}, {302, 212}, {288, 208}}, true)); }
+
 void neck(LowLevelRenderer& r) {
-    paper_shape(r, moved(smooth({{291, 186}, {313, 188}, {314, 208}, {302, 212}, {290, 208}}, true)), 2);
+    paper_shape(r, neck_outline(), 2);
     // A rolled collar hugging the neck.
     fill(r, moved(smooth({{281, 206}, {302, 212}, {325, 205}, {328, 215}, {302, 222}, {278, 215}}, true)), kInk);
     stroke(r, moved(smooth({{280, 216}, {302, 222}, {327, 215}}, false)), 2, kPaper);
 }
 
 // The head leans a little to one side: every part of it is turned about the
-// neck before it is drawn.
+// neck before it is drawn, and drawn a little smaller than it was designed,
+// so it sits in proportion on her shoulders.
 constexpr double kTilt = 7 * std::numbers::pi / 180;
 constexpr Point kNeck = {296, 196};
 constexpr double kLift = 5;
+constexpr double kHeadScale = 0.92;
 
 Path tilt(const Path& p) {
     Path out;
     for (const auto& q : p) {
-        const double dx = q.x - kNeck.x, dy = q.y - kNeck.y;
+        const double dx = (q.x - kNeck.x) * kHeadScale, dy = (q.y - kNeck.y) * kHeadScale;
         out.push_back(moved({kNeck.x + dx * std::cos(kTilt) - dy * std::sin(kTilt),
                              kNeck.y + dx * std::sin(kTilt) + dy * std::cos(kTilt) - kLift}));
     }
@@ -280,6 +286,25 @@ Path face_outline() {
 }
 
 void face(LowLevelRenderer& r) { paper_shape(r, face_outline(), 2); }
+
+// A soft shadow on the neck under the jaw: the neck's paper that the face,
+// lowered a few pixels, would cover, in a light shade. Drawn before the face,
+// which then covers all but that band.
+void jaw_shadow(LowLevelRenderer& r) {
+    Path lowered = face_outline();
+    for (auto& p : lowered) p.y += 4;
+    std::vector<std::pair<int32_t, int32_t>> spans[kGirlAtDeskRows];
+    for_each_span(lowered, [&](int32_t y, int32_t x0, int32_t x1) {
+        if (y >= 0 && y < kGirlAtDeskRows) spans[y].emplace_back(x0, x1);
+    });
+    for_each_span(inset(neck_outline(), 2), [&](int32_t y, int32_t x0, int32_t x1) {
+        if (y < 0 || y >= kGirlAtDeskRows) return;
+        for (const auto& [a, b] : spans[y]) {
+            const int32_t from = std::max(a, x0), to = std::min(b, x1);
+            if (from <= to) r.draw_filled_rectangle(from, y, to - from + 1, 1, Shade::dither(6));
+        }
+    });
+}
 
 void hair(LowLevelRenderer& r) {
     // Bun first, with its swirl; a band ties it where it meets the head.
@@ -312,7 +337,10 @@ void ear(LowLevelRenderer& r) {
     const Path shape = tilt(ellipse(345.5, 160, 6, 9));
     fill(r, inset(shape, -1), kPaper);
     paper_shape(r, shape, 2);
-    r.set_clip_rect(int32_t(334 + kShift), 140, 20, 40);
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (const auto& p : shape)
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    r.set_clip_rect(int32_t(x0) - 6, int32_t(y0) - 1, int32_t(x1 - x0) + 9, int32_t(y1 - y0) + 3);
     fill(r, inset(face_outline(), 2), kPaper);
     r.set_clip_rect(kSceneLeft, kSceneTop, kSceneWidth, kSceneHeight);
     stroke(r, tilt(smooth({{344.5, 155}, {347, 160}, {344.5, 165}}, false)), 1, kInk);
@@ -440,6 +468,7 @@ void draw_girl_at_desk(LowLevelRenderer& r) {
     snapshot(r);
     torso(r);
     neck(r);
+    jaw_shadow(r);
     face(r);
     hair(r);
     ear(r);
