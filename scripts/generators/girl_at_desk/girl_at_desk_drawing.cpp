@@ -59,12 +59,13 @@ void ink_shape(LowLevelRenderer& r, const Path& outline, double gap) {
     fill(r, outline, kInk);
 }
 
-// The night sky: an ordered dither from the library's own shades, densest
-// at the top and fading to paper above the roofs.
+// The night sky: an ordered dither from the library's own shades, fading to
+// paper above the roofs; no darker than six sixteenths at the top, so the
+// moon and stars stand out from it.
 constexpr int32_t kGirlAtDeskRows = 300;
 
 constexpr int32_t kGlassLeft = 36, kGlassTop = 46, kGlassRight = 116, kGlassBottom = 178;
-int32_t sky_level(int32_t y) { return 9 - (y - kGlassTop) * 10 / (kGlassBottom - 32 - kGlassTop); }
+int32_t sky_level(int32_t y) { return std::min(6, 9 - (y - kGlassTop) * 10 / (kGlassBottom - 32 - kGlassTop)); }
 
 void sky(LowLevelRenderer& r, const Path& area) {
     for_each_span(area, [&](int32_t y, int32_t x0, int32_t x1) {
@@ -89,8 +90,10 @@ void window(LowLevelRenderer& r) {
     sky(r, ellipse(61.5, 64.5, 8, 8));
     // Stars where the sky is darkest: two bright, three faint.
     for (const auto& [x, y, arm] : {std::tuple{100, 56, 3}, {64, 88, 2}, {108, 78, 2}, {86, 66, 1}, {44, 54, 1}}) {
-        r.draw_line(x - arm, y, x + arm, y, kPaper);
-        r.draw_line(x, y - arm, x, y + arm, kPaper);
+        // A solid paper centre to each, so the dither does not break it up.
+        r.draw_filled_rectangle(x - 1, y - 1, 3, 3, kPaper);
+        r.draw_line(x - arm - 1, y, x + arm + 1, y, kPaper);
+        r.draw_line(x, y - arm - 1, x, y + arm + 1, kPaper);
     }
     // Roofs: one solid skyline with lit windows.
     const Path roofs = {{36, 179}, {36, 164},  {46, 164},  {46, 158},  {56, 158}, {56, 168}, {62, 168},
@@ -346,13 +349,13 @@ void ear(LowLevelRenderer& r) {
     stroke(r, tilt(smooth({{344.5, 155}, {347, 160}, {344.5, 165}}, false)), 1, kInk);
 }
 
-// The far lens is the narrower, turned away; both stay inside the face's
-// outline with paper to spare.
+// Both lenses alike, round and well inside the face's outline, clear of
+// the fringe and of the cheek's edge.
 void glasses(LowLevelRenderer& r) {
-    lens(r, 307.5, 153.5, 14.5, 14.5);
-    lens(r, 279.5, 155, 9.5, 11.5);
-    stroke(r, tilt(smooth({{288.5, 151}, {290.5, 148}, {293, 151}}, false)), 2, kInk);
-    stroke(r, tilt(smooth({{321, 151}, {342, 152}}, false)), 2, kInk);
+    lens(r, 308, 154, 12, 12);
+    lens(r, 281, 154, 12, 12);
+    stroke(r, tilt(smooth({{292, 151}, {294.5, 148.5}, {297, 151}}, false)), 2, kInk);
+    stroke(r, tilt(smooth({{319, 151}, {342, 152}}, false)), 2, kInk);
 }
 
 // One eye: a pupil under a level lid, both eyes built alike. Only its place
@@ -365,8 +368,8 @@ void eye(LowLevelRenderer& r, double x, double y) {
 
 void features(LowLevelRenderer& r) {
     // Eyes glancing down at the screen, under relaxed lids.
-    eye(r, 305, 157.5);
-    eye(r, 278.5, 158);
+    eye(r, 307, 157.5);
+    eye(r, 280.5, 157.5);
     // The nose starts below the lenses, so it stays clear of them.
     stroke(r, tilt(smooth({{288, 166}, {285, 171}, {289, 173}}, false)), 1, kInk);
     stroke(r, tilt(smooth({{281, 181}, {287, 183}, {293, 181}}, false)), 2, kInk);
