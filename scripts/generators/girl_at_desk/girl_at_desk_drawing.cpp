@@ -221,8 +221,10 @@ void near_forearm(LowLevelRenderer& r) {
         moved(smooth({{284, 260}, {298, 255}, {309, 256}, {316, 261}, {319, 268}, {316, 276}, {302, 280}, {284, 279}},
                      true)),
         2);
-    // Lines between the fingers, and the thumb's edge under them.
-    for (const double y : {262.5, 267.5, 272.5}) stroke(r, moved({{291, y}, {304, y + 0.5}}), 1, kInk);
+    // Lines between the fingers, the row of knuckles behind them, and the
+    // thumb's edge under them.
+    for (const double y : {262.5, 267.5, 272.5}) stroke(r, moved({{291, y + 1.5}, {305, y}}), 1, kInk);
+    stroke(r, moved(smooth({{303, 258}, {307, 264}, {307, 271}}, false)), 1, kInk);
     stroke(r, moved(smooth({{301, 277}, {309, 275}, {313, 269}}, false)), 1, kInk);
     ink_shape(r,
               moved(smooth({{322, 266},
