@@ -1,11 +1,12 @@
 // The built-in picture: a young woman typing at her laptop by a window on a
 // night sky.
 //
-// Solid areas (hair, sweater, coffee) are filled outlines with paper lines
-// for their strands and folds, two pixels wide so they never break into
-// dashes; paper areas (face, neck, laptop) are ink shapes filled with paper
-// inside an even outline; greys (the sky, the cup's sleeve, the pots, the
-// desk's front) are the renderer's ordered-dither shades. Parts are drawn
+// Solid areas (hair, sweater, coffee, the sill's plant) are filled outlines
+// with paper lines for their strands and folds, two pixels wide so they
+// never break into dashes; paper areas (face, neck, hand, laptop) are ink
+// shapes filled with paper inside an even outline; greys (the sky, the cup's
+// sleeve, the shelf's pot, the shade under the jaw, the desk's front) are the
+// renderer's ordered-dither shades. Parts are drawn
 // back to front.
 #include "scripts/generators/girl_at_desk/girl_at_desk_drawing.h"
 
