@@ -94,9 +94,9 @@ TEST(DemoFrame, AddsTheGlyphPixelsThatReachPaperInTheRaster) {
     for (const auto& c : cases) EXPECT_EQ(added_by(c.line).count, c.added) << c.name;
 }
 
-// Characters 20-23 fall on the coffee in the cup, 41-46 on her sleeve.
+// Characters 20-23 fall on the coffee in the cup, 42-46 on her sleeve.
 TEST(DemoFrame, CharactersOnSolidInkAddNothing) {
-    for (int32_t k : {20, 21, 22, 23, 41, 42, 43, 44, 45, 46}) {
+    for (int32_t k : {20, 21, 22, 23, 42, 43, 44, 45, 46}) {
         std::string line(56, ' ');
         line[std::size_t(k)] = '0';
         EXPECT_EQ(frame(line)->bytes, frame("")->bytes) << "character " << k;

@@ -49,15 +49,14 @@ TEST(GirlAtDesk, InkFillsTheLowerRightAndNothingElse) {
     EXPECT_EQ(bottom, 296);
 }
 
-// Left of the cup the vines hanging over the sill end at row 230 and the
-// desk begins at row 280: the wall between, where the command line is typed,
-// is bare.
+// Left of the cup the sill's lower edge is at row 192 and the desk begins
+// at row 280: the wall between, where the command line is typed, is bare.
 TEST(GirlAtDesk, LeftOfTheCupTheWallAboveTheDeskIsBare) {
-    for (int32_t y = 231; y < 280; ++y)
+    for (int32_t y = 193; y < 280; ++y)
         for (int32_t x = 0; x < 143; ++x) EXPECT_FALSE(ink(x, y)) << "column " << x << ", row " << y;
-    bool vine = false, desk = false;
-    for (int32_t x = 0; x < 143; ++x) vine = vine || ink(x, 230), desk = desk || ink(x, 280);
-    EXPECT_TRUE(vine && desk) << "the lowest leaf at row 230 and the desk's top at row 280";
+    bool sill = false, desk = false;
+    for (int32_t x = 0; x < 143; ++x) sill = sill || ink(x, 192), desk = desk || ink(x, 280);
+    EXPECT_TRUE(sill && desk) << "the sill's lower edge at row 192 and the desk's top at row 280";
 }
 
 TEST(GirlAtDesk, CommandLineBandIsPaperUpToColumn146) {
@@ -74,7 +73,7 @@ TEST(GirlAtDesk, CommandLineBandIsPaperUpToColumn146) {
 
 // Character k of the command line covers columns 10 + 7k .. 15 + 7k of the
 // band; those wholly on solid ink are hidden: the coffee in the cup, and the
-// sleeve between the cuff's ribs and the fold at the elbow.
+// near sleeve between its end at the wrist and the fold at the elbow.
 TEST(GirlAtDesk, ExactlyTheCharactersOnSolidInkAreHidden) {
     std::vector<int32_t> hidden;
     for (int32_t k = 0; 10 + 7 * k < kGirlAtDeskWidth; ++k) {
@@ -83,7 +82,7 @@ TEST(GirlAtDesk, ExactlyTheCharactersOnSolidInkAreHidden) {
             for (int32_t x = 10 + 7 * k; x <= 15 + 7 * k; ++x) solid = solid && x < kGirlAtDeskWidth && ink(x, y);
         if (solid) hidden.push_back(k);
     }
-    EXPECT_EQ(hidden, (std::vector<int32_t>{20, 21, 22, 23, 41, 42, 43, 44, 45, 46}));
+    EXPECT_EQ(hidden, (std::vector<int32_t>{20, 21, 22, 23, 42, 43, 44, 45, 46}));
 }
 
 }  // namespace

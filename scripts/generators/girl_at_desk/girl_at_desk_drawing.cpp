@@ -1,11 +1,12 @@
 // The built-in picture: a young woman typing at her laptop by a window on a
 // night sky.
 //
-// Solid areas (hair, sweater, coffee) are filled outlines with paper lines
-// for their strands and folds, two pixels wide so they never break into
-// dashes; paper areas (face, neck, laptop) are ink shapes filled with paper
-// inside an even outline; greys (the sky, the cup's sleeve, the pots, the
-// desk's front) are the renderer's ordered-dither shades. Parts are drawn
+// Solid areas (hair, sweater, coffee, the sill's plant) are filled outlines
+// with paper lines for their strands and folds, two pixels wide so they
+// never break into dashes; paper areas (face, neck, hand, laptop) are ink
+// shapes filled with paper inside an even outline; greys (the sky, the cup's
+// sleeve, the shelf's pot, the shade under the jaw, the desk's front) are the
+// renderer's ordered-dither shades. Parts are drawn
 // back to front.
 #include "scripts/generators/girl_at_desk/girl_at_desk_drawing.h"
 
@@ -59,10 +60,13 @@ void ink_shape(LowLevelRenderer& r, const Path& outline, double gap) {
     fill(r, outline, kInk);
 }
 
-// The night sky: an ordered dither from the library's own shades, densest
-// at the top and fading to paper above the roofs.
+// The night sky: an ordered dither from the library's own shades, fading to
+// paper above the roofs; no darker than six sixteenths at the top, so the
+// moon and stars stand out from it.
+constexpr int32_t kGirlAtDeskRows = 300;
+
 constexpr int32_t kGlassLeft = 36, kGlassTop = 46, kGlassRight = 116, kGlassBottom = 178;
-int32_t sky_level(int32_t y) { return 9 - (y - kGlassTop) * 10 / (kGlassBottom - 32 - kGlassTop); }
+int32_t sky_level(int32_t y) { return std::min(6, 9 - (y - kGlassTop) * 10 / (kGlassBottom - 32 - kGlassTop)); }
 
 void sky(LowLevelRenderer& r, const Path& area) {
     for_each_span(area, [&](int32_t y, int32_t x0, int32_t x1) {
@@ -87,8 +91,10 @@ void window(LowLevelRenderer& r) {
     sky(r, ellipse(61.5, 64.5, 8, 8));
     // Stars where the sky is darkest: two bright, three faint.
     for (const auto& [x, y, arm] : {std::tuple{100, 56, 3}, {64, 88, 2}, {108, 78, 2}, {86, 66, 1}, {44, 54, 1}}) {
-        r.draw_line(x - arm, y, x + arm, y, kPaper);
-        r.draw_line(x, y - arm, x, y + arm, kPaper);
+        // A solid paper centre to each, so the dither does not break it up.
+        r.draw_filled_rectangle(x - 1, y - 1, 3, 3, kPaper);
+        r.draw_line(x - arm - 1, y, x + arm + 1, y, kPaper);
+        r.draw_line(x, y - arm - 1, x, y + arm + 1, kPaper);
     }
     // Roofs: one solid skyline with lit windows.
     const Path roofs = {{36, 179}, {36, 164},  {46, 164},  {46, 158},  {56, 158}, {56, 168}, {62, 168},
@@ -125,49 +131,27 @@ Path turned(const Path& shape, Point c, double angle) {
 // A leaf: a small ellipse turned by `angle` about its centre.
 Path leaf(Point c, double length, double width, double angle) { return turned(ellipse(0, 0, length, width), c, angle); }
 
-// A trailing plant in a pot standing on the sill, clear of the frame's
-// corners: two vines leave the rim, come down over the pot and spill over the
-// sill's front edge, hanging down the wall with their leaves alternating
-// sides. The pot stands in front of the roofs, a paper band round it keeping
-// its edge.
-void trailing_plant(LowLevelRenderer& r) {
-    const Path pot = {{84, 168}, {108, 168}, {105.5, 184}, {86.5, 184}};
+// A small potted plant standing on the sill: a few broad solid leaves
+// fanning out of a solid pot with a paper rim. A paper band round pot and
+// leaves keeps their edges against the roofs and the sky's dither.
+void sill_plant(LowLevelRenderer& r) {
+    const Path pot = {{86, 170}, {106, 170}, {103.5, 184}, {88.5, 184}};
+    const std::tuple<double, double, double, double> leaves[] = {{86.5, 161, 7.5, -2.5},
+                                                                 {96, 155, 9, -1.57},
+                                                                 {105.5, 161, 7.5, -0.64},
+                                                                 {91, 150, 6, -1.95},
+                                                                 {101, 150, 6, -1.2}};
+    for (const auto& [x, y, length, angle] : leaves) fill(r, inset(leaf({x, y}, length, 3.5, angle), -2), kPaper);
     fill(r, inset(pot, -2), kPaper);
-    paper_slab(r, pot);
-    stroke(r, {{85, 173}, {107, 173}}, 2, kInk);
-    fill(r, {{86.5, 175}, {105.5, 175}, {104.4, 182}, {87.6, 182}}, Shade::dither(3));
-    // A tuft of leaves on the rim, edged in paper against the dark roofs.
-    for (const auto& [x, y, angle] : {std::tuple{90.0, 164.0, -2.4}, {96.0, 162.0, -1.7}, {102.0, 164.0, -0.8}})
-        ink_shape(r, leaf({x, y}, 4.5, 2.5, angle), 1);
-    // The vines leave the rim and come down outside the pot, a paper band
-    // along them while they cross the window.
-    const std::initializer_list<Point> vines[] = {
-        {{88, 169}, {83, 170}, {81, 178}, {81, 188}, {79, 200}, {80, 212}},
-        {{104, 169}, {109, 170}, {111, 178}, {112, 190}, {114, 204}, {112, 216}, {114, 226}},
-    };
-    for (const auto& controls : vines) {
-        Path over_window;
-        for (const auto& p : smooth(controls, false))
-            if (p.y < 184) over_window.push_back(p);
-        stroke(r, over_window, 3, kPaper);
+    for (const auto& [x, y, length, angle] : leaves) {
+        fill(r, leaf({x, y}, length, 3.5, angle), kInk);
+        // A paper vein down the middle of each leaf.
+        const Point tip = {x + (length - 2.5) * std::cos(angle), y + (length - 2.5) * std::sin(angle)};
+        r.draw_line(int32_t(std::lround(x)), int32_t(std::lround(y)), int32_t(std::lround(tip.x)),
+                    int32_t(std::lround(tip.y)), kPaper);
     }
-    for (const auto& controls : vines) {
-        const Path vine = smooth(controls, false);
-        stroke(r, vine, 1, kInk);
-        bool left = true;
-        // Leaves only below the sill's front edge, where the vines hang free.
-        for (std::size_t i = 2; i < vine.size(); ++i) {
-            if (vine[i].y < 194 || (i % 10) != 0) continue;
-            const Point a = vine[i - 1], b = vine[std::min(i + 1, vine.size() - 1)];
-            const double along = std::atan2(b.y - a.y, b.x - a.x), out = along + (left ? 1 : -1) * 0.9;
-            const Point c = {vine[i].x + 3 * std::cos(out), vine[i].y + 3 * std::sin(out)};
-            fill(r, leaf(c, 3.5, 2, out), kInk);
-            left = !left;
-        }
-        // The leaf at the tip.
-        const Point a = vine[vine.size() - 3], b = vine.back();
-        fill(r, leaf({b.x, b.y + 2}, 3.5, 2, std::atan2(b.y - a.y, b.x - a.x)), kInk);
-    }
+    fill(r, pot, kInk);
+    paper_slab(r, {{84, 168}, {108, 168}, {108, 174}, {84, 174}});
 }
 
 // A shelf on the wall above her, a few books and a potted plant on it.
@@ -202,18 +186,18 @@ void shelf(LowLevelRenderer& r) {
 }
 
 // The sweater is solid ink: a plain black reads best on the panel, and a
-// few paper lines draw what it covers (the near arm, a fold, the ribs of the
-// collar and the cuff).
+// few paper lines draw what it covers (the near arm, a fold, the collar's
+// edge and the gathers at the elbow).
 void torso(LowLevelRenderer& r) {
     fill(r,
-         moved(smooth({{246, 232},
-                       {262, 221},
-                       {281, 205},
-                       {324, 207},
-                       {347, 211},
-                       {358, 220},
-                       {363, 240},
-                       {365, 262},
+         moved(smooth({{240, 234},
+                       {257, 220},
+                       {279, 205},
+                       {326, 206},
+                       {352, 210},
+                       {364, 220},
+                       {369, 240},
+                       {370, 262},
                        {365, 284},
                        {300, 284},
                        {256, 284}},
@@ -227,36 +211,59 @@ void torso(LowLevelRenderer& r) {
 
 // Both forearms lie on the desk and reach the keys behind the lid; the far
 // one is hidden by the lid, the near one goes from the elbow at her side to
-// a ribbed cuff at the lid's edge. A paper band parts it from the body and
+// a hand resting on the base beside the lid, its fingers going behind the
+// lid's edge onto the keys. A paper band parts the sleeve from the body and
 // the desk's back edge, so it lies on the desk in front of both.
 void near_forearm(LowLevelRenderer& r) {
+    // The hand, drawn first so the sleeve's end covers the wrist; the lid,
+    // drawn later, covers the finger tips.
+    paper_shape(
+        r,
+        moved(smooth({{284, 260}, {298, 255}, {309, 256}, {316, 261}, {319, 268}, {316, 276}, {302, 280}, {284, 279}},
+                     true)),
+        2);
+    // Lines between the fingers, the row of knuckles behind them, and the
+    // thumb's edge under them.
+    for (const double y : {262.5, 267.5, 272.5}) stroke(r, moved({{291, y + 1.5}, {305, y}}), 1, kInk);
+    stroke(r, moved(smooth({{303, 258}, {307, 264}, {307, 271}}, false)), 1, kInk);
+    stroke(r, moved(smooth({{301, 277}, {309, 275}, {313, 269}}, false)), 1, kInk);
     ink_shape(r,
-              moved(smooth({{292, 264}, {320, 262}, {346, 261}, {363, 263}, {370, 273}, {365, 284}, {292, 285}}, true)),
+              moved(smooth({{322, 266},
+                            {338, 264},
+                            {352, 262},
+                            {363, 263},
+                            {370, 273},
+                            {365, 284},
+                            {332, 284},
+                            {320, 282},
+                            {316, 274}},
+                           true)),
               2);
     // The sleeve gathers at the elbow.
     stroke(r, moved(smooth({{348, 264}, {355, 268}, {359, 274}}, false)), 2, kPaper);
-    // The cuff: its edge, and ribs across it.
-    r.draw_filled_rectangle(int32_t(303 + kShift), 264, 2, 21, kPaper);
-    for (int32_t x = 293; x <= 301; x += 3) r.draw_line(int32_t(x + kShift), 266, int32_t(x + kShift), 283, kPaper);
 }
 
+Path neck_outline() { return moved(smooth({{291, 186}, {312, 188}, {315, 208}, {302, 212}, {288, 208}}, true)); }
+
 void neck(LowLevelRenderer& r) {
-    paper_shape(r, moved(smooth({{291, 186}, {313, 188}, {314, 208}, {302, 212}, {290, 208}}, true)), 2);
+    paper_shape(r, neck_outline(), 2);
     // A rolled collar hugging the neck.
     fill(r, moved(smooth({{281, 206}, {302, 212}, {325, 205}, {328, 215}, {302, 222}, {278, 215}}, true)), kInk);
     stroke(r, moved(smooth({{280, 216}, {302, 222}, {327, 215}}, false)), 2, kPaper);
 }
 
 // The head leans a little to one side: every part of it is turned about the
-// neck before it is drawn.
+// neck before it is drawn, and drawn a little smaller than it was designed,
+// so it sits in proportion on her shoulders.
 constexpr double kTilt = 7 * std::numbers::pi / 180;
 constexpr Point kNeck = {296, 196};
 constexpr double kLift = 5;
+constexpr double kHeadScale = 0.92;
 
 Path tilt(const Path& p) {
     Path out;
     for (const auto& q : p) {
-        const double dx = q.x - kNeck.x, dy = q.y - kNeck.y;
+        const double dx = (q.x - kNeck.x) * kHeadScale, dy = (q.y - kNeck.y) * kHeadScale;
         out.push_back(moved({kNeck.x + dx * std::cos(kTilt) - dy * std::sin(kTilt),
                              kNeck.y + dx * std::sin(kTilt) + dy * std::cos(kTilt) - kLift}));
     }
@@ -285,6 +292,25 @@ Path face_outline() {
 }
 
 void face(LowLevelRenderer& r) { paper_shape(r, face_outline(), 2); }
+
+// A soft shadow on the neck under the jaw: the neck's paper that the face,
+// lowered a few pixels, would cover, in a light shade. Drawn before the face,
+// which then covers all but that band.
+void jaw_shadow(LowLevelRenderer& r) {
+    Path lowered = face_outline();
+    for (auto& p : lowered) p.y += 4;
+    std::vector<std::pair<int32_t, int32_t>> spans[kGirlAtDeskRows];
+    for_each_span(lowered, [&](int32_t y, int32_t x0, int32_t x1) {
+        if (y >= 0 && y < kGirlAtDeskRows) spans[y].emplace_back(x0, x1);
+    });
+    for_each_span(inset(neck_outline(), 2), [&](int32_t y, int32_t x0, int32_t x1) {
+        if (y < 0 || y >= kGirlAtDeskRows) return;
+        for (const auto& [a, b] : spans[y]) {
+            const int32_t from = std::max(a, x0), to = std::min(b, x1);
+            if (from <= to) r.draw_filled_rectangle(from, y, to - from + 1, 1, Shade::dither(6));
+        }
+    });
+}
 
 void hair(LowLevelRenderer& r) {
     // Bun first, with its swirl; a band ties it where it meets the head.
@@ -317,19 +343,22 @@ void ear(LowLevelRenderer& r) {
     const Path shape = tilt(ellipse(345.5, 160, 6, 9));
     fill(r, inset(shape, -1), kPaper);
     paper_shape(r, shape, 2);
-    r.set_clip_rect(int32_t(334 + kShift), 140, 20, 40);
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (const auto& p : shape)
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    r.set_clip_rect(int32_t(x0) - 6, int32_t(y0) - 1, int32_t(x1 - x0) + 9, int32_t(y1 - y0) + 3);
     fill(r, inset(face_outline(), 2), kPaper);
     r.set_clip_rect(kSceneLeft, kSceneTop, kSceneWidth, kSceneHeight);
     stroke(r, tilt(smooth({{344.5, 155}, {347, 160}, {344.5, 165}}, false)), 1, kInk);
 }
 
-// The far lens is the narrower, turned away; both stay inside the face's
-// outline with paper to spare.
+// Both lenses alike, round and well inside the face's outline, clear of
+// the fringe and of the cheek's edge.
 void glasses(LowLevelRenderer& r) {
-    lens(r, 307.5, 153.5, 14.5, 14.5);
-    lens(r, 279.5, 155, 9.5, 11.5);
-    stroke(r, tilt(smooth({{288.5, 151}, {290.5, 148}, {293, 151}}, false)), 2, kInk);
-    stroke(r, tilt(smooth({{321, 151}, {342, 152}}, false)), 2, kInk);
+    lens(r, 308, 154, 12, 12);
+    lens(r, 281, 154, 12, 12);
+    stroke(r, tilt(smooth({{292, 151}, {294.5, 148.5}, {297, 151}}, false)), 2, kInk);
+    stroke(r, tilt(smooth({{319, 151}, {342, 152}}, false)), 2, kInk);
 }
 
 // One eye: a pupil under a level lid, both eyes built alike. Only its place
@@ -342,8 +371,8 @@ void eye(LowLevelRenderer& r, double x, double y) {
 
 void features(LowLevelRenderer& r) {
     // Eyes glancing down at the screen, under relaxed lids.
-    eye(r, 305, 157.5);
-    eye(r, 278.5, 158);
+    eye(r, 307, 157.5);
+    eye(r, 280.5, 157.5);
     // The nose starts below the lenses, so it stays clear of them.
     stroke(r, tilt(smooth({{288, 166}, {285, 171}, {289, 173}}, false)), 1, kInk);
     stroke(r, tilt(smooth({{281, 181}, {287, 183}, {293, 181}}, false)), 2, kInk);
@@ -438,13 +467,14 @@ void desk(LowLevelRenderer& r) {
 void draw_girl_at_desk(LowLevelRenderer& r) {
     r.set_clip_rect(kSceneLeft, kSceneTop, kSceneWidth, kSceneHeight);
     window(r);
-    trailing_plant(r);
+    sill_plant(r);
     shelf(r);
     lamp(r);
     wall_clock(r);
     snapshot(r);
     torso(r);
     neck(r);
+    jaw_shadow(r);
     face(r);
     hair(r);
     ear(r);
