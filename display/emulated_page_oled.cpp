@@ -1,19 +1,16 @@
 #include <quorrel/display/emulated_page_oled.h>
+#include "display/detail/window_counter.h"
 
 namespace quorrel::display {
-
-namespace {
-int32_t cut(int32_t v, int32_t lo, int32_t hi) { return v < lo ? lo : v > hi ? hi : v; }
-}  // namespace
 
 EmulatedPageOled::EmulatedPageOled(PageOledChip chip, int32_t width, int32_t height, int32_t first_column)
     : chip_(chip),
       unknown_(chip == PageOledChip::sh1106    ? "SH1106"
                : chip == PageOledChip::ssd0303 ? "SSD0303"
                                                : "SSD1306") {
-    first_column_ = cut(first_column, 0, ram_columns() - 1);
-    width_ = cut(width, 0, ram_columns() - first_column_);
-    height_ = cut(height, 0, pages * 8);
+    first_column_ = detail::cut(first_column, 0, ram_columns() - 1);
+    width_ = detail::cut(width, 0, ram_columns() - first_column_);
+    height_ = detail::cut(height, 0, pages * 8);
     reset();
 }
 
@@ -138,20 +135,10 @@ void EmulatedPageOled::put(uint8_t b) {
             column_ = last_column + 1;
         return;
     }
-    // A window drawn backwards (start after end) holds just its start.
-    const int32_t c_end = column_end_ < column_start_ ? column_start_ : column_end_;
-    const int32_t p_end = page_end_ < page_start_ ? page_start_ : page_end_;
-    if (mode_ == Mode::horizontal) {
-        if (++column_ > c_end) {
-            column_ = column_start_;
-            if (++page_ > p_end) page_ = page_start_;
-        }
-    } else {
-        if (++page_ > p_end) {
-            page_ = page_start_;
-            if (++column_ > c_end) column_ = column_start_;
-        }
-    }
+    if (mode_ == Mode::horizontal)
+        detail::step_in_window(column_, column_start_, column_end_, page_, page_start_, page_end_);
+    else
+        detail::step_in_window(page_, page_start_, page_end_, column_, column_start_, column_end_);
 }
 
 }  // namespace quorrel::display

@@ -3,15 +3,12 @@
 #include <cstring>
 
 #include <quorrel/display/layouts.h>
+#include "display/detail/window_counter.h"
 
 namespace quorrel::display {
 
-namespace {
-int32_t cut(int32_t v, int32_t lo, int32_t hi) { return v < lo ? lo : v > hi ? hi : v; }
-}  // namespace
-
 EmulatedSharpMemoryLcd::EmulatedSharpMemoryLcd(int32_t width, int32_t height)
-    : width_(cut(width, 8, max_width) / 8 * 8), height_(cut(height, 1, max_height)) {
+    : width_(detail::cut(width, 8, max_width) / 8 * 8), height_(detail::cut(height, 1, max_height)) {
     std::memset(memory_, 0xFF, sizeof memory_);
 }
 

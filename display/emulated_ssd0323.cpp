@@ -1,10 +1,7 @@
 #include <quorrel/display/emulated_ssd0323.h>
+#include "display/detail/window_counter.h"
 
 namespace quorrel::display {
-
-namespace {
-int32_t cut(int32_t v, int32_t lo, int32_t hi) { return v < lo ? lo : v > hi ? hi : v; }
-}  // namespace
 
 EmulatedSsd0323::EmulatedSsd0323() : unknown_("SSD0323") { reset(); }
 
@@ -70,8 +67,8 @@ void EmulatedSsd0323::run() {
             column_end_ = args_[1] & 0x3F;
             break;
         case 0x75:
-            row_start_ = row_ = cut(args_[0] & 0x7F, 0, rows - 1);
-            row_end_ = cut(args_[1] & 0x7F, 0, rows - 1);
+            row_start_ = row_ = detail::cut(args_[0] & 0x7F, 0, rows - 1);
+            row_end_ = detail::cut(args_[1] & 0x7F, 0, rows - 1);
             break;
         case 0xA0:
             vertical_ = (args_[0] & 0x04) != 0;
@@ -95,20 +92,10 @@ void EmulatedSsd0323::run() {
 
 void EmulatedSsd0323::put(uint8_t b) {
     ram_[row_][column_] = b;  // both kept inside the RAM by every path
-    // A window drawn backwards (start after end) holds just its start.
-    const int32_t c_end = column_end_ < column_start_ ? column_start_ : column_end_;
-    const int32_t r_end = row_end_ < row_start_ ? row_start_ : row_end_;
-    if (vertical_) {
-        if (++row_ > r_end) {
-            row_ = row_start_;
-            if (++column_ > c_end) column_ = column_start_;
-        }
-    } else {
-        if (++column_ > c_end) {
-            column_ = column_start_;
-            if (++row_ > r_end) row_ = row_start_;
-        }
-    }
+    if (vertical_)
+        detail::step_in_window(row_, row_start_, row_end_, column_, column_start_, column_end_);
+    else
+        detail::step_in_window(column_, column_start_, column_end_, row_, row_start_, row_end_);
 }
 
 }  // namespace quorrel::display

@@ -1,15 +1,12 @@
 #include <quorrel/display/emulated_ssd1680.h>
 
 #include <cstring>
+#include "display/detail/window_counter.h"
 
 namespace quorrel::display {
 
-namespace {
-int32_t cut(int32_t v, int32_t lo, int32_t hi) { return v < lo ? lo : v > hi ? hi : v; }
-}  // namespace
-
 EmulatedSsd1680::EmulatedSsd1680(int32_t width, int32_t height)
-    : width_(cut(width, 1, max_width)), height_(cut(height, 1, max_height)), unknown_("SSD1680") {
+    : width_(detail::cut(width, 1, max_width)), height_(detail::cut(height, 1, max_height)), unknown_("SSD1680") {
     std::memset(glass_, 0xFF, sizeof glass_);  // white until the first update
     reset();
 }
@@ -121,18 +118,18 @@ void EmulatedSsd1680::parameter(uint8_t b) {
             sequence_ = args_[0];
             break;
         case 0x44:
-            x_start_ = cut(args_[0] & 0x3F, 0, last_byte);
-            x_end_ = cut(args_[1] & 0x3F, 0, last_byte);
+            x_start_ = detail::cut(args_[0] & 0x3F, 0, last_byte);
+            x_end_ = detail::cut(args_[1] & 0x3F, 0, last_byte);
             break;
         case 0x45:
-            y_start_ = cut(args_[0] | (args_[1] & 0x01) << 8, 0, height_ - 1);
-            y_end_ = cut(args_[2] | (args_[3] & 0x01) << 8, 0, height_ - 1);
+            y_start_ = detail::cut(args_[0] | (args_[1] & 0x01) << 8, 0, height_ - 1);
+            y_end_ = detail::cut(args_[2] | (args_[3] & 0x01) << 8, 0, height_ - 1);
             break;
         case 0x4E:
-            x_ = cut(args_[0] & 0x3F, 0, last_byte);
+            x_ = detail::cut(args_[0] & 0x3F, 0, last_byte);
             break;
         case 0x4F:
-            y_ = cut(args_[0] | (args_[1] & 0x01) << 8, 0, height_ - 1);
+            y_ = detail::cut(args_[0] | (args_[1] & 0x01) << 8, 0, height_ - 1);
             break;
         default:
             break;
@@ -177,8 +174,8 @@ void EmulatedSsd1680::store(uint8_t b) {
     } else {
         if (step_x()) step_y();
     }
-    x_ = cut(x_, 0, row_bytes - 1);
-    y_ = cut(y_, 0, max_height - 1);
+    x_ = detail::cut(x_, 0, row_bytes - 1);
+    y_ = detail::cut(y_, 0, max_height - 1);
 }
 
 }  // namespace quorrel::display

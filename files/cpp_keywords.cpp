@@ -26,4 +26,11 @@ bool is_cpp_keyword(std::string_view name) {
     return std::find(std::begin(kWords), std::end(kWords), name) != std::end(kWords);
 }
 
+bool is_cpp_identifier(std::string_view name) {
+    if (name.empty() || (name[0] >= '0' && name[0] <= '9') || is_cpp_keyword(name)) return false;
+    for (const char c : name)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+    return true;
+}
+
 }  // namespace quorrel::detail

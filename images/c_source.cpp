@@ -9,12 +9,7 @@
 
 namespace quorrel::images {
 
-bool is_identifier(const std::string& name) {
-    if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0])) || detail::is_cpp_keyword(name)) return false;
-    for (const char c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
-    return true;
-}
+bool is_identifier(const std::string& name) { return detail::is_cpp_identifier(name); }
 
 std::string identifier_from_path(const std::string& path) {
     std::string name = std::filesystem::path(path).stem().string();

@@ -8,4 +8,8 @@ namespace quorrel::detail {
 
 bool is_cpp_keyword(std::string_view name);
 
+// Whether a generated variable may be called `name`: letters, digits and
+// underscores (ASCII), not starting with a digit, and not a reserved word.
+bool is_cpp_identifier(std::string_view name);
+
 }  // namespace quorrel::detail

@@ -43,12 +43,7 @@ std::string quoted(const std::string& text) {
 
 }  // namespace
 
-bool is_identifier(std::string_view name) {
-    if (name.empty() || (name[0] >= '0' && name[0] <= '9') || detail::is_cpp_keyword(name)) return false;
-    for (const char c : name)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
-    return true;
-}
+bool is_identifier(std::string_view name) { return detail::is_cpp_identifier(name); }
 
 namespace {
 
