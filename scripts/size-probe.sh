@@ -16,18 +16,8 @@ QUORREL_SIZE_FIRST) and prints their cost in bytes over an empty program.
   -h, --help    show this help and exit
 USAGE
 }
-jobs=$(nproc)
-while [ $# -gt 0 ]; do
-    case "$1" in
-        -h|--help) usage; exit 0 ;;
-        -j|--jobs) [ $# -ge 2 ] || { echo "size-probe.sh: $1 needs a value" >&2; usage >&2; exit 2; }
-                   jobs=$2; shift ;;
-        --jobs=*) jobs=${1#--jobs=} ;;
-        *) echo "size-probe.sh: unknown option $1" >&2; usage >&2; exit 2 ;;
-    esac
-    shift
-done
-case "$jobs" in ''|*[!0-9]*) echo "size-probe.sh: --jobs takes a whole number" >&2; usage >&2; exit 2 ;; esac
+source scripts/jobs_option.sh
+parse_jobs_option size-probe.sh "$@"
 command -v arm-none-eabi-g++ >/dev/null || { echo "size-probe.sh: arm-none-eabi-g++ is not installed (scripts/install-deps.sh)" >&2; exit 1; }
 
 # flash and RAM of one image: text + data, data + bss.

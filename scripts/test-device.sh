@@ -22,18 +22,8 @@ probes and runs the firmware examples in qemu-system-arm.
   -h, --help    show this help and exit
 USAGE
 }
-jobs=$(nproc)
-while [ $# -gt 0 ]; do
-    case "$1" in
-        -h|--help) usage; exit 0 ;;
-        -j|--jobs) [ $# -ge 2 ] || { echo "test-device.sh: $1 needs a value" >&2; usage >&2; exit 2; }
-                   jobs=$2; shift ;;
-        --jobs=*) jobs=${1#--jobs=} ;;
-        *) echo "test-device.sh: unknown option $1" >&2; usage >&2; exit 2 ;;
-    esac
-    shift
-done
-case "$jobs" in ''|0|*[!0-9]*) echo "test-device.sh: --jobs takes a whole number above 0" >&2; usage >&2; exit 2 ;; esac
+source scripts/jobs_option.sh
+parse_jobs_option test-device.sh "$@"
 
 step() { echo "== [device ${SECONDS} s] $*"; }
 skip() { echo "== [device ${SECONDS} s] skipped: $*"; }
