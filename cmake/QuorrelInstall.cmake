@@ -16,8 +16,16 @@ include(CMakePackageConfigHelpers)
 set(quorrel_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/quorrel)
 
 # quorrel_install_component(NAME TARGETS targets... HEADER_DIRS include-folders...)
+# installs a component whose library this build has, and lists it in
+# QUORREL_INSTALLED_COMPONENTS; one the build left out is skipped.
 function(quorrel_install_component name)
     cmake_parse_arguments(arg "" "" "TARGETS;HEADER_DIRS" ${ARGN})
+    list(GET arg_TARGETS 0 library)
+    if(NOT TARGET ${library})
+        return()
+    endif()
+    list(APPEND QUORREL_INSTALLED_COMPONENTS ${name})
+    set(QUORREL_INSTALLED_COMPONENTS ${QUORREL_INSTALLED_COMPONENTS} PARENT_SCOPE)
     install(TARGETS ${arg_TARGETS} EXPORT quorrel_${name}
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
@@ -29,39 +37,19 @@ function(quorrel_install_component name)
     endforeach()
 endfunction()
 
-set(QUORREL_INSTALLED_COMPONENTS renderer)
+set(QUORREL_INSTALLED_COMPONENTS "")
 quorrel_install_component(renderer TARGETS quorrel_renderer HEADER_DIRS renderer/include fonts/include)
-list(APPEND QUORREL_INSTALLED_COMPONENTS display)
 quorrel_install_component(display TARGETS quorrel_display HEADER_DIRS display/include)
-list(APPEND QUORREL_INSTALLED_COMPONENTS panel)
 quorrel_install_component(panel TARGETS quorrel_panel HEADER_DIRS panel/include)
 # quorrel::fontfile and quorrel::files share the files/include folder: its
 # headers are installed with the font file's component, which needs nothing
 # but an operating system (a bare-metal build has none).
-if(TARGET quorrel_fontfile)
-    list(APPEND QUORREL_INSTALLED_COMPONENTS fontfile)
-    quorrel_install_component(fontfile TARGETS quorrel_fontfile HEADER_DIRS files/include)
-endif()
-if(TARGET quorrel_files)
-    list(APPEND QUORREL_INSTALLED_COMPONENTS files)
-    quorrel_install_component(files TARGETS quorrel_files)
-endif()
-if(TARGET quorrel_headless)
-    list(APPEND QUORREL_INSTALLED_COMPONENTS headless)
-    quorrel_install_component(headless TARGETS quorrel_headless HEADER_DIRS headless/include)
-endif()
-if(TARGET quorrel_images)
-    list(APPEND QUORREL_INSTALLED_COMPONENTS images)
-    quorrel_install_component(images TARGETS quorrel_images HEADER_DIRS images/include)
-endif()
-if(TARGET quorrel_host)
-    list(APPEND QUORREL_INSTALLED_COMPONENTS host)
-    quorrel_install_component(host TARGETS quorrel_host HEADER_DIRS host/include)
-endif()
-if(TARGET quorrel_textfonts)
-    list(APPEND QUORREL_INSTALLED_COMPONENTS textfonts)
-    quorrel_install_component(textfonts TARGETS quorrel_textfonts HEADER_DIRS fonts/text/include)
-endif()
+quorrel_install_component(fontfile TARGETS quorrel_fontfile HEADER_DIRS files/include)
+quorrel_install_component(files TARGETS quorrel_files)
+quorrel_install_component(headless TARGETS quorrel_headless HEADER_DIRS headless/include)
+quorrel_install_component(images TARGETS quorrel_images HEADER_DIRS images/include)
+quorrel_install_component(host TARGETS quorrel_host HEADER_DIRS host/include)
+quorrel_install_component(textfonts TARGETS quorrel_textfonts HEADER_DIRS fonts/text/include)
 # The tools are exported too, as imported quorrel::quorrel_image, ... for
 # quorrel_add_picture and quorrel_add_font; they need nothing on the
 # consumer's machine beyond what they were built with.
